@@ -8,6 +8,7 @@
 
 #include <cstdio>
 
+#include "ui/dialog_template.h"
 #include "ui/display_text.h"
 
 namespace ordwright {
@@ -250,6 +251,13 @@ QWidget *FindDlgControl(const QWidget *dialog, int id) {
 
 bool EnableDlgControl(QWidget *dialog, int id, bool enable) {
   QWidget *control = FindDlgControl(dialog, id);
+  if (control == nullptr) return false;
+  control->setEnabled(enable);
+  return true;
+}
+
+bool EnableDlgControl(const DialogControls &controls, int id, bool enable) {
+  QWidget *control = controls.find(id);
   if (control == nullptr) return false;
   control->setEnabled(enable);
   return true;

@@ -13,6 +13,10 @@
 class QWidget;
 
 namespace ordwright {
+class DialogControls;
+}
+
+namespace ordwright {
 
 // Message boxes, enabling controls, the open and save file dialogs, window
 // placement and the save prompt. Everything that shows a modal box or a file
@@ -176,6 +180,8 @@ inline constexpr char kControlIdProperty[] = "controlId";
 // Enables (true) or disables (false) the control with that id in `dialog`.
 // Returns false when the dialog has no such control.
 bool EnableDlgControl(QWidget *dialog, int id, bool enable);
+// The same for a dialog built from a template (ui/dialog_template.h).
+bool EnableDlgControl(const DialogControls &controls, int id, bool enable);
 
 // Window-flag bits set (set = true) or cleared on `window`. Returns the
 // previous flags.
