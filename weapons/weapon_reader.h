@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+namespace ordwright {
+
+class WeaponList;
+
+// Appends the weapons of the weapon data file at `path` to `list`, which may
+// already hold weapons. A path without extension gets "ini". Sections
+// "WeaponData001", "WeaponData002", ... are read in order up to the first
+// missing number; a section whose WeaponDataType is not 0 to 6 is skipped.
+// Missing or malformed values take their defaults; nothing is reported.
+// Keys of a section that the weapon's data type does not use are kept with
+// the weapon, in file order, and written back after its own keys.
+//
+// Returns true when `list` holds at least one weapon afterwards (so a file
+// that is missing, unreadable or holds no weapon returns whether the list
+// already had some). The list's cursor ends on the last weapon appended.
+[[nodiscard]] bool ReadWeaponDataFile(std::string_view path, WeaponList &list);
+
+}  // namespace ordwright
