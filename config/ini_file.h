@@ -1,0 +1,196 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/ini_key.h"
+#include "config/ini_name_index.h"
+#include "config/ini_object_pool.h"
+#include "config/ini_section.h"
+#include "config/ini_text_storage.h"
+
+namespace ordwright {
+
+// Whether typed reads of a missing key store the default (config/ini_values.h).
+enum class IniAutoAdd { kOff, kOn };
+// Whether construction loads the file.
+enum class IniLoad { kLoad, kSkip };
+
+// A configuration (INI) document in memory: sections in file order, each with
+// its keys in file order, each key with one value.
+//
+// Text syntax read: "[name]" starts a section; "name = value" is a key of the
+// current section (name and value trimmed, split at the first '='); lines
+// starting with ';', blank lines and key lines before the first section are
+// ignored; a '#' line is a directive and ends the current section's keys;
+// "#include name" or "#include \"name with blanks\"" loads that file into the
+// same document after this one (depth first). A later section or key whose
+// name is already present is dropped with a diagnostic: the first wins. Lines
+// may end with CR LF, LF or CR. Comments and directives are not kept.
+//
+// Files are read through the File Manager (disk, then open catalogs). The
+// whole text is read into the document's storage and parsed in place: names
+// and values point into it, nothing is allocated per key, and the storage
+// grows as needed, so no write ever fails for lack of room.
+//
+// Look-ups compare names without regard to case (ASCII); an empty name is
+// never found. Section and key look-ups are hashed. They also move the
+// section and key cursors the way the cursor operations below expect (a find
+// makes the element found current; a failed find leaves no current element).
+//
+// Diagnostics go to DebugMessage (util/debug_message.h).
+class IniFile {
+ public:
+  // Composes `file_name` (a name without a folder is taken in "./"; "\" reads
+  // as a separator; ".ini" is added when the last part has no extension),
+  // sizes the storage to the file's size plus `extra_capacity` (a first size,
+  // not a limit) and, unless `load` is kSkip, loads the file. NotLoaded()
+  // tells whether that load happened and succeeded.
+  explicit IniFile(std::string_view file_name, IniAutoAdd auto_add = IniAutoAdd::kOff,
+                   IniLoad load = IniLoad::kLoad, std::size_t extra_capacity = 0);
+  ~IniFile();
+  IniFile(const IniFile &) = delete;
+  IniFile &operator=(const IniFile &) = delete;
+
+  // --- Whole document ---
+
+  // The composed name the document was built for (or last saved under).
+  [[nodiscard]] const std::string &file_name() const { return file_name_; }
+  // True when loading was skipped or failed at construction.
+  [[nodiscard]] bool NotLoaded() const { return not_loaded_; }
+  [[nodiscard]] bool AutoAdd() const { return auto_add_; }
+  // Sets the auto-add flag; returns the previous value.
+  bool SetAutoAdd(bool on);
+
+  // Clears the document and loads its file again. True when the file's text
+  // was read and parsed; false (and an empty document) when it could not be
+  // opened or was empty. NotLoaded() keeps its value.
+  [[nodiscard]] bool Reload();
+  // Removes every section and key and empties the storage. Every IniSection
+  // and IniKey pointer and every text pointer taken before is invalid after.
+  void Clear();
+  // Writes the whole document as INI text with CR LF line ends: "[name]",
+  // then "name=value" per key in the form of its value kind, then an empty
+  // line, per section. With `new_file_name` the name is composed as at
+  // construction and becomes the document's name when the save succeeds.
+  // The text goes to a temporary file in the target folder, is flushed and
+  // renamed over the target, so a failed save leaves the old file as it was.
+  // True on success; false (with a diagnostic) on any failure.
+  [[nodiscard]] bool Save(std::string_view new_file_name = {});
+
+  // --- Sections ---
+
+  [[nodiscard]] IniSection *FindSection(std::string_view name);
+  [[nodiscard]] bool HasSection(std::string_view name) { return FindSection(name) != nullptr; }
+  [[nodiscard]] std::int32_t SectionCount() const { return static_cast<std::int32_t>(sections_.size()); }
+  // Every section in file order (then in the order added). Does not move the cursor.
+  [[nodiscard]] std::span<IniSection *const> Sections() const { return sections_; }
+
+  // Section cursor: first section / the one after the current.
+  void RewindSections();
+  void NextSection();
+  // The section under the cursor, or nullptr.
+  [[nodiscard]] IniSection *CurrentSection() const;
+  // Copies the current section's name into `out` (bounded, terminated).
+  // Returns false and leaves `out` unchanged when there is no current section.
+  bool CurrentSectionName(std::span<char> out) const;
+
+  // Formats `pattern` (one integer conversion, e.g. "WeaponData%03d") with
+  // 1, 2, 3, ... and returns n - 1 for the first n that names no section.
+  [[nodiscard]] std::int32_t CountNumberedSections(const char *pattern);
+
+  // Renames the section `name` to `new_name`. False when it is missing.
+  [[nodiscard]] bool RenameSection(std::string_view name, std::string_view new_name);
+  // Removes the section with all its keys; nothing when it is missing.
+  void RemoveSection(std::string_view name);
+  // Sets every key of `other`'s section `name`, in order, as a text key of
+  // the same section here (WriteText). This marks the keys read in `other` as
+  // text. True when at least one key was copied.
+  [[nodiscard]] bool CopySection(IniFile &other, std::string_view name);
+
+  // --- Keys (by section name; the same exist on IniSection) ---
+
+  [[nodiscard]] IniKey *FindKey(std::string_view section, std::string_view key);
+  [[nodiscard]] bool HasKey(std::string_view section, std::string_view key) {
+    return FindKey(section, key) != nullptr;
+  }
+  // 0 when the section is missing.
+  [[nodiscard]] std::int32_t KeyCount(std::string_view section);
+  void RewindKeys(std::string_view section);
+  // Steps the section's key cursor; true when the section exists.
+  bool NextKey(std::string_view section);
+  // The current key of that section, or nullptr.
+  [[nodiscard]] IniKey *CurrentKey(std::string_view section);
+  // Copies the current key's name into `out`; false and `out` unchanged when
+  // the section is missing or has no current key.
+  bool CurrentKeyName(std::string_view section, std::span<char> out);
+  // 0 when the section is missing.
+  [[nodiscard]] std::int32_t CountNumberedKeys(std::string_view section, const char *pattern);
+  // Removes the key; nothing when the section or the key is missing.
+  void RemoveKey(std::string_view section, std::string_view key);
+
+  // --- Building blocks of the typed writes (config/ini_values.h) ---
+
+  // Copies `text` into the document's storage; the copy keeps its address
+  // until Clear() or Reload(). Never fails.
+  [[nodiscard]] char *StoreText(std::string_view text);
+  // The shared texts "" , "TRUE" and "FALSE" that keys may point at.
+  [[nodiscard]] static const char *SharedEmptyText() { return ""; }
+  [[nodiscard]] static const char *SharedTrueText() { return "TRUE"; }
+  [[nodiscard]] static const char *SharedFalseText() { return "FALSE"; }
+
+  // Appends a copy of `entry` to the end of section `section`, creating the
+  // section at the end of the document when it is missing. The entry's name
+  // and text must be texts of this document (StoreText). The caller checks
+  // that the key is not present yet. Returns the key added.
+  IniKey *AddKeyEntry(std::string_view section, const IniKey &entry);
+
+  // --- For tests and diagnostics ---
+  [[nodiscard]] std::size_t StorageUsed() const { return storage_.Used(); }
+  [[nodiscard]] std::size_t StorageCapacity() const { return storage_.Capacity(); }
+
+ private:
+  friend class IniSection;
+  struct LoadState;
+
+  struct SectionTraits {
+    static const IniSection *Owner(const IniSection &) { return nullptr; }
+    static std::string_view Name(const IniSection &s) { return s.name(); }
+  };
+  struct KeyTraits {
+    static const IniSection *Owner(const IniKey &k) { return k.section(); }
+    static std::string_view Name(const IniKey &k) { return k.name(); }
+  };
+
+  bool LoadTop();
+  bool LoadOne(const std::string &name, LoadState &state);
+  void ParseText(char *text, std::size_t size, const std::string &loading_name,
+                 std::vector<std::string> &includes);
+  IniSection *NewSection(const char *name);
+  void AppendKey(IniSection &section, IniKey *key);
+  void RemoveSectionAt(std::int32_t position);
+  void RemoveKeyAt(IniSection &section, std::int32_t position);
+  IniKey *FindKeyIn(IniSection &section, std::string_view key);
+
+  std::string file_name_;
+  std::vector<IniSection *> sections_;
+  // Section cursor: an index into sections_; -1 or SectionCount() means none.
+  std::int32_t cursor_ = -1;
+  IniTextStorage storage_;
+  bool auto_add_ = false;
+  bool not_loaded_ = true;
+  // Set once two sections share a name (a rename onto a present name);
+  // look-ups then walk the list from the cursor.
+  bool sections_need_scan_ = false;
+
+  IniObjectPool<IniSection> section_pool_;
+  IniObjectPool<IniKey> key_pool_;
+  IniNameIndex<IniSection, SectionTraits> section_index_;
+  IniNameIndex<IniKey, KeyTraits> key_index_;
+};
+
+}  // namespace ordwright

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "config/ini_key.h"
+
+namespace ordwright {
+
+class IniFile;
+
+// One section of a document: a name and its keys in file order, with a key
+// cursor. Sections are owned by their document (IniFile) and keep their
+// address until removed, Clear() or Reload().
+//
+// Look-ups compare names without regard to case (ASCII); an empty name is
+// never found. A find moves the key cursor to the key found and clears it when
+// nothing is found, as the document's cursor operations expect; Keys() reads
+// the keys without touching the cursor.
+class IniSection {
+ public:
+  IniSection() = default;
+  IniSection(const IniSection &) = delete;
+  IniSection &operator=(const IniSection &) = delete;
+
+  [[nodiscard]] std::string_view name() const { return name_ != nullptr ? name_ : ""; }
+  [[nodiscard]] const char *name_text() const { return name_ != nullptr ? name_ : ""; }
+
+  // Every key in file order (then in the order added). Not owned.
+  [[nodiscard]] std::span<IniKey *const> Keys() const { return keys_; }
+  [[nodiscard]] std::int32_t KeyCount() const { return static_cast<std::int32_t>(keys_.size()); }
+
+  // The key of that name, or nullptr. Moves the key cursor.
+  [[nodiscard]] IniKey *FindKey(std::string_view key_name);
+  [[nodiscard]] bool HasKey(std::string_view key_name) { return FindKey(key_name) != nullptr; }
+
+  // Key cursor: first key / the one after the current. Past the last key
+  // there is no current key.
+  void RewindKeys();
+  void NextKey();
+  // The key under the cursor, or nullptr.
+  [[nodiscard]] IniKey *CurrentKey() const;
+
+  // Formats `pattern` (one integer conversion, e.g. "Attachment%02dAngle")
+  // with 1, 2, 3, ... and returns n - 1 for the first n that names no key:
+  // the length of the unbroken run from 1.
+  [[nodiscard]] std::int32_t CountNumberedKeys(const char *pattern);
+
+ private:
+  friend class IniFile;
+
+  bool IsCurrent(std::int32_t position) const { return position >= 0 && position < KeyCount(); }
+
+  const char *name_ = nullptr;
+  std::vector<IniKey *> keys_;
+  // Key cursor: an index into keys_; -1 or KeyCount() means none.
+  std::int32_t cursor_ = -1;
+  IniFile *document_ = nullptr;
+  std::int32_t position_ = -1;
+  // Set once two keys share a name (only possible through AddKeyEntry of a
+  // caller that did not check); look-ups then walk the list from the cursor.
+  bool keys_need_scan_ = false;
+};
+
+}  // namespace ordwright
