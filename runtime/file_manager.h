@@ -151,6 +151,7 @@ class FileManager final : public FileService {
   std::string FindOnDisk(std::string_view name);
   bool LookUpCatalog(std::string_view name, CatalogHit &hit);
   Catalog *FindCatalog(std::string_view file_name) const;
+  void CloseCatalogNow(Catalog *catalog);
   int NextEntryHandle();
   void CloseAllHandles();
 
