@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "util/path.h"
 #include "util/text_equal.h"
@@ -45,16 +46,31 @@ std::optional<std::string> ResolveExistingPath(std::string_view path_in) {
   if (path.empty()) return std::nullopt;
   if (PathExists(path)) return path;
 
-  std::string current = path.front() == '/' ? "/" : "";
+  // "." and ".." are taken lexically, as the game's own file system does, so
+  // "sub/../w.ini" names "w.ini" whether or not "sub" exists.
+  const bool absolute = path.front() == '/';
+  std::vector<std::string_view> components;
   std::size_t begin = 0;
   while (begin <= path.size()) {
     std::size_t end = path.find('/', begin);
     if (end == std::string::npos) end = path.size();
     const std::string_view component(path.data() + begin, end - begin);
     begin = end + 1;
-    if (component.empty()) continue;
+    if (component.empty() || component == ".") continue;
+    if (component == "..") {
+      if (!components.empty() && components.back() != "..") {
+        components.pop_back();
+        continue;
+      }
+      if (absolute) continue;  // nothing lies above the root
+    }
+    components.push_back(component);
+  }
+
+  std::string current = absolute ? "/" : "";
+  for (const std::string_view component : components) {
     const std::string exact = JoinComponent(current, component);
-    if (component == "." || component == ".." || PathExists(exact)) {
+    if (component == ".." || PathExists(exact)) {
       current = exact;
       continue;
     }
@@ -62,7 +78,8 @@ std::optional<std::string> ResolveExistingPath(std::string_view path_in) {
     if (!match) return std::nullopt;
     current = JoinComponent(current, *match);
   }
-  if (current.empty() || !PathExists(current)) return std::nullopt;
+  if (current.empty()) current = ".";
+  if (!PathExists(current)) return std::nullopt;
   return current;
 }
 
