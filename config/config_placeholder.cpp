@@ -1,2 +1,0 @@
-// Keeps the library non-empty until its first unit lands.
-namespace ordwright { [[maybe_unused]] static const int config_placeholder = 0; }

@@ -1,0 +1,267 @@
+#include "config/ini_file.h"
+
+#include <cstdio>
+
+#include "config/ini_values.h"
+#include "runtime/file_manager.h"
+#include "util/path.h"
+#include "util/text.h"
+
+namespace ordwright {
+namespace {
+
+std::size_t FirstCapacity(const std::string &file_name, std::size_t extra_capacity) {
+  const std::int64_t size = file_name.empty() ? 0 : TheFileManager().Size(file_name);
+  return static_cast<std::size_t>(size > 0 ? size : 0) + extra_capacity + 1;
+}
+
+// Bounded copy into a caller's buffer; an empty buffer receives nothing.
+void CopyOut(std::span<char> out, std::string_view text) {
+  if (!out.empty()) CopyText(out.data(), text, out.size());
+}
+
+}  // namespace
+
+IniFile::IniFile(std::string_view file_name, IniAutoAdd auto_add, IniLoad load, std::size_t extra_capacity)
+    : file_name_(ComposePath("", file_name, "ini")),
+      storage_(FirstCapacity(file_name_, extra_capacity)),
+      auto_add_(auto_add == IniAutoAdd::kOn) {
+  if (load == IniLoad::kLoad) not_loaded_ = !LoadTop();
+}
+
+IniFile::~IniFile() = default;
+
+bool IniFile::SetAutoAdd(bool on) {
+  const bool previous = auto_add_;
+  auto_add_ = on;
+  return previous;
+}
+
+bool IniFile::Reload() {
+  Clear();
+  return LoadTop();
+}
+
+void IniFile::Clear() {
+  sections_.clear();
+  cursor_ = -1;
+  sections_need_scan_ = false;
+  section_index_.Clear();
+  key_index_.Clear();
+  section_pool_.Clear();
+  key_pool_.Clear();
+  storage_.Clear();
+}
+
+// --- Sections ---
+
+IniSection *IniFile::FindSection(std::string_view name) {
+  if (name.empty() || sections_.empty()) return nullptr;
+  if (!sections_need_scan_) {
+    IniSection *section = section_index_.Find(nullptr, name);
+    cursor_ = section != nullptr ? section->position_ : -1;
+    return section;
+  }
+  // Two sections share a name: the first match from the cursor on, wrapping.
+  const std::int32_t count = SectionCount();
+  const std::int32_t start = (cursor_ >= 0 && cursor_ < count) ? cursor_ : 0;
+  for (std::int32_t step = 0; step < count; ++step) {
+    const std::int32_t i = (start + step) % count;
+    if (TextEqual(sections_[static_cast<std::size_t>(i)]->name(), name)) {
+      cursor_ = i;
+      return sections_[static_cast<std::size_t>(i)];
+    }
+  }
+  cursor_ = -1;
+  return nullptr;
+}
+
+void IniFile::RewindSections() { cursor_ = sections_.empty() ? -1 : 0; }
+
+void IniFile::NextSection() {
+  if (cursor_ >= 0 && cursor_ < SectionCount()) ++cursor_;
+}
+
+IniSection *IniFile::CurrentSection() const {
+  return (cursor_ >= 0 && cursor_ < SectionCount()) ? sections_[static_cast<std::size_t>(cursor_)] : nullptr;
+}
+
+bool IniFile::CurrentSectionName(std::span<char> out) const {
+  const IniSection *section = CurrentSection();
+  if (section == nullptr) return false;
+  CopyOut(out, section->name());
+  return true;
+}
+
+std::int32_t IniFile::CountNumberedSections(const char *pattern) {
+  // Every counted name is a distinct section, so the run is at most the
+  // section count long; the bound also ends a pattern without a conversion.
+  for (std::int32_t n = 1; n <= SectionCount(); ++n) {
+    char name[260];
+    std::snprintf(name, sizeof name, pattern, n);
+    if (FindSection(name) == nullptr) return n - 1;
+  }
+  return SectionCount();
+}
+
+IniSection *IniFile::NewSection(const char *name) {
+  IniSection *section = section_pool_.Acquire();
+  section->name_ = name;
+  section->document_ = this;
+  return section;
+}
+
+bool IniFile::RenameSection(std::string_view name, std::string_view new_name) {
+  IniSection *section = FindSection(name);
+  if (section == nullptr) return false;
+  section_index_.Erase(section);
+  section->name_ = StoreText(new_name);
+  if (!new_name.empty() && !section_index_.Insert(section)) sections_need_scan_ = true;
+  return true;
+}
+
+void IniFile::RemoveSection(std::string_view name) {
+  IniSection *section = FindSection(name);
+  if (section != nullptr) RemoveSectionAt(section->position_);
+}
+
+void IniFile::RemoveSectionAt(std::int32_t position) {
+  IniSection *section = sections_[static_cast<std::size_t>(position)];
+  for (IniKey *key : section->keys_) {
+    key_index_.Erase(key);
+    key_pool_.Release(key);
+  }
+  section_index_.Erase(section);
+  sections_.erase(sections_.begin() + position);
+  for (std::size_t i = static_cast<std::size_t>(position); i < sections_.size(); ++i) {
+    sections_[i]->position_ = static_cast<std::int32_t>(i);
+  }
+  // The cursor moves to the successor, or back to the new last section.
+  cursor_ = position < SectionCount() ? position : SectionCount() - 1;
+  section_pool_.Release(section);
+}
+
+bool IniFile::CopySection(IniFile &other, std::string_view name) {
+  IniSection *source = other.FindSection(name);
+  if (source == nullptr) return false;
+  bool copied = false;
+  source->RewindKeys();
+  const std::int32_t count = source->KeyCount();
+  for (std::int32_t i = 0; i < count; ++i) {
+    const IniKey *key = source->CurrentKey();
+    if (key == nullptr) break;
+    const std::string key_name(key->name().substr(0, 259));
+    const std::string value = ReadText(other, name, key_name, "");
+    if (WriteText(*this, name, key_name, value)) copied = true;
+    source->NextKey();
+  }
+  return copied;
+}
+
+// --- Keys ---
+
+IniKey *IniFile::FindKeyIn(IniSection &section, std::string_view key) {
+  if (key.empty() || section.keys_.empty()) return nullptr;
+  if (!section.keys_need_scan_) {
+    IniKey *found = key_index_.Find(&section, key);
+    section.cursor_ = found != nullptr ? found->position_ : -1;
+    return found;
+  }
+  const std::int32_t count = section.KeyCount();
+  const std::int32_t start = section.IsCurrent(section.cursor_) ? section.cursor_ : 0;
+  for (std::int32_t step = 0; step < count; ++step) {
+    const std::int32_t i = (start + step) % count;
+    if (TextEqual(section.keys_[static_cast<std::size_t>(i)]->name(), key)) {
+      section.cursor_ = i;
+      return section.keys_[static_cast<std::size_t>(i)];
+    }
+  }
+  section.cursor_ = -1;
+  return nullptr;
+}
+
+IniKey *IniFile::FindKey(std::string_view section, std::string_view key) {
+  IniSection *found = FindSection(section);
+  return found != nullptr ? found->FindKey(key) : nullptr;
+}
+
+std::int32_t IniFile::KeyCount(std::string_view section) {
+  IniSection *found = FindSection(section);
+  return found != nullptr ? found->KeyCount() : 0;
+}
+
+void IniFile::RewindKeys(std::string_view section) {
+  if (IniSection *found = FindSection(section)) found->RewindKeys();
+}
+
+bool IniFile::NextKey(std::string_view section) {
+  IniSection *found = FindSection(section);
+  if (found == nullptr) return false;
+  found->NextKey();
+  return true;
+}
+
+IniKey *IniFile::CurrentKey(std::string_view section) {
+  IniSection *found = FindSection(section);
+  return found != nullptr ? found->CurrentKey() : nullptr;
+}
+
+bool IniFile::CurrentKeyName(std::string_view section, std::span<char> out) {
+  const IniKey *key = CurrentKey(section);
+  if (key == nullptr) return false;
+  CopyOut(out, key->name());
+  return true;
+}
+
+std::int32_t IniFile::CountNumberedKeys(std::string_view section, const char *pattern) {
+  IniSection *found = FindSection(section);
+  return found != nullptr ? found->CountNumberedKeys(pattern) : 0;
+}
+
+void IniFile::RemoveKey(std::string_view section, std::string_view key) {
+  IniSection *found = FindSection(section);
+  if (found == nullptr) return;
+  if (IniKey *entry = found->FindKey(key)) RemoveKeyAt(*found, entry->position_);
+}
+
+void IniFile::RemoveKeyAt(IniSection &section, std::int32_t position) {
+  IniKey *key = section.keys_[static_cast<std::size_t>(position)];
+  key_index_.Erase(key);
+  section.keys_.erase(section.keys_.begin() + position);
+  for (std::size_t i = static_cast<std::size_t>(position); i < section.keys_.size(); ++i) {
+    section.keys_[i]->position_ = static_cast<std::int32_t>(i);
+  }
+  section.cursor_ = position < section.KeyCount() ? position : section.KeyCount() - 1;
+  key_pool_.Release(key);
+}
+
+char *IniFile::StoreText(std::string_view text) { return storage_.Append(text); }
+
+void IniFile::AppendKey(IniSection &section, IniKey *key) {
+  key->section_ = &section;
+  key->position_ = section.KeyCount();
+  section.keys_.push_back(key);
+  section.cursor_ = key->position_;
+  if (!key->name().empty() && !key_index_.Insert(key)) section.keys_need_scan_ = true;
+}
+
+IniKey *IniFile::AddKeyEntry(std::string_view section_name, const IniKey &entry) {
+  IniSection *section = FindSection(section_name);
+  if (section == nullptr) {
+    section = NewSection(StoreText(section_name));
+    section->position_ = SectionCount();
+    sections_.push_back(section);
+    cursor_ = section->position_;
+    if (!section->name().empty() && !section_index_.Insert(section)) sections_need_scan_ = true;
+  }
+  IniKey *key = key_pool_.Acquire();
+  key->name_ = entry.name_;
+  key->kind_ = entry.kind_;
+  key->text_ = entry.text_;
+  key->integer_ = entry.integer_;
+  key->real_ = entry.real_;
+  AppendKey(*section, key);
+  return key;
+}
+
+}  // namespace ordwright

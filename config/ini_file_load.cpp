@@ -1,0 +1,229 @@
+// Loading a configuration document: the file's text is read into the
+// document's storage and parsed where it lies.
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "config/ini_file.h"
+#include "config/number_text.h"
+#include "runtime/file_manager.h"
+#include "util/debug_message.h"
+#include "util/path.h"
+#include "util/text.h"
+
+namespace ordwright {
+namespace {
+
+// Includes nest at most this deep below the file being loaded.
+constexpr int kMaxIncludeDepth = 32;
+
+bool IsLineSpace(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+
+// Trims the NUL-terminated line in place: returns its first non-blank
+// character and terminates it after its last one.
+std::string_view TrimLine(char *line, std::size_t length) {
+  std::size_t begin = 0;
+  while (begin < length && IsLineSpace(line[begin])) ++begin;
+  std::size_t end = length;
+  while (end > begin && IsLineSpace(line[end - 1])) --end;
+  line[end] = '\0';
+  return {line + begin, end - begin};
+}
+
+// FNV-1a, to recognise a file whose text was loaded already.
+std::uint64_t HashBytes(const char *data, std::size_t size) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (std::size_t i = 0; i < size; ++i) {
+    hash ^= static_cast<unsigned char>(data[i]);
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
+
+std::string FoldedName(std::string_view name) {
+  std::string folded = ToSlashes(name);
+  UpperText(folded);
+  return folded;
+}
+
+}  // namespace
+
+// What one load (with its includes) has seen: names asked for and the texts
+// loaded, so that a file reached again through an include is not read twice.
+// That ends include loops and keeps a hostile chain of includes from
+// multiplying the work; a text loaded again would only repeat sections that
+// are already present.
+struct IniFile::LoadState {
+  std::vector<std::string> names;
+  std::vector<std::pair<std::size_t, std::uint64_t>> texts;
+  int depth = 0;
+};
+
+bool IniFile::LoadTop() {
+  LoadState state;
+  state.names.push_back(FoldedName(file_name_));
+  return LoadOne(file_name_, state);
+}
+
+bool IniFile::LoadOne(const std::string &name, LoadState &state) {
+  FileManager &files = TheFileManager();
+  const int handle = files.OpenFile(name);
+  if (handle < 0) return false;
+
+  // Read the whole file, one byte more than its text so that it ends in NUL.
+  // The size is only a first guess: the file may be longer than reported.
+  const std::int64_t expected = files.Size(name);
+  std::size_t capacity = static_cast<std::size_t>(std::max<std::int64_t>(expected, 0)) + 1;
+  char *text = storage_.TakeBlock(capacity);
+  std::size_t length = 0;
+  for (;;) {
+    if (length + 1 == capacity) {
+      const std::size_t larger = capacity + std::max<std::size_t>(capacity, 4096);
+      text = storage_.ResizeLastBlock(text, capacity, larger, length);
+      capacity = larger;
+    }
+    const std::int64_t got = files.Read(handle, text + length, static_cast<std::int64_t>(capacity - 1 - length));
+    if (got <= 0) break;
+    length += static_cast<std::size_t>(got);
+  }
+  files.Close(handle);
+  if (length == 0) {
+    storage_.ReleaseLastBlock(text, capacity);
+    return false;
+  }
+  if (length + 1 != capacity) {
+    text = storage_.ResizeLastBlock(text, capacity, length + 1, length);
+    capacity = length + 1;
+  }
+
+  const std::pair<std::size_t, std::uint64_t> identity{length, HashBytes(text, length)};
+  if (state.depth > 0 && std::find(state.texts.begin(), state.texts.end(), identity) != state.texts.end()) {
+    storage_.ReleaseLastBlock(text, capacity);
+    return true;
+  }
+  state.texts.push_back(identity);
+
+  std::vector<std::string> includes;
+  ParseText(text, length, name, includes);
+
+  ++state.depth;
+  for (const std::string &include : includes) {
+    if (state.depth > kMaxIncludeDepth) {
+      DebugMessage("Include %s in %s nested too deep, not loaded!", include.c_str(), name.c_str());
+      continue;
+    }
+    std::string folded = FoldedName(include);
+    if (std::find(state.names.begin(), state.names.end(), folded) != state.names.end()) continue;
+    state.names.push_back(std::move(folded));
+    (void)LoadOne(include, state);  // an include that cannot be read is left out
+  }
+  --state.depth;
+  return true;
+}
+
+void IniFile::ParseText(char *text, std::size_t size, const std::string &loading_name,
+                        std::vector<std::string> &includes) {
+  // Every line end becomes NUL: each line is then one terminated text, and
+  // CR LF, LF and CR all end lines.
+  for (std::size_t i = 0; i < size; ++i) {
+    if (text[i] == '\r' || text[i] == '\n') text[i] = '\0';
+  }
+  char *const end = text + size;  // *end is the NUL after the text
+  char *line = text;
+  std::vector<IniKey *> keys;
+
+  auto next_line = [end](char *from, std::size_t length) { return std::min(from + length + 1, end); };
+
+  while (line < end) {
+    const std::size_t raw_length = std::strlen(line);
+    char *const following = next_line(line, raw_length);
+    const std::string_view trimmed = TrimLine(line, raw_length);
+    if (trimmed.empty()) {
+      line = following;
+      continue;
+    }
+    char *const start = const_cast<char *>(trimmed.data());
+    if (start[0] == '#') {
+      // "#name argument": only "include" is known; a line without a blank
+      // after the name is ignored.
+      line = following;
+      const std::string_view directive = trimmed.substr(1);
+      const std::size_t blank = directive.find(' ');
+      if (blank == std::string_view::npos || !TextEqual(directive.substr(0, blank), "include")) continue;
+      std::string_view argument = directive.substr(blank + 1);
+      std::string_view include;
+      if (!argument.empty() && argument.front() == '"') {
+        argument.remove_prefix(1);
+        include = argument.substr(0, argument.find('"'));
+      } else {
+        include = argument.substr(0, argument.find(' '));
+      }
+      if (!include.empty()) includes.emplace_back(include);
+      continue;
+    }
+    if (start[0] != '[') {
+      // A key line outside a section, a comment or stray text.
+      line = following;
+      continue;
+    }
+
+    // A section header: the name runs from after '[' to before a closing
+    // ']' and is not trimmed further.
+    std::size_t name_length = trimmed.size() - 1;
+    if (name_length > 0 && start[trimmed.size() - 1] == ']') {
+      start[trimmed.size() - 1] = '\0';
+      --name_length;
+    }
+    const char *section_name = start + 1;
+    line = following;
+    if (name_length > 0 && section_index_.Find(nullptr, std::string_view(section_name, name_length)) != nullptr) {
+      // The first section of a name keeps all its keys; this one's key lines
+      // are passed over by the outer loop.
+      DebugMessage("Deleting duplicate section %s from %s...", section_name, loading_name.c_str());
+      continue;
+    }
+    IniSection *section = NewSection(section_name);
+
+    keys.clear();
+    while (line < end) {
+      const std::size_t key_raw_length = std::strlen(line);
+      char *const key_following = next_line(line, key_raw_length);
+      const std::string_view key_line = TrimLine(line, key_raw_length);
+      if (!key_line.empty() && (key_line.front() == '[' || key_line.front() == '#')) break;
+      line = key_following;
+      if (key_line.empty() || key_line.front() == ';') continue;
+      const std::size_t equals = key_line.find('=');
+      if (equals == std::string_view::npos) continue;
+
+      char *const key_start = const_cast<char *>(key_line.data());
+      key_start[equals] = '\0';
+      const std::string_view key_name = TrimLine(key_start, equals);
+      std::string_view value = key_line.substr(equals + 1);
+      while (!value.empty() && IsLineSpace(value.front())) value.remove_prefix(1);
+
+      IniKey *key = key_pool_.Acquire();
+      key->name_ = key_name.data();
+      key->kind_ = IniValueKind::kText;
+      key->text_ = value.empty() ? nullptr : value.data();
+      key->integer_ = LeadingInt(value);
+      key->real_ = LeadingFloat(value);
+      key->section_ = section;
+      if (!key_name.empty() && !key_index_.Insert(key)) {
+        DebugMessage("Deleting duplicate key %s from %s...", key->name_text(), file_name_.c_str());
+        key_pool_.Release(key);
+        continue;
+      }
+      key->position_ = static_cast<std::int32_t>(keys.size());
+      keys.push_back(key);
+    }
+    section->keys_.assign(keys.begin(), keys.end());
+    section->position_ = SectionCount();
+    sections_.push_back(section);
+    cursor_ = section->position_;
+    if (name_length > 0) section_index_.Insert(section);
+  }
+}
+
+}  // namespace ordwright

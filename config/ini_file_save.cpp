@@ -1,0 +1,57 @@
+// Writing a configuration document back as INI text.
+#include <string>
+
+#include "config/ini_file.h"
+#include "config/number_text.h"
+#include "config/replace_file.h"
+#include "util/debug_message.h"
+#include "util/path.h"
+
+namespace ordwright {
+namespace {
+
+// Every line ends in CR LF on every platform, so saved files are the same
+// bytes everywhere.
+constexpr std::string_view kLineEnd = "\r\n";
+
+void AppendKeyLine(std::string &out, const IniKey &key) {
+  out += key.name();
+  out += '=';
+  switch (key.kind()) {
+    case IniValueKind::kInteger:
+      AppendDecimal(out, key.integer());
+      break;
+    case IniValueKind::kReal:
+      AppendFixed6(out, key.real());
+      break;
+    case IniValueKind::kText:
+      out += key.text();
+      break;
+  }
+  out += kLineEnd;
+}
+
+}  // namespace
+
+bool IniFile::Save(std::string_view new_file_name) {
+  const std::string target = new_file_name.empty() ? file_name_ : ComposePath("", new_file_name, "ini");
+  std::string text;
+  text.reserve(storage_.Used() + storage_.Used() / 4 + 64);
+  for (const IniSection *section : sections_) {
+    text += '[';
+    text += section->name();
+    text += ']';
+    text += kLineEnd;
+    for (const IniKey *key : section->Keys()) AppendKeyLine(text, *key);
+    text += kLineEnd;
+  }
+  std::string error;
+  if (!ReplaceFileContents(target, text, &error)) {
+    DebugMessage("Unable to save %s!", error.c_str());
+    return false;
+  }
+  file_name_ = target;
+  return true;
+}
+
+}  // namespace ordwright

@@ -1,0 +1,30 @@
+#include "config/ini_section.h"
+
+#include <cstdio>
+
+#include "config/ini_file.h"
+
+namespace ordwright {
+
+IniKey *IniSection::FindKey(std::string_view key_name) { return document_->FindKeyIn(*this, key_name); }
+
+void IniSection::RewindKeys() { cursor_ = keys_.empty() ? -1 : 0; }
+
+void IniSection::NextKey() {
+  if (IsCurrent(cursor_)) ++cursor_;
+}
+
+IniKey *IniSection::CurrentKey() const { return IsCurrent(cursor_) ? keys_[static_cast<std::size_t>(cursor_)] : nullptr; }
+
+std::int32_t IniSection::CountNumberedKeys(const char *pattern) {
+  // Every counted name is a distinct key, so the run can be no longer than
+  // the key list; the bound also ends a pattern without a conversion.
+  for (std::int32_t n = 1; n <= KeyCount(); ++n) {
+    char name[260];
+    std::snprintf(name, sizeof name, pattern, n);
+    if (FindKey(name) == nullptr) return n - 1;
+  }
+  return KeyCount();
+}
+
+}  // namespace ordwright
