@@ -1,0 +1,1 @@
+ordwright_add_fuzzer(command_line_fuzzer command_line_fuzzer.cpp ordwright_util)

@@ -1,0 +1,1 @@
+ordwright_add_fuzz_replay(command_line_fuzzer fuzz/command_line_fuzzer.cpp ordwright_util)
