@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QPoint>
+
+#include <string_view>
+
+#include "ui/editor_state.h"
+
+namespace ordwright {
+
+// The document commands of the main window. A failed or cancelled save is
+// never taken for a save: the modified flag stays set, and a New, Open or
+// close whose prompt was answered Yes stops when that save did not happen.
+
+// Asks the save prompt and runs Save on Yes. True when the command that
+// asked may go on (No, or Yes with a successful save); false on Cancel or
+// when the save was cancelled or failed.
+[[nodiscard]] bool ResolveUnsavedChanges(EditorState &editor);
+
+// New: prompt; then an empty, untitled, unchanged document.
+void NewDocument(EditorState &editor);
+
+// Open: prompt, open-file dialog, then the chosen file as the document. A file
+// that cannot be read shows "ERROR!" and changes nothing; a readable file
+// without weapons opens as an empty document under its name.
+void OpenDocument(EditorState &editor);
+
+// Empties the list and reads the weapon data file at `path` into it, then
+// selects row 0. Returns the reader's result (true when weapons were read).
+bool LoadDocument(EditorState &editor, std::string_view path);
+
+// Save: Save As for an untitled document, otherwise writes to the document
+// path. Returns true when the file was written; on failure shows "Unable to
+// create %s for writing!" and keeps the modified flag.
+bool SaveDocument(EditorState &editor);
+
+// Save As: save-file dialog, then writes there. Returns true when written.
+// Cancel changes nothing; a failed write shows the error and keeps the
+// document's previous name, folder and modified flag.
+bool SaveDocumentAs(EditorState &editor);
+
+// The closing half after the prompt: stores the folders and the main
+// window's restored top-left corner in the settings file, changes back to
+// the start-up folder and deletes every weapon.
+void FinishClose(EditorState &editor);
+
+// Reads the settings file in the current folder (which becomes the start-up
+// folder), takes its folders, changes into the target directory and returns
+// the window position it holds.
+[[nodiscard]] QPoint StartSession(EditorState &editor);
+
+}  // namespace ordwright

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <QItemSelectionModel>
+
+#include "ui/row_selection.h"
+#include "ui/ui_services.h"
+#include "ui/weapon_table_model.h"
+#include "weapons/weapon_list.h"
+
+class QWidget;
+
+namespace ordwright {
+
+inline constexpr std::string_view kUntitledTitle = "Untitled";
+inline constexpr std::string_view kProgramTitle = "Ordwright";
+inline constexpr const char *kErrorCaption = "ERROR!";
+
+// The open document: which file it is and where the dialogs start.
+struct DocumentState {
+  std::string path;                           // full path of the weapon data file
+  std::string title{kUntitledTitle};          // file name without folder, or "Untitled"
+  bool named = false;                         // path belongs to the document; else Save runs Save As
+  std::string target_directory;               // folder of the last opened or saved document
+  std::string import_directory;               // folder of the last imported file
+  std::string startup_directory;              // working directory at start; holds Ordwright.ini
+};
+
+// The type-specific dialogs that New Weapon and Edit Weapon run.
+class WeaponDialogs {
+ public:
+  virtual ~WeaponDialogs() = default;
+  // The New Weapon chooser: the data type chosen, or nullopt on Cancel.
+  [[nodiscard]] virtual std::optional<WeaponDataType> ChooseDataType(QWidget *parent) = 0;
+  // The New step of `type`: runs its edit dialog on initial values. Returns
+  // the record filled from the dialog (finalized), or nullptr on Cancel.
+  [[nodiscard]] virtual std::unique_ptr<WeaponRecord> NewWeapon(QWidget *parent, WeaponDataType type) = 0;
+  // Runs the edit dialog of the record's type on `record`; true when it was
+  // accepted and written back into `record`, false (record unchanged) else.
+  [[nodiscard]] virtual bool EditWeapon(QWidget *parent, WeaponRecord &record) = 0;
+};
+
+// Everything the document and weapon commands work on: the weapon list with
+// its rows and selection, the document state and the save prompt. The main
+// window owns one; tests build one without any widget.
+class EditorState {
+ public:
+  explicit EditorState(WeaponDialogs &dialogs, QWidget *owner = nullptr);
+  EditorState(const EditorState &) = delete;
+  EditorState &operator=(const EditorState &) = delete;
+
+  WeaponList list;
+  WeaponTableModel model{list};
+  QItemSelectionModel selection_model{&model};
+  RowSelection selection{selection_model};
+  DocumentState document;
+  CSavePrompt prompt;
+  WeaponDialogs &dialogs;
+  QWidget *owner = nullptr;  // owner of every box and dialog; may be null
+
+  // Called when the window caption must show a new document title.
+  std::function<void(const std::string &title)> show_caption;
+  // Called to scroll a row into view (the move buttons).
+  std::function<void(int row)> scroll_to_row;
+
+  void SetTitle(std::string_view title);
+  void SetModified() { prompt.SetModified(true); }
+  [[nodiscard]] bool Modified() const { return prompt.Modified(); }
+};
+
+}  // namespace ordwright

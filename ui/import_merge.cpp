@@ -1,0 +1,60 @@
+#include "ui/import_merge.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "util/file_helpers.h"
+#include "util/path.h"
+#include "weapons/weapon_name_index.h"
+#include "weapons/weapon_reader.h"
+
+namespace ordwright {
+
+int MergeWeaponDataFile(EditorState &editor, std::string_view path) {
+  WeaponList imported;
+  if (!ReadWeaponDataFile(path, imported)) return -1;
+
+  // Only whether a name is present matters, so an index of the names answers
+  // each check at once instead of a walk over the whole list.
+  WeaponNameIndex names;
+  std::size_t position = 0;
+  bool has_empty_name = false;  // two empty names count as equal; the index keeps none
+  editor.list.ForEach([&](const WeaponRecord &record) {
+    const std::string_view name = TextOf(record.header().TypeName);
+    has_empty_name = has_empty_name || name.empty();
+    names.Add(name, position++);
+  });
+
+  std::vector<std::unique_ptr<WeaponRecord>> added;
+  imported.Rewind();
+  while (std::unique_ptr<WeaponRecord> record = imported.TakeCurrent()) {
+    const std::string_view name = TextOf(record->header().TypeName);
+    // The weapon already there stays as it is; the imported one is dropped.
+    if (name.empty() ? has_empty_name : names.Contains(name)) continue;
+    has_empty_name = has_empty_name || name.empty();
+    names.Add(name, position++);
+    added.push_back(std::move(record));
+  }
+  const int count = static_cast<int>(added.size());
+  editor.model.AppendAll(std::move(added));
+  editor.SetModified();
+  return count;
+}
+
+int ImportMergeCommand(EditorState &editor) {
+  const bool pushed = PushFolder();
+  (void)ChangeFolder(editor.document.import_directory);
+  int added = 0;
+  std::string file;
+  std::string title;
+  if (ChooseOpenFile(editor.owner, file, title, kWeaponDataFileFilters)) {
+    editor.document.import_directory = FolderOf(file);
+    added = std::max(0, MergeWeaponDataFile(editor, file));
+  }
+  if (pushed) PopFolder();
+  return added;
+}
+
+}  // namespace ordwright

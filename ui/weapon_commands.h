@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/editor_state.h"
+
+namespace ordwright {
+
+// The commands that change the weapon list one weapon at a time. Each keeps
+// rows and list in step and sets the modified flag when it changed them.
+
+// Chooser, then the chosen type's dialog; the new weapon is appended and
+// selected. A name that a row already has (in any letter case) is refused
+// with "Weapon Name %s already exists!" and nothing is added.
+void NewWeaponCommand(EditorState &editor);
+
+// Runs the dialog of the selected weapon's type on it; on OK the row shows
+// the edited record and stays selected. No name check.
+void EditWeaponCommand(EditorState &editor);
+
+// Appends a full copy of the selected weapon named "Copy of " + its name
+// (cut to 63 bytes) and selects it.
+void CopyWeaponCommand(EditorState &editor);
+
+// Deletes the selected weapon, then selects the row that followed it, or the
+// new last row.
+void DeleteWeaponCommand(EditorState &editor);
+
+// Moves the selected row up (negative) or down (positive) by one place per
+// step, `steps` times, stopping at the first or last row. Returns the number
+// of places moved; the modified flag is set when it is not 0.
+int MoveSelectedWeapon(EditorState &editor, int steps);
+
+// "Copy of " + name, cut to 63 bytes without splitting a UTF-8 sequence.
+[[nodiscard]] std::string CopyName(std::string_view name);
+
+}  // namespace ordwright

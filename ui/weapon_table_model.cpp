@@ -1,0 +1,122 @@
+#include "ui/weapon_table_model.h"
+
+#include <cstdio>
+
+#include "ui/display_text.h"
+#include "weapons/weapon_reader.h"
+
+namespace ordwright {
+namespace {
+
+constexpr const char *kHeadings[WeaponTableModel::kColumnCount] = {"Name", "Data Type", "Station",
+                                                                   "Weight (kg)"};
+
+}  // namespace
+
+WeaponTableModel::WeaponTableModel(WeaponList &list, QObject *parent) : QAbstractTableModel(parent), list_(list) {}
+
+WeaponRecord *WeaponTableModel::RecordAt(int row) const { return list_.RecordAt(row); }
+
+std::string WeaponTableModel::CellText(const WeaponRecord &record, int column) {
+  const WeaponHeader &header = record.header();
+  switch (column) {
+    case kNameColumn: return std::string(TextOf(header.TypeName));
+    case kDataTypeColumn: return std::string(TextForCode(kWeaponDataTypeNames, header.WeaponDataType));
+    case kWeightColumn: {
+      char text[64];
+      std::snprintf(text, sizeof text, "%.0f", static_cast<double>(header.Mass));
+      return text;
+    }
+    default: return {};
+  }
+}
+
+void WeaponTableModel::Clear() {
+  beginResetModel();
+  list_.DeleteAll();
+  endResetModel();
+}
+
+bool WeaponTableModel::Load(std::string_view path) {
+  beginResetModel();
+  list_.DeleteAll();
+  const bool read = ReadWeaponDataFile(path, list_);
+  endResetModel();
+  return read;
+}
+
+int WeaponTableModel::Append(std::unique_ptr<WeaponRecord> record) {
+  if (record == nullptr) return -1;
+  const int row = list_.Count();
+  beginInsertRows(QModelIndex(), row, row);
+  list_.Add(std::move(record));
+  endInsertRows();
+  return row;
+}
+
+void WeaponTableModel::AppendAll(std::vector<std::unique_ptr<WeaponRecord>> records) {
+  std::erase(records, nullptr);
+  if (records.empty()) return;
+  const int first = list_.Count();
+  beginInsertRows(QModelIndex(), first, first + static_cast<int>(records.size()) - 1);
+  for (auto &record : records) list_.Add(std::move(record));
+  endInsertRows();
+}
+
+bool WeaponTableModel::Remove(int row) {
+  if (row < 0 || row >= list_.Count()) return false;
+  beginRemoveRows(QModelIndex(), row, row);
+  list_.Seek(row);
+  (void)list_.DeleteCurrent();
+  endRemoveRows();
+  return true;
+}
+
+bool WeaponTableModel::MoveRow(int from, int to) {
+  const int count = list_.Count();
+  if (from < 0 || from >= count || to < 0 || to >= count || from == to) return false;
+  // Qt names the row the moved one goes before, counted before the move.
+  const int destination = to > from ? to + 1 : to;
+  if (!beginMoveRows(QModelIndex(), from, from, QModelIndex(), destination)) return false;
+  (void)list_.Move(from, to);
+  endMoveRows();
+  return true;
+}
+
+void WeaponTableModel::RowChanged(int row) {
+  if (row < 0 || row >= list_.Count()) return;
+  emit dataChanged(index(row, 0), index(row, kColumnCount - 1));
+}
+
+int WeaponTableModel::rowCount(const QModelIndex &parent) const {
+  return parent.isValid() ? 0 : list_.Count();
+}
+
+int WeaponTableModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : kColumnCount; }
+
+QVariant WeaponTableModel::data(const QModelIndex &index, int role) const {
+  if (!index.isValid()) return {};
+  if (role == Qt::TextAlignmentRole) {
+    return QVariant::fromValue(Qt::AlignVCenter | (index.column() == kNameColumn ? Qt::AlignLeft : Qt::AlignHCenter));
+  }
+  if (role != Qt::DisplayRole) return {};
+  const WeaponRecord *record = RecordAt(index.row());
+  if (record == nullptr) return {};
+  return DisplayText(CellText(*record, index.column()));
+}
+
+QVariant WeaponTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || section < 0 || section >= kColumnCount) return {};
+  if (role == Qt::DisplayRole) return QString::fromLatin1(kHeadings[section]);
+  if (role == Qt::TextAlignmentRole) {
+    return QVariant::fromValue(Qt::AlignVCenter | (section == kNameColumn ? Qt::AlignLeft : Qt::AlignHCenter));
+  }
+  return {};
+}
+
+Qt::ItemFlags WeaponTableModel::flags(const QModelIndex &index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}
+
+}  // namespace ordwright

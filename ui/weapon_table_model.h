@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include <QAbstractTableModel>
+
+#include "weapons/weapon_list.h"
+
+namespace ordwright {
+
+// The main window's four columns over the document's weapon list: row i shows
+// element i of the list, so rows and list can never disagree. Every change to
+// the list goes through this model, which tells its views exactly which rows
+// changed (one insert, move or removal per step, no reset), so lists of
+// 100,000 weapons stay instant. The model does not own the list.
+class WeaponTableModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  enum Column : int { kNameColumn = 0, kDataTypeColumn, kStationColumn, kWeightColumn, kColumnCount };
+
+  explicit WeaponTableModel(WeaponList &list, QObject *parent = nullptr);
+
+  [[nodiscard]] WeaponList &list() { return list_; }
+  [[nodiscard]] const WeaponList &list() const { return list_; }
+
+  // The record shown in `row`, or nullptr outside the list.
+  [[nodiscard]] WeaponRecord *RecordAt(int row) const;
+
+  // The text of one cell, as the row shows it: the record's TypeName, the name
+  // of its data type (empty for an unknown type), nothing for Station, and the
+  // Mass rounded to whole kilograms ("%.0f").
+  [[nodiscard]] static std::string CellText(const WeaponRecord &record, int column);
+
+  // Deletes every weapon (freeing the records) and shows no rows.
+  void Clear();
+  // Replaces the rows with the weapons of the weapon data file at `path`
+  // (after deleting every weapon); the views get one reset. Returns the
+  // reader's result: true when the list holds weapons afterwards.
+  bool Load(std::string_view path);
+  // Appends the record as a new last row. Returns its row, or -1 for null.
+  int Append(std::unique_ptr<WeaponRecord> record);
+  // Appends the records in order as new last rows, in one insertion.
+  void AppendAll(std::vector<std::unique_ptr<WeaponRecord>> records);
+  // Deletes the weapon of `row` and its row. False outside the list.
+  bool Remove(int row);
+  // Moves the weapon of row `from` to row `to` (both valid rows). False, with
+  // nothing changed, when either is outside the list or they are equal.
+  bool MoveRow(int from, int to);
+  // Tells the views that the record of `row` changed (after an edit).
+  void RowChanged(int row);
+
+  int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+  Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+ private:
+  WeaponList &list_;
+};
+
+}  // namespace ordwright
