@@ -10,6 +10,7 @@
 #include "runtime/file_manager_interface.h"
 #include "runtime/interface_manager.h"
 #include "runtime/memory_manager.h"
+#include "runtime/option_ini_holder.h"
 #include "runtime/random_table.h"
 #include "util/debug_message.h"
 #include "util/version.h"
@@ -106,6 +107,10 @@ bool StartRuntime() {
   (void)clock.Initialize();
   (void)interfaces.Register("CLK", &clock, 0);
 
+  OptionIniFileHolder &options = TheOptionIniFileHolder();
+  options.Initialize();
+  (void)interfaces.Register("OPT", &options, 0);
+
   ApplicationServices &app = TheApplicationServices();
   app.Initialize();
   (void)interfaces.Register("APP", &app, 0);
@@ -138,6 +143,9 @@ void StopRuntime() {
   (void)interfaces.Release("DLL", state.dll);
   app.RemoveAllMessageCallbacks();
   (void)interfaces.Unregister("APP");
+
+  TheOptionIniFileHolder().Shutdown();
+  (void)interfaces.Unregister("OPT");
 
   TheClock().Shutdown();
   (void)interfaces.Unregister("CLK");
