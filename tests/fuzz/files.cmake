@@ -1,0 +1,1 @@
+ordwright_add_fuzz_replay(catalog_fuzzer fuzz/catalog_fuzzer.cpp ordwright_files)
