@@ -48,8 +48,9 @@ std::size_t Utf8SafeLength(std::string_view text, std::size_t limit) {
 bool CopyText(char *output, std::string_view source, std::size_t capacity) {
   if (output == nullptr || capacity == 0) return false;
   const std::size_t length = Utf8SafeLength(source, capacity - 1);
-  // memmove: callers may copy a part of a buffer onto itself.
-  std::memmove(output, source.data(), length);
+  // memmove: callers may copy a part of a buffer onto itself. An empty view
+  // may hold no pointer at all, which memmove must not be given.
+  if (length > 0) std::memmove(output, source.data(), length);
   output[length] = '\0';
   output[capacity - 1] = '\0';
   return length == source.size();
@@ -65,7 +66,7 @@ bool AppendText(char *output, std::string_view source, std::size_t capacity) {
   // Room for the appended bytes and the terminating NUL, inside capacity.
   const std::size_t room = capacity - 1 - used;
   const std::size_t length = Utf8SafeLength(source, room);
-  std::memmove(output + used, source.data(), length);
+  if (length > 0) std::memmove(output + used, source.data(), length);
   output[used + length] = '\0';
   return length == source.size();
 }
