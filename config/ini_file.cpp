@@ -4,6 +4,7 @@
 
 #include "config/ini_values.h"
 #include "runtime/file_manager.h"
+#include "util/debug_message.h"
 #include "util/path.h"
 #include "util/text.h"
 
@@ -114,8 +115,10 @@ IniSection *IniFile::NewSection(const char *name) {
 bool IniFile::RenameSection(std::string_view name, std::string_view new_name) {
   IniSection *section = FindSection(name);
   if (section == nullptr) return false;
+  const char *stored = StoreText(new_name);
+  if (stored == nullptr) return false;
   section_index_.Erase(section);
-  section->name_ = StoreText(new_name);
+  section->name_ = stored;
   if (!new_name.empty() && !section_index_.Insert(section)) sections_need_scan_ = true;
   return true;
 }
@@ -248,7 +251,13 @@ void IniFile::AppendKey(IniSection &section, IniKey *key) {
 IniKey *IniFile::AddKeyEntry(std::string_view section_name, const IniKey &entry) {
   IniSection *section = FindSection(section_name);
   if (section == nullptr) {
-    section = NewSection(StoreText(section_name));
+    const char *name = StoreText(section_name);
+    if (name == nullptr) {
+      DebugMessage("Unable to append string %.*s to the buffer!", static_cast<int>(section_name.size()),
+                   section_name.data());
+      return nullptr;
+    }
+    section = NewSection(name);
     section->position_ = SectionCount();
     sections_.push_back(section);
     cursor_ = section->position_;

@@ -136,7 +136,7 @@ class IniFile {
   // --- Building blocks of the typed writes (config/ini_values.h) ---
 
   // Copies `text` into the document's storage; the copy keeps its address
-  // until Clear() or Reload(). Never fails.
+  // until Clear() or Reload(). nullptr only when memory runs out.
   [[nodiscard]] char *StoreText(std::string_view text);
   // The shared texts "" , "TRUE" and "FALSE" that keys may point at.
   [[nodiscard]] static const char *SharedEmptyText() { return ""; }
@@ -146,7 +146,9 @@ class IniFile {
   // Appends a copy of `entry` to the end of section `section`, creating the
   // section at the end of the document when it is missing. The entry's name
   // and text must be texts of this document (StoreText). The caller checks
-  // that the key is not present yet. Returns the key added.
+  // that the key is not present yet. Returns the key added, or nullptr when
+  // a new section's name cannot be stored ("Unable to append string %s to
+  // the buffer!").
   IniKey *AddKeyEntry(std::string_view section, const IniKey &entry);
 
   // --- For tests and diagnostics ---

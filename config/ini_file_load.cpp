@@ -72,31 +72,31 @@ bool IniFile::LoadOne(const std::string &name, LoadState &state) {
   const int handle = files.OpenFile(name);
   if (handle < 0) return false;
 
-  // Read the whole file, one byte more than its text so that it ends in NUL.
-  // The size is only a first guess: the file may be longer than reported.
-  const std::int64_t expected = files.Size(name);
-  std::size_t capacity = static_cast<std::size_t>(std::max<std::int64_t>(expected, 0)) + 1;
-  char *text = storage_.TakeBlock(capacity);
+  // Read the whole file as its size reports it, one byte more so that the
+  // text ends in NUL. The reported size bounds the read: a device or a file
+  // that keeps growing cannot make the document take more.
+  const std::int64_t reported = files.Size(name);
+  const auto size = static_cast<std::size_t>(std::max<std::int64_t>(reported, 0));
+  char *text = size > 0 ? storage_.TakeBlock(size + 1) : nullptr;
+  if (text == nullptr) {
+    if (size > 0) DebugMessage("Unable to allocate %zu bytes to load %s!", size + 1, name.c_str());
+    files.Close(handle);
+    return false;
+  }
   std::size_t length = 0;
-  for (;;) {
-    if (length + 1 == capacity) {
-      const std::size_t larger = capacity + std::max<std::size_t>(capacity, 4096);
-      text = storage_.ResizeLastBlock(text, capacity, larger, length);
-      capacity = larger;
-    }
-    const std::int64_t got = files.Read(handle, text + length, static_cast<std::int64_t>(capacity - 1 - length));
+  while (length < size) {
+    const std::int64_t got = files.Read(handle, text + length, static_cast<std::int64_t>(size - length));
     if (got <= 0) break;
     length += static_cast<std::size_t>(got);
   }
   files.Close(handle);
   if (length == 0) {
-    storage_.ReleaseLastBlock(text, capacity);
+    storage_.ReleaseLastBlock(text, size + 1);
     return false;
   }
-  if (length + 1 != capacity) {
-    text = storage_.ResizeLastBlock(text, capacity, length + 1, length);
-    capacity = length + 1;
-  }
+  text = storage_.ShrinkLastBlock(text, size + 1, length + 1);
+  const std::size_t capacity = length + 1;
+  text[length] = '\0';
 
   const std::pair<std::size_t, std::uint64_t> identity{length, HashBytes(text, length)};
   if (state.depth > 0 && std::find(state.texts.begin(), state.texts.end(), identity) != state.texts.end()) {

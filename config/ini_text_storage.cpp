@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace ordwright {
 namespace {
@@ -12,21 +13,27 @@ constexpr std::size_t kMinGrowth = 64 * 1024;
 
 }  // namespace
 
-IniTextStorage::IniTextStorage(std::size_t first_capacity) { NewChunk(std::max<std::size_t>(first_capacity, 1)); }
+IniTextStorage::IniTextStorage(std::size_t first_capacity) {
+  // A first size that cannot be had (a huge file) falls back to a small
+  // one; the file's own block then fails to load it cleanly.
+  if (NewChunk(std::max<std::size_t>(first_capacity, 1)) == nullptr) NewChunk(kMinGrowth);
+}
 
-IniTextStorage::Chunk &IniTextStorage::NewChunk(std::size_t size) {
-  Chunk chunk;
-  chunk.data = std::make_unique<char[]>(size);  // value-initialised: zero-filled
-  chunk.size = size;
-  chunks_.push_back(std::move(chunk));
-  return chunks_.back();
+IniTextStorage::Chunk *IniTextStorage::NewChunk(std::size_t size) {
+  // Not zero-filled: every text is terminated where it is written, and large
+  // blocks stay untouched until a file is read into them.
+  std::unique_ptr<char[]> data(new (std::nothrow) char[size]);
+  if (data == nullptr) return nullptr;
+  chunks_.push_back(Chunk{std::move(data), size, 0});
+  return &chunks_.back();
 }
 
 char *IniTextStorage::Append(std::string_view text) {
   const std::size_t needed = text.size() + 1;
   Chunk *chunk = &chunks_[append_chunk_];
   if (chunk->size - chunk->used < needed) {
-    chunk = &NewChunk(std::max({needed, kMinGrowth, Capacity() / 4}));
+    chunk = NewChunk(std::max({needed, kMinGrowth, Capacity() / 4}));
+    if (chunk == nullptr) return nullptr;
     append_chunk_ = chunks_.size() - 1;
   }
   char *copy = chunk->data.get() + chunk->used;
@@ -40,53 +47,41 @@ char *IniTextStorage::TakeBlock(std::size_t size) {
   Chunk &append = chunks_[append_chunk_];
   // A file that fits the room left goes there, as the first file of a
   // document always does; anything larger gets a chunk of its own.
-  if (append.size - append.used >= size && append_chunk_ + 1 == chunks_.size()) {
+  if (append_chunk_ + 1 == chunks_.size() && append.size - append.used >= size) {
     char *block = append.data.get() + append.used;
     append.used += size;
     return block;
   }
-  Chunk &own = NewChunk(std::max<std::size_t>(size, 1));
-  own.used = own.size;
-  return own.data.get();
+  Chunk *own = NewChunk(std::max<std::size_t>(size, 1));
+  if (own == nullptr) return nullptr;
+  own->used = own->size;
+  return own->data.get();
 }
 
-char *IniTextStorage::ResizeLastBlock(char *block, std::size_t old_size, std::size_t new_size,
-                                      std::size_t keep) {
-  keep = std::min({keep, old_size, new_size});
+char *IniTextStorage::ShrinkLastBlock(char *block, std::size_t old_size, std::size_t new_size) {
+  if (new_size >= old_size) return block;
   if (append_chunk_ + 1 == chunks_.size()) {
-    // The block ends the append chunk: resize it there when the room allows,
-    // else move it out into a chunk of its own.
-    Chunk &last = chunks_.back();
-    const auto offset = static_cast<std::size_t>(block - last.data.get());
-    if (offset + new_size <= last.size) {
-      if (new_size < old_size) std::memset(block + new_size, 0, old_size - new_size);
-      last.used = offset + new_size;
-      return block;
-    }
-    Chunk fresh;
-    fresh.data = std::make_unique<char[]>(new_size);
-    fresh.size = new_size;
-    fresh.used = new_size;
-    std::memcpy(fresh.data.get(), block, keep);
-    std::memset(block, 0, old_size);
-    last.used = offset;
-    chunks_.push_back(std::move(fresh));
-    return chunks_.back().data.get();
+    // The block ends the append chunk: give the rest back to it.
+    chunks_.back().used -= old_size - new_size;
+    return block;
   }
+  // A chunk of its own is kept as it is unless most of it would be wasted.
   Chunk &last = chunks_.back();
-  auto data = std::make_unique<char[]>(new_size);
-  std::memcpy(data.get(), block, keep);
+  if (new_size >= old_size / 2) {
+    return block;
+  }
+  std::unique_ptr<char[]> data(new (std::nothrow) char[std::max<std::size_t>(new_size, 1)]);
+  if (data == nullptr) return block;
+  std::memcpy(data.get(), block, new_size);
   last.data = std::move(data);
-  last.size = new_size;
-  last.used = new_size;
+  last.size = last.used = std::max<std::size_t>(new_size, 1);
   return last.data.get();
 }
 
 void IniTextStorage::ReleaseLastBlock(char *block, std::size_t size) {
   if (append_chunk_ + 1 == chunks_.size()) {
-    Chunk &last = chunks_.back();
-    std::memset(block, 0, size);
-    last.used = static_cast<std::size_t>(block - last.data.get());
+    chunks_.back().used = static_cast<std::size_t>(block - chunks_.back().data.get());
+    (void)size;
     return;
   }
   chunks_.pop_back();
@@ -94,7 +89,6 @@ void IniTextStorage::ReleaseLastBlock(char *block, std::size_t size) {
 
 void IniTextStorage::Clear() {
   chunks_.resize(1);
-  std::memset(chunks_[0].data.get(), 0, chunks_[0].size);
   chunks_[0].used = 0;
   append_chunk_ = 0;
 }

@@ -20,20 +20,20 @@ class IniTextStorage {
   IniTextStorage(const IniTextStorage &) = delete;
   IniTextStorage &operator=(const IniTextStorage &) = delete;
 
-  // Copies `text` and a terminating NUL; returns the stable copy.
+  // Copies `text` and a terminating NUL; returns the stable copy, or nullptr
+  // when memory runs out.
   [[nodiscard]] char *Append(std::string_view text);
 
-  // A zero-filled block of `size` bytes for a file's text to be read into
-  // and parsed in place. Only the block taken last may be resized or given
-  // back; Resize keeps the first `keep` bytes and may move the block (nothing
-  // may point into it yet).
+  // A block of `size` bytes (contents undefined) for a file's text to be
+  // read into and parsed in place; nullptr when it cannot be allocated. Only
+  // the block taken last may be shrunk or given back. Shrink keeps the first
+  // `new_size` bytes and may move the block (nothing may point into it yet).
   [[nodiscard]] char *TakeBlock(std::size_t size);
-  [[nodiscard]] char *ResizeLastBlock(char *block, std::size_t old_size, std::size_t new_size,
-                                      std::size_t keep);
+  [[nodiscard]] char *ShrinkLastBlock(char *block, std::size_t old_size, std::size_t new_size);
   void ReleaseLastBlock(char *block, std::size_t size);
 
-  // Empties the storage: the first chunk is zero-filled and kept (its
-  // capacity stays), every later chunk is freed.
+  // Empties the storage: the first chunk is kept (its capacity stays), every
+  // later chunk is freed.
   void Clear();
 
   // Bytes in use and bytes allocated, over all chunks.
@@ -47,7 +47,8 @@ class IniTextStorage {
     std::size_t used = 0;
   };
 
-  Chunk &NewChunk(std::size_t size);
+  // Appends a chunk; nullptr when it cannot be allocated.
+  Chunk *NewChunk(std::size_t size);
   // The chunk that small appends go to: the first, or the last one made for
   // appends.
   std::size_t append_chunk_ = 0;

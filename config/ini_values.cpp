@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/number_text.h"
+#include "util/debug_message.h"
 #include "util/text.h"
 
 namespace ordwright {
@@ -21,7 +22,12 @@ constexpr double kRadiansToDegrees = 57.29577951308232;
 
 IniKey *AddNewKey(IniFile &ini, std::string_view section, std::string_view key, const IniKey &values) {
   IniKey entry = values;
-  entry.set_name(ini.StoreText(TrimView(key)));
+  const char *name = ini.StoreText(TrimView(key));
+  if (name == nullptr) {
+    DebugMessage("Unable to append string %.*s to the buffer!", static_cast<int>(key.size()), key.data());
+    return nullptr;
+  }
+  entry.set_name(name);
   return ini.AddKeyEntry(section, entry);
 }
 
@@ -210,8 +216,10 @@ bool WriteReal(IniFile &ini, std::string_view section, std::string_view key, flo
 
 bool WriteText(IniFile &ini, std::string_view section, std::string_view key, std::string_view value) {
   if (IniKey *entry = ini.FindKey(section, key)) {
+    const char *copy = value.empty() ? IniFile::SharedEmptyText() : ini.StoreText(value);
+    if (copy == nullptr) return false;
     entry->set_kind(IniValueKind::kText);
-    entry->set_text(value.empty() ? IniFile::SharedEmptyText() : ini.StoreText(value));
+    entry->set_text(copy);
     return true;
   }
   // A new key's text is trimmed, and its numbers are parsed from it as a
@@ -219,7 +227,10 @@ bool WriteText(IniFile &ini, std::string_view section, std::string_view key, std
   const std::string_view trimmed = TrimView(value);
   IniKey values;
   values.set_kind(IniValueKind::kText);
-  values.set_text(trimmed.empty() ? nullptr : ini.StoreText(trimmed));
+  if (!trimmed.empty()) {
+    values.set_text(ini.StoreText(trimmed));
+    if (values.raw_text() == nullptr) return false;
+  }
   values.set_integer(LeadingInt(trimmed));
   values.set_real(LeadingFloat(trimmed));
   return AddNewKey(ini, section, key, values) != nullptr;
@@ -241,14 +252,16 @@ bool WriteBool(IniFile &ini, std::string_view section, std::string_view key, boo
 bool WriteHex(IniFile &ini, std::string_view section, std::string_view key, std::uint32_t value) {
   char formatted[16];
   std::snprintf(formatted, sizeof formatted, "0x%08lx", static_cast<unsigned long>(value));
+  const char *copy = ini.StoreText(formatted);
+  if (copy == nullptr) return false;
   if (IniKey *entry = ini.FindKey(section, key)) {
     entry->set_kind(IniValueKind::kText);
-    entry->set_text(ini.StoreText(formatted));
+    entry->set_text(copy);
     return true;
   }
   IniKey values;
   values.set_kind(IniValueKind::kText);
-  values.set_text(ini.StoreText(formatted));
+  values.set_text(copy);
   return AddNewKey(ini, section, key, values) != nullptr;
 }
 
