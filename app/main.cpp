@@ -1,8 +1,18 @@
-#include "app/batch_usage.h"
+#include <csignal>
 
-#include <cstdio>
+#include "app/application.h"
 
-int main() {
-  ordwright::PrintBatchUsage(stdout);
-  return 0;
+#if ORDWRIGHT_WITH_EDITOR
+#include "ui/editor_main.h"
+#endif
+
+int main(int argc, char **argv) {
+  // A file size limit should make a save fail and be reported, not kill the
+  // program half-way.
+  std::signal(SIGXFSZ, SIG_IGN);
+  ordwright::EditorEntry editor;
+#if ORDWRIGHT_WITH_EDITOR
+  editor = ordwright::RunEditor;
+#endif
+  return ordwright::RunApplication(argc, argv, editor);
 }

@@ -89,6 +89,16 @@ bool AtomicFile::Finish() {
   return finished_;
 }
 
+bool AtomicFile::AdoptWritten(bool written) {
+  if (descriptor_ >= 0) {
+    ::close(descriptor_);
+    descriptor_ = -1;
+  }
+  if (!written && error_.empty()) error_ = target_ + ": unable to write";
+  finished_ = written && error_.empty() && !temporary_.empty();
+  return finished_;
+}
+
 bool AtomicFile::Commit() {
   if (!finished_) {
     if (error_.empty()) error_ = target_ + ": not finished";

@@ -31,6 +31,10 @@ class AtomicFile {
   // Flushes the content to the disk and closes the temporary file. False when
   // any step of the writing failed.
   [[nodiscard]] bool Finish();
+  // For content that another writer puts at temporary_path() (replacing the
+  // file there and flushing it): closes this object's handle and takes
+  // `written` as the result of that writing. False when it failed.
+  [[nodiscard]] bool AdoptWritten(bool written);
   // Renames the finished temporary file over the target and flushes the
   // folder. False when the rename failed; the target is then unchanged.
   [[nodiscard]] bool Commit();
@@ -38,6 +42,7 @@ class AtomicFile {
   void Abandon();
 
   [[nodiscard]] const std::string &target() const { return target_; }
+  [[nodiscard]] const std::string &temporary_path() const { return temporary_; }
   // "path: reason" for the first failure; empty while all went well.
   [[nodiscard]] const std::string &error() const { return error_; }
 

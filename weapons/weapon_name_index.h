@@ -14,11 +14,12 @@ namespace ordwright {
 // regard to case, every other byte as it stands. Because positions are kept
 // in the order they were added (callers add them in list order), the first
 // position of a name is exactly the element a walk from the first element
-// would find, at constant cost instead of a walk.
+// would find, at constant cost instead of a walk. As with the list's find,
+// an empty name is never found.
 class WeaponNameIndex {
  public:
   // Records `name` at `position`. Positions of one name must be added in
-  // ascending order.
+  // ascending order. An empty name is not recorded.
   void Add(std::string_view name, std::size_t position);
   // True when some position with this name remains.
   [[nodiscard]] bool Contains(std::string_view name) const;

@@ -1,0 +1,167 @@
+#include "app/batch_mode.h"
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "app/batch_usage.h"
+#include "runtime/file_manager.h"
+#include "runtime/runtime_startup.h"
+#include "util/command_line.h"
+#include "util/path.h"
+#include "util/version.h"
+#include "weapons/weapon_list.h"
+#include "weapons/weapon_name_index.h"
+#include "weapons/weapon_reader.h"
+#include "weapons/weapon_record.h"
+#include "weapons/weapon_writer.h"
+
+namespace ordwright {
+namespace {
+
+std::string_view NameOf(const WeaponRecord &record) { return TextOf(record.header().TypeName); }
+
+// Both files are read whatever they hold: a missing or empty list is not an
+// error here, it just adds or deletes nothing.
+void ReadBoth(std::string_view data_path, std::string_view input_path, WeaponList &data,
+              WeaponList &input) {
+  (void)ReadWeaponDataFile(data_path, data);
+  (void)ReadWeaponDataFile(input_path, input);
+}
+
+// Takes every record out of `list`, first to last.
+std::vector<std::unique_ptr<WeaponRecord>> TakeAll(WeaponList &list) {
+  std::vector<std::unique_ptr<WeaponRecord>> records;
+  records.reserve(static_cast<std::size_t>(list.Count()));
+  list.Rewind();
+  while (auto record = list.TakeCurrent()) records.push_back(std::move(record));
+  return records;
+}
+
+void Save(std::string_view output_path, WeaponList &list, BatchReport &report) {
+  report.saved = WriteWeaponDataFile(output_path, list, &report.error);
+}
+
+std::string WithIniExtension(std::string_view name) { return ReplaceExtension(name, "ini"); }
+
+bool FileExists(const std::string &path) { return TheFileManager().Exists(path) != 0; }
+
+std::string MakerNotice() {
+  std::string notice = RuntimeMakerNotice();
+  if (notice.empty()) notice = "Weapon data editor " + VersionText();
+  return notice;
+}
+
+}  // namespace
+
+BatchReport BatchAdd(std::string_view data_path, std::string_view input_path,
+                     std::string_view output_path, std::FILE *out) {
+  WeaponList data;
+  WeaponList input;
+  ReadBoth(data_path, input_path, data, input);
+
+  // The index answers "is the name in the data?" exactly as a walk of the
+  // data from its first weapon would, including the weapons added so far.
+  WeaponNameIndex names;
+  std::size_t position = 0;
+  data.ForEach([&](const WeaponRecord &record) { names.Add(NameOf(record), position++); });
+
+  BatchReport report;
+  int number = 1;
+  for (auto &record : TakeAll(input)) {
+    std::fprintf(out, "...reading weapon %03d: %s...", number++, std::string(NameOf(*record)).c_str());
+    if (names.Contains(NameOf(*record))) {
+      std::fputs(" Failed! Already exists!\n", out);
+      continue;
+    }
+    names.Add(NameOf(*record), position++);
+    data.Add(std::move(record));
+    std::fputs(" Successfully added!\n", out);
+    ++report.count;
+  }
+  Save(output_path, data, report);
+  return report;
+}
+
+BatchReport BatchDelete(std::string_view data_path, std::string_view input_path,
+                        std::string_view output_path, std::FILE *out) {
+  WeaponList data;
+  WeaponList input;
+  ReadBoth(data_path, input_path, data, input);
+
+  // Deleting from the middle of the list one by one would walk it for every
+  // name; instead the weapons are marked through the index (first remaining
+  // match in list order, as a walk from the first weapon finds it) and the
+  // list is rebuilt once.
+  std::vector<std::unique_ptr<WeaponRecord>> records = TakeAll(data);
+  WeaponNameIndex names;
+  for (std::size_t i = 0; i < records.size(); ++i) names.Add(NameOf(*records[i]), i);
+
+  BatchReport report;
+  int number = 1;
+  for (const auto &listed : TakeAll(input)) {
+    std::fprintf(out, "...reading weapon %03d: %s...", number++, std::string(NameOf(*listed)).c_str());
+    if (const std::optional<std::size_t> found = names.TakeFirst(NameOf(*listed))) {
+      records[*found].reset();
+      std::fputs(" Successfully deleted!\n", out);
+      ++report.count;
+    } else {
+      std::fputs(" Failed! Not found!\n", out);
+    }
+  }
+  for (auto &record : records) {
+    if (record != nullptr) data.Add(std::move(record));
+  }
+  Save(output_path, data, report);
+  return report;
+}
+
+int RunBatchMode(const CommandLine &arguments, std::FILE *out, std::FILE *errors) {
+  std::fprintf(out, "Ordwright\n%s\n", MakerNotice().c_str());
+
+  if (arguments.truncated()) {
+    // Arguments were left out; going on could save over the wrong file.
+    std::fputs("ERROR! Command line too long!\n", out);
+    PrintBatchUsage(out);
+    return 1;
+  }
+  const std::string data_path = WithIniExtension(arguments.Word(0).value_or(std::string()));
+  if (data_path.empty() || !FileExists(data_path)) {
+    PrintBatchUsage(out);
+    return 1;
+  }
+  std::fprintf(out, "\nEditing weapon data file %s...\n", data_path.c_str());
+  const std::optional<std::string> output_option = arguments.Option("-o");
+  const std::string output_path = output_option ? WithIniExtension(*output_option) : data_path;
+
+  // When both are given, only the addition is carried out.
+  const std::optional<std::string> add = arguments.Option("-a");
+  const std::optional<std::string> remove = add ? std::nullopt : arguments.Option("-d");
+  if (!add && !remove) {
+    PrintBatchUsage(out);
+    return 1;
+  }
+  const std::string input_path = WithIniExtension(add ? *add : *remove);
+  std::fprintf(out, add ? "Adding weapons listed in file %s...\n" : "Deleting weapons listed in file %s...\n",
+               input_path.c_str());
+  if (input_path.empty() || !FileExists(input_path)) {
+    std::fprintf(out, "ERROR! %s not found!\n", input_path.c_str());
+    PrintBatchUsage(out);
+    return 1;
+  }
+
+  const BatchReport report = add ? BatchAdd(data_path, input_path, output_path, out)
+                                 : BatchDelete(data_path, input_path, output_path, out);
+  std::fprintf(out, add ? "Added %d weapons from the list.\n" : "Deleted %d weapons from the list.\n",
+               report.count);
+  if (!report.saved) {
+    std::fprintf(out, "ERROR! Unable to create %s for writing!\n\n", output_path.c_str());
+    if (!report.error.empty()) std::fprintf(errors, "%s\n", report.error.c_str());
+    return 1;
+  }
+  std::fprintf(out, "Output saved as %s.\n\n", output_path.c_str());
+  return 0;
+}
+
+}  // namespace ordwright

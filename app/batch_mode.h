@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace ordwright {
+
+class CommandLine;
+
+// What one batch operation did.
+struct BatchReport {
+  int count = 0;       // weapons added or deleted
+  bool saved = false;  // both output files were replaced
+  std::string error;   // "path: reason" when the save failed
+};
+
+// Reads the weapon data file `data_path` and the list `input_path`, appends
+// every weapon of the list whose name (without regard to case) is not yet in
+// the data, and saves the result to `output_path`, also when nothing was
+// added. Prints one "...reading weapon %03d: %s..." line per listed weapon,
+// completed by " Successfully added!" or " Failed! Already exists!", to `out`.
+// A name listed twice is added once, then reported as existing.
+[[nodiscard]] BatchReport BatchAdd(std::string_view data_path, std::string_view input_path,
+                                   std::string_view output_path, std::FILE *out);
+
+// As BatchAdd, but each listed weapon removes the first weapon of that name
+// from the data (" Successfully deleted!" or " Failed! Not found!").
+[[nodiscard]] BatchReport BatchDelete(std::string_view data_path, std::string_view input_path,
+                                      std::string_view output_path, std::FILE *out);
+
+// Batch mode over the program's arguments:
+//   filename -a|d:infilename [-o:outfilename]
+// Every name gets the extension "ini". Prints the banner, the progress and
+// the result to `out` (and the reason of a failed save to `errors`). Returns
+// the exit status: 0 when the output was saved, 1 for a usage error, a
+// missing file or a failed save.
+[[nodiscard]] int RunBatchMode(const CommandLine &arguments, std::FILE *out, std::FILE *errors);
+
+}  // namespace ordwright

@@ -1,0 +1,180 @@
+#include "weapons/weapon_file_keys.h"
+
+#include <array>
+#include <span>
+#include <cstdio>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "util/text_equal.h"
+
+namespace ordwright {
+namespace {
+
+struct FoldedHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const {
+    std::size_t hash = 14695981039346656037ull;  // FNV-1a over folded bytes
+    for (char c : text) hash = (hash ^ static_cast<unsigned char>(FoldAscii(c))) * 1099511628211ull;
+    return hash;
+  }
+};
+struct FoldedEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const { return TextEqual(a, b); }
+};
+using KeySet = std::unordered_set<std::string, FoldedHash, FoldedEqual>;
+
+constexpr std::string_view kCommonKeys[] = {
+    "TypeName", "FullName", "ModelName", "Mass", "Diameter", "Length", "EffectClassName",
+    "AttachmentType", "NationName", "StartYear", "EndYear", "Availability", "BaseQuantity",
+    "Exported", "ExportStartYear", "ExportEndYear", "ExportAvailability", "WeaponDataType",
+    "DragAreaMultiplier"};
+
+constexpr std::string_view kMunitionKeys[] = {
+    "WarheadType", "Explosives", "FusingDistance", "ClusterBomblets", "ClusterDispersion",
+    "GuidanceType", "Accuracy", "MaxTurnRate", "MaxLaunchG", "LaunchReliability", "LockonChance",
+    "ArmingTime", "SeekerFOV", "SeekerGimbleLimit", "SeekerTrackRate", "SeekerRange",
+    "ReleaseAnimationID", "ReleaseAnimationTime", "ReleaseAnimationDelay", "EODisplayFlags"};
+
+void AddNumbered(KeySet &keys, const char *pattern, int count) {
+  char name[64];
+  for (int k = 1; k <= count; ++k) {
+    std::snprintf(name, sizeof name, pattern, k);
+    keys.emplace(name);
+  }
+}
+
+KeySet KeysOf(WeaponDataType type) {
+  KeySet keys;
+  auto add = [&keys](std::span<const std::string_view> names) {
+    for (std::string_view name : names) keys.emplace(name);
+  };
+  add(kCommonKeys);
+  switch (type) {
+    case WeaponDataType::kBomb:
+      add(kMunitionKeys);
+      {
+      constexpr std::string_view names[] = {"RailLaunched", "Streamlined", "Retarded", "FinStabilized", "SpinStabilized"};
+      add(names);
+    }
+      break;
+    case WeaponDataType::kMissile:
+      add(kMunitionKeys);
+      {
+      constexpr std::string_view names[] = {"RailLaunched", "RocketPod", "Retarded", "FinStabilized", "SpinStabilized", "Streamlined",
+           "HasGrowl", "ReleaseDelay", "MinLaunchRange", "MaxLaunchRange", "Duration",
+           "CounterCountermeasure", "NoiseRejection", "CapabilityFlags", "BoosterStart",
+           "BoosterDuration", "BoosterAccel", "BoosterEffectName", "BoosterSoundName", "BoosterNodeName",
+           "BoosterPosition", "SustainerDuration", "SustainerAccel", "SustainerEffectName",
+           "SustainerSoundName", "SustainerPosition", "InFlightEffectName", "InFlightSoundName"};
+      add(names);
+    }
+      break;
+    case WeaponDataType::kRocketPod:
+      {
+      constexpr std::string_view names[] = {"RailLaunched", "RocketTypeName", "NumRockets", "ROF", "FireEffectName", "FireEffectTime",
+           "FrontCoverNodeName", "RearCoverNodeName", "ShowRockets"};
+      add(names);
+    }
+      AddNumbered(keys, "Rocket%02dPosition", 32);
+      break;
+    case WeaponDataType::kGunPod:
+      {
+      constexpr std::string_view names[] = {"GunTypeName", "MaxRounds", "MuzzlePosition", "LightPosition", "AimDirection", "EjectShells",
+           "EjectPosition", "EjectVelocity"};
+      add(names);
+    }
+      break;
+    case WeaponDataType::kMiscStore:
+      {
+      constexpr std::string_view names[] = {"StoreType", "JammerStrength", "NumChaff", "NumFlare", "EjectPosition", "EjectVelocity",
+           "CameraFOV", "CameraPosition", "CameraYaw", "CameraPitch", "CameraRoll", "SightTexture",
+           "EODisplayFlags", "SeekerRange", "SeekerGimbleLimit", "SeekerNodeName", "SearchFOV",
+           "SearchTexture"};
+      add(names);
+    }
+      break;
+    case WeaponDataType::kFuelTank:
+      {
+      constexpr std::string_view names[] = {"MaxFuelAmount", "Asymmetrical", "RightModelName"};
+      add(names);
+    }
+      break;
+    case WeaponDataType::kWeaponsRack:
+      {
+      constexpr std::string_view names[] = {"WeaponsRackType", "NumWeapons", "LoadLimit", "LengthLimit", "MaxFuelAmount"};
+      add(names);
+    }
+      AddNumbered(keys, "Attachment%02dPosition", 6);
+      AddNumbered(keys, "Attachment%02dAngle", 6);
+      break;
+  }
+  return keys;
+}
+
+const std::array<KeySet, kWeaponDataTypeCount> &AllKeySets() {
+  static const std::array<KeySet, kWeaponDataTypeCount> sets = {
+      KeysOf(WeaponDataType::kBomb),     KeysOf(WeaponDataType::kMissile),
+      KeysOf(WeaponDataType::kRocketPod), KeysOf(WeaponDataType::kGunPod),
+      KeysOf(WeaponDataType::kMiscStore), KeysOf(WeaponDataType::kFuelTank),
+      KeysOf(WeaponDataType::kWeaponsRack)};
+  return sets;
+}
+
+constexpr bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n'; }
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
+bool IsWeaponFileKey(WeaponDataType type, std::string_view key) {
+  const KeySet &keys = AllKeySets()[static_cast<std::size_t>(ToCode(type))];
+  return keys.find(key) != keys.end();
+}
+
+std::uint32_t ParseNationList(std::string_view text) {
+  std::uint32_t bits = 0;
+  while (!text.empty()) {
+    const std::size_t comma = text.find(',');
+    const std::string_view piece = TrimBlanks(text.substr(0, comma));
+    for (std::size_t i = 0; i < kNations.size(); ++i) {
+      if (TextEqual(piece, kNations[i].file_name)) {
+        bits |= NationBit(i);
+        break;
+      }
+    }
+    if (comma == std::string_view::npos) break;
+    text.remove_prefix(comma + 1);
+  }
+  return bits;
+}
+
+std::string FormatNationList(std::uint32_t bits) {
+  std::string text;
+  if (bits == 0xFFFFFFFFu) return text;
+  for (std::size_t i = 0; i < kNations.size(); ++i) {
+    if ((bits & NationBit(i)) == 0) continue;
+    if (!text.empty()) text += ',';
+    text += kNations[i].file_name;
+  }
+  return text;
+}
+
+std::uint32_t ParseRackCode(std::string_view text) {
+  if (text.empty()) return 0;
+  for (const RackTypeEntry &entry : kRackTypes) {
+    if (TextEqual(text, entry.short_name)) return entry.code;
+  }
+  for (const RackTypeEntry &entry : kRackTypes) {
+    if (!entry.long_name.empty() && TextEqual(text, entry.long_name)) return entry.code;
+  }
+  return 0;
+}
+
+}  // namespace ordwright

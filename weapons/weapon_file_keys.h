@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "weapons/weapon_enums.h"
+
+namespace ordwright {
+
+// The sections of a weapon data file: "WeaponData001", "WeaponData002", ...
+inline constexpr const char *kWeaponSectionPattern = "WeaponData%03d";
+
+// True when the reader names `key` (compared without regard to case) for a
+// weapon of `type`: the common keys and every key of that data type's read
+// steps, also those it reads only under a condition (sustainer keys, export
+// keys, "Rocket01Position" to "Rocket32Position", ...). Every other key of a
+// section is kept with the weapon and written back after its own keys.
+[[nodiscard]] bool IsWeaponFileKey(WeaponDataType type, std::string_view key);
+
+// Nation list: the names of the nation table, separated by commas, blanks
+// around a name ignored, case ignored, unknown names skipped. "" gives 0.
+[[nodiscard]] std::uint32_t ParseNationList(std::string_view text);
+// The names of the set bits 0 to 18 in bit order, joined by ","; empty for 0
+// and for the value -1 (every bit set).
+[[nodiscard]] std::string FormatNationList(std::uint32_t bits);
+
+// Rack code: the short names, then the long names, case ignored; 0 when the
+// text is empty or matches no name.
+[[nodiscard]] std::uint32_t ParseRackCode(std::string_view text);
+
+}  // namespace ordwright

@@ -1,0 +1,323 @@
+#include "weapons/weapon_writer.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "config/ini_file.h"
+#include "config/ini_values.h"
+#include "util/path.h"
+#include "weapons/atomic_file.h"
+#include "weapons/weapon_file_keys.h"
+#include "weapons/weapon_image_file.h"
+#include "weapons/weapon_list.h"
+#include "weapons/weapon_record.h"
+
+namespace ordwright {
+namespace {
+
+// First size of the document's text storage per weapon; it grows as needed.
+constexpr std::size_t kWriteCapacityPerWeapon = 2048;
+// Written for a Retarded weapon whose multiplier cannot be recovered (no drag
+// area to divide by); it is also what a missing key reads as.
+constexpr float kDefaultDragAreaMultiplier = 8.0f;
+
+// Typed writes into one section; remembers whether any of them failed.
+class SectionWriter {
+ public:
+  SectionWriter(IniFile &ini, std::string section) : ini_(ini), section_(std::move(section)) {}
+
+  void Int(std::string_view key, std::int32_t value) { Check(WriteInt(ini_, section_, key, value)); }
+  void Real(std::string_view key, float value) { Check(WriteReal(ini_, section_, key, value)); }
+  void Bool(std::string_view key, bool value) { Check(WriteBool(ini_, section_, key, value)); }
+  void Hex(std::string_view key, std::uint32_t value) { Check(WriteHex(ini_, section_, key, value)); }
+  void Text(std::string_view key, std::string_view value) { Check(WriteText(ini_, section_, key, value)); }
+  template <std::size_t N>
+  void Text(std::string_view key, const char (&field)[N]) {
+    Text(key, TextOf(field));
+  }
+  void Triple(std::string_view key, const Vec3 &v) {
+    Check(WriteFloatTriple(ini_, section_, key, IniRealTriple<float>{v.x, v.y, v.z}));
+  }
+  void Orientation(std::string_view key, const Vec3 &v) {
+    Check(WriteOrientation(ini_, section_, key, IniOrientation{v.x, v.y, v.z}));
+  }
+  void Flag(std::string_view key, std::uint32_t flags, std::uint32_t bit) { Bool(key, (flags & bit) != 0); }
+
+  [[nodiscard]] bool ok() const { return ok_; }
+
+ private:
+  void Check(bool written) { ok_ = ok_ && written; }
+
+  IniFile &ini_;
+  std::string section_;
+  bool ok_ = true;
+};
+
+std::string NumberedKey(const char *pattern, int number) {
+  char name[64];
+  std::snprintf(name, sizeof name, pattern, number);
+  return name;
+}
+
+bool IsRetarded(const WeaponHeader &header) { return (header.weapon_flags & weapon_flags::kRetarded) != 0; }
+
+float DragAreaMultiplier(const WeaponHeader &header) {
+  if (!IsRetarded(header)) return 1.0f;
+  // With no drag area the quotient is undefined; the default keeps the
+  // weapon retarded as it was read.
+  if (header.drag_area == 0.0f) return kDefaultDragAreaMultiplier;
+  const float multiplier =
+      static_cast<float>(static_cast<double>(header.effective_drag_area) / static_cast<double>(header.drag_area));
+  return std::isfinite(multiplier) ? multiplier : kDefaultDragAreaMultiplier;
+}
+
+void WriteCommonKeys(SectionWriter &out, const WeaponHeader &h) {
+  out.Text("TypeName", h.TypeName);
+  out.Text("FullName", h.FullName);
+  out.Text("ModelName", h.ModelName);
+  out.Real("Mass", h.Mass);
+  out.Real("Diameter", h.Diameter);
+  out.Real("Length", h.Length);
+  out.Text("AttachmentType", FormatNationList(h.AttachmentType));
+  out.Text("NationName", h.NationName);
+  out.Int("StartYear", h.StartYear);
+  out.Int("EndYear", h.EndYear);
+  out.Int("Availability", h.Availability);
+  out.Int("BaseQuantity", h.BaseQuantity);
+  out.Bool("Exported", h.Exported != 0);
+  out.Int("ExportStartYear", h.ExportStartYear);
+  out.Int("ExportEndYear", h.ExportEndYear);
+  out.Int("ExportAvailability", h.ExportAvailability);
+  out.Int("WeaponDataType", h.WeaponDataType);
+}
+
+// WarheadType through SeekerRange, shared by Bomb and Missile.
+void WriteMunitionKeys(SectionWriter &out, const MunitionFields &m) {
+  out.Int("WarheadType", m.WarheadType);
+  out.Real("Explosives", m.Explosives);
+  out.Real("FusingDistance", m.FusingDistance);
+  out.Int("ClusterBomblets", m.ClusterBomblets);
+  out.Real("ClusterDispersion", m.ClusterDispersion);
+  out.Int("GuidanceType", m.GuidanceType);
+  out.Int("Accuracy", m.Accuracy);
+  out.Real("MaxTurnRate", m.MaxTurnRate);
+  out.Real("MaxLaunchG", m.MaxLaunchG);
+  out.Int("LockonChance", m.LockonChance);
+  out.Int("LaunchReliability", m.LaunchReliability);
+  out.Real("ArmingTime", m.ArmingTime);
+  out.Real("SeekerFOV", m.SeekerFOV);
+  out.Real("SeekerGimbleLimit", m.SeekerGimbleLimit);
+  out.Real("SeekerTrackRate", m.SeekerTrackRate);
+  out.Real("SeekerRange", m.SeekerRange);
+}
+
+void WriteReleaseAnimation(SectionWriter &out, const MunitionFields &m) {
+  if (m.ReleaseAnimationID >= 0) {
+    out.Int("ReleaseAnimationID", m.ReleaseAnimationID + 1);
+    out.Real("ReleaseAnimationTime", m.ReleaseAnimationTime);
+    out.Real("ReleaseAnimationDelay", m.ReleaseAnimationDelay);
+  } else {
+    out.Int("ReleaseAnimationID", -1);
+  }
+}
+
+void WriteBomb(SectionWriter &out, const BombData &bomb) {
+  const std::uint32_t flags = bomb.header.weapon_flags;
+  out.Flag("RailLaunched", flags, weapon_flags::kRailLaunched);
+  out.Flag("Retarded", flags, weapon_flags::kRetarded);
+  out.Flag("Streamlined", flags, weapon_flags::kStreamlined);
+  out.Flag("FinStabilized", flags, weapon_flags::kFinStabilized);
+  out.Flag("SpinStabilized", flags, weapon_flags::kSpinStabilized);
+  out.Text("EffectClassName", bomb.header.EffectClassName);
+  out.Real("DragAreaMultiplier", DragAreaMultiplier(bomb.header));
+  WriteMunitionKeys(out, bomb.munition);
+  WriteReleaseAnimation(out, bomb.munition);
+  out.Int("EODisplayFlags", static_cast<std::int32_t>(bomb.munition.EODisplayFlags));
+}
+
+void WriteMissile(SectionWriter &out, const MissileData &missile) {
+  const std::uint32_t flags = missile.header.weapon_flags;
+  out.Flag("RailLaunched", flags, weapon_flags::kRailLaunched);
+  out.Flag("RocketPod", flags, weapon_flags::kRocketPod);
+  out.Flag("Retarded", flags, weapon_flags::kRetarded);
+  out.Flag("Streamlined", flags, weapon_flags::kStreamlined);
+  out.Flag("FinStabilized", flags, weapon_flags::kFinStabilized);
+  out.Flag("SpinStabilized", flags, weapon_flags::kSpinStabilized);
+  out.Flag("HasGrowl", flags, weapon_flags::kHasGrowl);
+  out.Text("EffectClassName", missile.header.EffectClassName);
+  // A Retarded Missile reads its multiplier like a Bomb, so it is written
+  // too; otherwise it would come back as the default.
+  if (IsRetarded(missile.header)) out.Real("DragAreaMultiplier", DragAreaMultiplier(missile.header));
+  out.Real("ReleaseDelay", missile.header.ReleaseDelay);
+  WriteMunitionKeys(out, missile.munition);
+  out.Real("MinLaunchRange", missile.MinLaunchRange);
+  out.Real("MaxLaunchRange", missile.MaxLaunchRange);
+  out.Real("Duration", missile.Duration);
+  out.Real("CounterCountermeasure", missile.CounterCountermeasure);
+  out.Real("NoiseRejection", missile.NoiseRejection);
+  out.Hex("CapabilityFlags", missile.CapabilityFlags);
+  out.Real("BoosterStart", missile.BoosterStart);
+  out.Real("BoosterDuration", missile.BoosterDuration);
+  out.Real("BoosterAccel", missile.BoosterAccel);
+  out.Text("BoosterEffectName", missile.BoosterEffectName);
+  out.Text("BoosterSoundName", missile.BoosterSoundName);
+  out.Text("BoosterNodeName", missile.BoosterNodeName);
+  out.Triple("BoosterPosition", missile.BoosterPosition);
+  out.Real("SustainerDuration", missile.SustainerDuration);
+  out.Real("SustainerAccel", missile.SustainerAccel);
+  out.Text("SustainerEffectName", missile.SustainerEffectName);
+  out.Text("SustainerSoundName", missile.SustainerSoundName);
+  out.Triple("SustainerPosition", missile.SustainerPosition);
+  out.Text("InFlightEffectName", missile.InFlightEffectName);
+  out.Text("InFlightSoundName", missile.InFlightSoundName);
+  WriteReleaseAnimation(out, missile.munition);
+  out.Int("EODisplayFlags", static_cast<std::int32_t>(missile.munition.EODisplayFlags));
+}
+
+void WriteRocketPod(SectionWriter &out, const RocketPodData &pod) {
+  out.Flag("RailLaunched", pod.header.weapon_flags, weapon_flags::kRailLaunched);
+  out.Text("RocketTypeName", pod.RocketTypeName);
+  out.Int("NumRockets", pod.NumRockets);
+  out.Real("ROF", pod.ROF);
+  out.Text("FireEffectName", pod.FireEffectName);
+  out.Real("FireEffectTime", pod.FireEffectTime);
+  out.Text("FrontCoverNodeName", pod.FrontCoverNodeName);
+  out.Text("RearCoverNodeName", pod.RearCoverNodeName);
+  out.Flag("ShowRockets", pod.header.weapon_flags, weapon_flags::kShowRockets);
+  // The count is clamped when read, but a record may come from elsewhere.
+  const int rockets = pod.NumRockets < kMaxRockets ? pod.NumRockets : kMaxRockets;
+  for (int k = 1; k <= rockets; ++k) out.Triple(NumberedKey("Rocket%02dPosition", k), pod.RocketPosition[k - 1]);
+}
+
+void WriteGunPod(SectionWriter &out, const GunPodData &pod) {
+  out.Text("GunTypeName", pod.GunTypeName);
+  out.Int("MaxRounds", pod.MaxRounds);
+  out.Triple("MuzzlePosition", pod.MuzzlePosition);
+  out.Triple("LightPosition", pod.LightPosition);
+  out.Triple("AimDirection", pod.AimDirection);
+  out.Int("EjectShells", pod.EjectShells);
+  if (pod.EjectShells != 0) {
+    out.Triple("EjectPosition", pod.EjectPosition);
+    out.Triple("EjectVelocity", pod.EjectVelocity);
+  }
+}
+
+void WriteMiscStore(SectionWriter &out, MiscStoreData &store) {
+  out.Int("StoreType", store.StoreType);
+  const std::int32_t code = store.StoreType;
+  if (IsJammerStore(code)) {
+    out.Real("JammerStrength", store.JammerStrength);
+  } else if (IsDecoyStore(code)) {
+    out.Int("NumChaff", store.NumChaff);
+    out.Int("NumFlare", store.NumFlare);
+    out.Triple("EjectPosition", store.EjectPosition);
+    out.Triple("EjectVelocity", store.EjectVelocity);
+  } else if (IsCameraStore(code)) {
+    // The game tells camera stores by this bit. The record keeps it, so the
+    // image file holds it from the next save on.
+    store.EODisplayFlags |= eo_display_flags::kCameraStore;
+    out.Real("CameraFOV", store.CameraFOV);
+    out.Triple("CameraPosition", store.CameraPosition);
+    out.Real("CameraYaw", store.CameraYaw);
+    out.Real("CameraPitch", store.CameraPitch);
+    out.Real("CameraRoll", store.CameraRoll);
+    out.Text("SightTexture", store.SightTexture);
+    out.Int("EODisplayFlags", static_cast<std::int32_t>(store.EODisplayFlags));
+    if (HasSeekerStore(code)) {
+      out.Real("SeekerRange", store.SeekerRange);
+      out.Real("SeekerGimbleLimit", store.SeekerGimbleLimit);
+      out.Text("SeekerNodeName", store.SeekerNodeName);
+      if ((store.EODisplayFlags & eo_display_flags::kDualFov) != 0) {
+        out.Real("SearchFOV", store.SearchFOV);
+        out.Text("SearchTexture", store.SearchTexture);
+      }
+    }
+  }
+}
+
+void WriteFuelTank(SectionWriter &out, const FuelTankData &tank) {
+  out.Real("MaxFuelAmount", tank.MaxFuelAmount);
+  out.Bool("Asymmetrical", tank.Asymmetrical != 0);
+  if (tank.Asymmetrical != 0) out.Text("RightModelName", tank.RightModelName);
+}
+
+void WriteWeaponsRack(SectionWriter &out, const WeaponsRackData &rack) {
+  // A code outside the table has no name; the key is left out and the rack
+  // reads back with code 0.
+  if (const RackTypeEntry *entry = FindRackType(rack.header.weapon_class)) {
+    out.Text("WeaponsRackType", entry->short_name);
+  }
+  out.Int("NumWeapons", rack.NumWeapons);
+  out.Real("LoadLimit", rack.LoadLimit);
+  out.Real("LengthLimit", rack.LengthLimit);
+  out.Real("MaxFuelAmount", rack.MaxFuelAmount);
+  const int weapons = rack.NumWeapons < kMaxRackWeapons ? rack.NumWeapons : kMaxRackWeapons;
+  for (int k = 1; k <= weapons; ++k) {
+    out.Triple(NumberedKey("Attachment%02dPosition", k), rack.AttachmentPosition[k - 1]);
+    out.Orientation(NumberedKey("Attachment%02dAngle", k), rack.AttachmentAngle[k - 1]);
+  }
+}
+
+void WriteWeapon(SectionWriter &out, WeaponRecord &record) {
+  WriteCommonKeys(out, record.header());
+  switch (record.data_type()) {
+    case WeaponDataType::kBomb: WriteBomb(out, record.As<BombData>()); break;
+    case WeaponDataType::kMissile: WriteMissile(out, record.As<MissileData>()); break;
+    case WeaponDataType::kRocketPod: WriteRocketPod(out, record.As<RocketPodData>()); break;
+    case WeaponDataType::kGunPod: WriteGunPod(out, record.As<GunPodData>()); break;
+    case WeaponDataType::kMiscStore: WriteMiscStore(out, record.As<MiscStoreData>()); break;
+    case WeaponDataType::kFuelTank: WriteFuelTank(out, record.As<FuelTankData>()); break;
+    case WeaponDataType::kWeaponsRack: WriteWeaponsRack(out, record.As<WeaponsRackData>()); break;
+  }
+  // Every data type reads an effect class; Bomb and Missile write theirs
+  // above, the others only when they have one, so that it is not lost.
+  const bool munition = record.data_type() == WeaponDataType::kBomb || record.data_type() == WeaponDataType::kMissile;
+  if (!munition && !TextOf(record.header().EffectClassName).empty()) {
+    out.Text("EffectClassName", record.header().EffectClassName);
+  }
+  for (const KeptKey &key : record.kept_keys()) out.Text(key.name, key.value);
+}
+
+bool Fail(std::string *error, const std::string &message) {
+  if (error != nullptr) *error = message;
+  return false;
+}
+
+}  // namespace
+
+std::string WeaponImageFilePath(std::string_view path) { return ReplaceExtension(ToSlashes(path), "dat"); }
+std::string WeaponDataFilePath(std::string_view path) { return ReplaceExtension(ToSlashes(path), "ini"); }
+
+bool WriteWeaponDataFile(std::string_view path, WeaponList &list, std::string *error) {
+  // Both files are completed under temporary names first; the old files are
+  // replaced only when both are complete and on the disk.
+  AtomicFile image;
+  if (!image.Open(WeaponImageFilePath(path))) return Fail(error, image.error());
+  const std::vector<std::byte> bytes = WeaponImageBytes(list);
+  if (!image.Write(bytes.data(), bytes.size()) || !image.Finish()) return Fail(error, image.error());
+
+  AtomicFile text;
+  if (!text.Open(WeaponDataFilePath(path))) return Fail(error, text.error());
+  {
+    IniFile ini(text.temporary_path(), IniAutoAdd::kOff, IniLoad::kSkip,
+                static_cast<std::size_t>(list.Count()) * kWriteCapacityPerWeapon);
+    bool written = true;
+    int number = 1;
+    for (list.Rewind(); list.Current() != nullptr; list.Next()) {
+      char section[32];
+      std::snprintf(section, sizeof section, kWeaponSectionPattern, number++);
+      SectionWriter out(ini, section);
+      WriteWeapon(out, *list.Current());
+      written = written && out.ok();
+    }
+    if (!written) return Fail(error, text.target() + ": out of memory");
+    if (!text.AdoptWritten(ini.Save())) return Fail(error, text.error());
+  }
+  if (!image.Commit()) return Fail(error, image.error());
+  if (!text.Commit()) return Fail(error, text.error());
+  return true;
+}
+
+}  // namespace ordwright
