@@ -55,11 +55,10 @@ std::unique_ptr<WeaponRecord> WeaponRecord::Create(std::int64_t type_code) {
 
 std::unique_ptr<WeaponRecord> WeaponRecord::Create(WeaponDataType type) {
   if (!ToWeaponDataType(ToCode(type))) return nullptr;
-  return std::make_unique<WeaponRecord>(type);
+  return std::make_unique<WeaponRecord>(CreateKey{}, type);
 }
 
-WeaponRecord::WeaponRecord(WeaponDataType type) : data_type_(type) {
-  assert(ToWeaponDataType(ToCode(type)).has_value());
+WeaponRecord::WeaponRecord(CreateKey, WeaponDataType type) : data_type_(type) {
   // The only slot that is not zero before anything is read.
   if (type == WeaponDataType::kMiscStore) As<MiscStoreData>().handle_slot_764 = -1;
 }

@@ -274,7 +274,12 @@ class WeaponRecord {
   [[nodiscard]] static std::unique_ptr<WeaponRecord> Create(std::int64_t type_code);
   [[nodiscard]] static std::unique_ptr<WeaponRecord> Create(WeaponDataType type);
 
-  explicit WeaponRecord(WeaponDataType type);
+  // Only Create makes records, so a record never has a data type outside 0 to 6.
+  class CreateKey {
+    friend class WeaponRecord;
+    explicit CreateKey() = default;
+  };
+  WeaponRecord(CreateKey, WeaponDataType type);
   WeaponRecord(const WeaponRecord &) = default;
   WeaponRecord &operator=(const WeaponRecord &) = default;
 
