@@ -1,6 +1,7 @@
 #include "config/ini_file.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "config/ini_values.h"
 #include "runtime/file_manager.h"
@@ -95,12 +96,15 @@ bool IniFile::CurrentSectionName(std::span<char> out) const {
 }
 
 std::int32_t IniFile::CountNumberedSections(const char *pattern) {
-  // Every counted name is a distinct section, so the run is at most the
-  // section count long; the bound also ends a pattern without a conversion.
+  // Every counted name is a distinct section, so the run is at most that many
+  // long; a name that repeats (a pattern without a conversion) ends it too.
+  char previous[260] = "";
   for (std::int32_t n = 1; n <= SectionCount(); ++n) {
     char name[260];
     std::snprintf(name, sizeof name, pattern, n);
+    if (n > 1 && std::strcmp(name, previous) == 0) return n - 1;
     if (FindSection(name) == nullptr) return n - 1;
+    std::memcpy(previous, name, sizeof name);
   }
   return SectionCount();
 }

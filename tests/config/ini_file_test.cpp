@@ -1,0 +1,313 @@
+#include "config/ini_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/ini_values.h"
+#include "tests/config/temp_folder.h"
+#include "util/debug_message.h"
+
+namespace ordwright {
+namespace {
+
+using testing::TempFolder;
+
+// "section: key=text, key=text | section: ..." in file order, for comparing
+// a whole document at once.
+std::string Describe(const IniFile &ini) {
+  std::string out;
+  for (const IniSection *section : ini.Sections()) {
+    if (!out.empty()) out += " | ";
+    out += std::string(section->name()) + ":";
+    for (const IniKey *key : section->Keys()) out += " " + std::string(key->name()) + "=" + std::string(key->text());
+  }
+  return out;
+}
+
+TEST(IniFileLoad, ParsesSectionsKeysAndCommentsInFileOrder) {
+  struct Case {
+    const char *name;
+    std::string text;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"split at the first equals sign", "[S]\nk = a = b\n", "S: k=a = b"},
+      {"comment after a value stays in it", "[S]\nk=1 ; note\n", "S: k=1 ; note"},
+      {"empty name is kept", "[S]\n=5\nx=1\n", "S: =5 x=1"},
+      {"empty section name is kept", "[]\na=1\n", ": a=1"},
+      {"blanks inside brackets stay", "[ A ]\n  b  =  c  \n", " A : b=c"},
+      {"header without closing bracket", "[Open\na=1\n", "Open: a=1"},
+      {"comments, blank lines and lines without equals skipped", "[S]\n; c\n\n  \nstray\na=1\n", "S: a=1"},
+      {"keys before the first section ignored", "early=1\n[S]\na=1\n", "S: a=1"},
+      {"a # line ends the section's keys", "[S]\na=1\n# note\nb=2\n[T]\nc=3\n", "S: a=1 | T: c=3"},
+      {"CR LF line ends", "[S]\r\na=1\r\nb=2\r\n", "S: a=1 b=2"},
+      {"LF line ends", "[S]\na=1\nb=2\n", "S: a=1 b=2"},
+      {"CR line ends", "[S]\ra=1\rb=2\r", "S: a=1 b=2"},
+      {"no line end at the end", "[S]\na=1", "S: a=1"},
+      {"embedded NUL splits a line", std::string("[S]\na=1\0b=2\n", 12), "S: a=1 b=2"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    folder.Write("t.ini", c.text);
+    IniFile ini("t.ini");
+    EXPECT_FALSE(ini.NotLoaded());
+    EXPECT_EQ(Describe(ini), c.expected);
+  }
+}
+
+TEST(IniFileLoad, ValuesCarryTheirLeadingNumbers) {
+  TempFolder folder;
+  folder.Write("t.ini", "[S]\nk=1 ; note\nr=12.7\nneg=-3x\ntext=abc\nempty=\n");
+  IniFile ini("t.ini");
+  const IniKey *k = ini.FindKey("s", "K");
+  ASSERT_NE(k, nullptr);
+  EXPECT_EQ(k->integer(), 1);
+  EXPECT_EQ(k->kind(), IniValueKind::kText);
+  EXPECT_EQ(ini.FindKey("S", "r")->integer(), 12);
+  EXPECT_FLOAT_EQ(ini.FindKey("S", "r")->real(), 12.7f);
+  EXPECT_EQ(ini.FindKey("S", "neg")->integer(), -3);
+  EXPECT_EQ(ini.FindKey("S", "text")->integer(), 0);
+  EXPECT_EQ(ini.FindKey("S", "empty")->raw_text(), nullptr);
+}
+
+TEST(IniFileLoad, DuplicateSectionKeepsFirstWithAllItsKeys) {
+  TempFolder folder;
+  folder.Write("dup.ini", "[A]\nx=1\n[a]\nx=2\ny=3\n[B]\nz=4\nz=5\n");
+  ScopedDebugCapture capture;
+  IniFile ini("dup.ini");
+  EXPECT_EQ(Describe(ini), "A: x=1 | B: z=4");
+  EXPECT_EQ(capture.messages(), (std::vector<std::string>{"Deleting duplicate section a from ./dup.ini...",
+                                                          "Deleting duplicate key z from ./dup.ini..."}));
+}
+
+TEST(IniFileLoad, EmptyNamesAreNeverFoundNorDuplicates) {
+  TempFolder folder;
+  folder.Write("t.ini", "[]\n=1\n=2\n[]\n=3\n");
+  ScopedDebugCapture capture;
+  IniFile ini("t.ini");
+  EXPECT_EQ(ini.SectionCount(), 2);
+  EXPECT_EQ(ini.Sections()[0]->KeyCount(), 2);
+  EXPECT_FALSE(ini.HasSection(""));
+  EXPECT_FALSE(ini.Sections()[0]->HasKey(""));
+  EXPECT_TRUE(capture.messages().empty());
+}
+
+TEST(IniFileLoad, MissingOrEmptyFileIsNotLoaded) {
+  TempFolder folder;
+  folder.Write("empty.ini", "");
+  for (const char *name : {"missing.ini", "empty.ini"}) {
+    SCOPED_TRACE(name);
+    IniFile ini(name);
+    EXPECT_TRUE(ini.NotLoaded());
+    EXPECT_EQ(ini.SectionCount(), 0);
+  }
+  IniFile skipped("empty", IniAutoAdd::kOff, IniLoad::kSkip);
+  EXPECT_TRUE(skipped.NotLoaded());
+  EXPECT_EQ(skipped.file_name(), "./empty.ini");
+}
+
+TEST(IniFileInclude, PlainAndQuotedIncludesLoadDepthFirstAfterTheIncludingFile) {
+  TempFolder folder;
+  folder.Write("top.ini",
+               "[Top]\na=1\n#INCLUDE first.ini\n[Shared]\ns=top\n#include \"second file.ini\"\n"
+               "#include\n#include \n#includes nothing.ini\n");
+  folder.Write("first.ini", "[First]\nb=2\n#Include nested.ini\n[Shared]\ns=first\nt=2\n");
+  folder.Write("nested.ini", "[Nested]\nc=3\n");
+  folder.Write("second file.ini", "[Second]\nd=4\n");
+  folder.Write("nothing.ini", "[Nothing]\n");
+  IniFile ini("top.ini");
+  EXPECT_EQ(Describe(ini), "Top: a=1 | Shared: s=top | First: b=2 | Nested: c=3 | Second: d=4");
+
+  ASSERT_TRUE(ini.Save("flat.ini"));
+  EXPECT_EQ(folder.Read("flat.ini"),
+            "[Top]\r\na=1\r\n\r\n[Shared]\r\ns=top\r\n\r\n[First]\r\nb=2\r\n\r\n[Nested]\r\nc=3\r\n\r\n"
+            "[Second]\r\nd=4\r\n\r\n");
+}
+
+TEST(IniFileInclude, IncludeLoopsEnd) {
+  TempFolder folder;
+  folder.Write("self.ini", "[Self]\na=1\n#include self.ini\n#include ./SELF.INI\n");
+  folder.Write("a.ini", "[A]\n#include b.ini\n");
+  folder.Write("b.ini", "[B]\n#include a.ini\n#include .\\a.ini\n");
+  ScopedDebugCapture capture;
+  IniFile self("self.ini");
+  EXPECT_EQ(Describe(self), "Self: a=1");
+  IniFile pair("a.ini");
+  EXPECT_EQ(Describe(pair), "A: | B:");
+  EXPECT_TRUE(capture.messages().empty());
+}
+
+TEST(IniFileInclude, NestingStopsAtThirtyTwoLevels) {
+  TempFolder folder;
+  for (int i = 0; i <= 40; ++i) {
+    folder.Write("n" + std::to_string(i) + ".ini",
+                 "[N" + std::to_string(i) + "]\n#include n" + std::to_string(i + 1) + ".ini\n");
+  }
+  ScopedDebugCapture capture;
+  IniFile ini("n0.ini");
+  EXPECT_EQ(ini.SectionCount(), 33);
+  EXPECT_TRUE(capture.Contains("Include n33.ini in n32.ini nested too deep, not loaded!"));
+}
+
+TEST(IniFileSave, WritesEachKeyInTheFormOfItsValueKindWithCrLf) {
+  TempFolder folder;
+  folder.Write("in.ini", "junk=1\n[A]\ni=12.7\nr=12.7\nt=12.7\nrr=250\nempty=\n=5\n[]\n[B]\n");
+  IniFile ini("in.ini");
+  EXPECT_EQ(ReadInt(ini, "A", "i", 0), 12);
+  EXPECT_FLOAT_EQ(ReadReal(ini, "A", "r", 0), 12.7f);
+  EXPECT_FLOAT_EQ(ReadReal(ini, "A", "rr", 0), 250.0f);
+  ASSERT_TRUE(ini.Save());
+  EXPECT_EQ(folder.Read("in.ini"),
+            "[A]\r\ni=12\r\nr=12.700000\r\nt=12.7\r\nrr=250.000000\r\nempty=\r\n=5\r\n\r\n"
+            "[]\r\n\r\n"
+            "[B]\r\n\r\n");
+}
+
+TEST(IniFileSave, NewNameGetsTheDefaultExtensionAndBecomesTheDocumentsName) {
+  TempFolder folder;
+  IniFile ini("doc", IniAutoAdd::kOff, IniLoad::kSkip);
+  ASSERT_TRUE(WriteInt(ini, "S", "k", 1));
+  ASSERT_TRUE(std::filesystem::create_directory(folder / "sub"));
+  ASSERT_TRUE(ini.Save("sub\\..\\other"));
+  EXPECT_EQ(ini.file_name(), "sub/../other.ini");
+  EXPECT_EQ(folder.Read("other.ini"), "[S]\r\nk=1\r\n\r\n");
+  ASSERT_TRUE(ini.Save("sub\\Upper.INI"));
+  EXPECT_EQ(ini.file_name(), "sub/Upper.INI");
+  EXPECT_EQ(folder.Read("sub/Upper.INI"), "[S]\r\nk=1\r\n\r\n");
+}
+
+TEST(IniFileSave, FailedSaveReportsFalseAndKeepsOldFileAndName) {
+  TempFolder folder;
+  folder.Write("keep.ini", "[Old]\na=1\n");
+  IniFile ini("keep.ini");
+  ASSERT_TRUE(WriteInt(ini, "New", "b", 2));
+  ASSERT_TRUE(std::filesystem::create_directory(folder / "taken.ini"));
+  ScopedDebugCapture capture;
+  EXPECT_FALSE(ini.Save("missing_folder/x.ini"));
+  EXPECT_FALSE(ini.Save("taken.ini"));  // a folder stands in the way of the rename
+  EXPECT_EQ(ini.file_name(), "./keep.ini");
+  EXPECT_EQ(capture.messages().size(), 2u);
+  EXPECT_EQ(folder.Read("keep.ini"), "[Old]\na=1\n");
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "taken.ini"));
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto &entry : std::filesystem::directory_iterator(folder.path())) ++files;
+  EXPECT_EQ(files, 2u);  // no temporary file left behind
+}
+
+TEST(IniFileSave, KeepsPermissionsAndFollowsSymbolicLinks) {
+  TempFolder folder;
+  folder.Write("real.ini", "[S]\n");
+  std::filesystem::permissions(folder / "real.ini", std::filesystem::perms::owner_read |
+                                                        std::filesystem::perms::owner_write |
+                                                        std::filesystem::perms::group_read);
+  std::filesystem::create_symlink("real.ini", folder / "link.ini");
+  IniFile ini("link.ini");
+  ASSERT_TRUE(WriteInt(ini, "S", "k", 3));
+  ASSERT_TRUE(ini.Save());
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.ini"));
+  EXPECT_EQ(folder.Read("real.ini"), "[S]\r\nk=3\r\n\r\n");
+  EXPECT_EQ(std::filesystem::status(folder / "real.ini").permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                std::filesystem::perms::group_read);
+}
+
+TEST(IniFileStorage, GrowsBeyondItsFirstCapacity) {
+  TempFolder folder;
+  folder.Write("small.ini", "[S]\na=1\n");
+  IniFile ini("small.ini");
+  const std::size_t first = ini.StorageCapacity();
+  const IniKey *a = ini.FindKey("S", "a");
+  const char *a_name = a->name_text();
+  const std::string long_text(100000, 'x');
+  for (int i = 0; i < 50; ++i) ASSERT_TRUE(WriteText(ini, "S", "k" + std::to_string(i), long_text));
+  EXPECT_GT(ini.StorageCapacity(), first + 50 * long_text.size());
+  EXPECT_EQ(ini.FindKey("S", "a")->name_text(), a_name);  // nothing moved
+  EXPECT_EQ(ini.FindKey("S", "k49")->text(), long_text);
+}
+
+TEST(IniFileSections, CountNumberedStopsAtTheFirstGap) {
+  TempFolder folder;
+  folder.Write("w.ini", "[WeaponData001]\n[weapondata002]\n[WeaponData004]\n[S]\nA01=1\nA02=2\n");
+  IniFile ini("w.ini");
+  EXPECT_EQ(ini.CountNumberedSections("WeaponData%03d"), 2);
+  EXPECT_EQ(ini.CountNumberedKeys("S", "A%02d"), 2);
+  EXPECT_EQ(ini.CountNumberedKeys("Missing", "A%02d"), 0);
+  EXPECT_EQ(ini.CountNumberedSections("S"), 1);  // no conversion: the name repeats
+}
+
+TEST(IniFileSections, CursorsWalkInFileOrderAndFollowFinds) {
+  TempFolder folder;
+  folder.Write("c.ini", "[A]\n[B]\nx=1\ny=2\nz=3\n[C]\n");
+  IniFile ini("c.ini");
+  std::vector<std::string> names;
+  char name[8] = "unset";
+  for (ini.RewindSections(); ini.CurrentSectionName(name); ini.NextSection()) names.emplace_back(name);
+  EXPECT_EQ(names, (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_FALSE(ini.CurrentSectionName(name));
+  EXPECT_STREQ(name, "C");  // unchanged without a current section
+
+  ASSERT_NE(ini.FindKey("B", "y"), nullptr);
+  EXPECT_TRUE(ini.NextKey("B"));
+  EXPECT_EQ(ini.CurrentKey("B")->name(), "z");
+  EXPECT_FALSE(ini.NextKey("Missing"));
+  EXPECT_EQ(ini.FindKey("B", "w"), nullptr);
+  EXPECT_EQ(ini.CurrentKey("B"), nullptr);  // a failed find leaves no current key
+  EXPECT_EQ(ini.KeyCount("b"), 3);
+  EXPECT_EQ(ini.KeyCount("Missing"), 0);
+}
+
+TEST(IniFileSections, RenameRemoveAndCopy) {
+  TempFolder folder;
+  folder.Write("src.ini", "[Src]\na=1\nb=x y\n[Other]\nc=3\n");
+  IniFile source("src.ini");
+  EXPECT_EQ(ReadInt(source, "Src", "a", 0), 1);
+  IniFile target("dst", IniAutoAdd::kOff, IniLoad::kSkip);
+  ASSERT_TRUE(WriteInt(target, "Src", "a", 9));
+  EXPECT_TRUE(target.CopySection(source, "SRC"));
+  EXPECT_FALSE(target.CopySection(source, "Missing"));
+  EXPECT_EQ(Describe(target), "Src: a=1 b=x y");
+  EXPECT_EQ(source.FindKey("Src", "a")->kind(), IniValueKind::kText);  // read as text by the copy
+
+  EXPECT_TRUE(target.RenameSection("src", "Renamed"));
+  EXPECT_FALSE(target.RenameSection("src", "Again"));
+  EXPECT_TRUE(target.HasKey("renamed", "B"));
+  target.RemoveKey("Renamed", "a");
+  target.RemoveKey("Renamed", "missing");
+  target.RemoveSection("Missing");
+  EXPECT_EQ(Describe(target), "Renamed: b=x y");
+  target.RemoveSection("Renamed");
+  EXPECT_EQ(target.SectionCount(), 0);
+  EXPECT_FALSE(target.HasKey("Renamed", "b"));
+}
+
+TEST(IniFileSections, RenameOntoAPresentNameFindsFromTheCursor) {
+  IniFile ini("r", IniAutoAdd::kOff, IniLoad::kSkip);
+  ASSERT_TRUE(WriteInt(ini, "A", "k", 1));
+  ASSERT_TRUE(WriteInt(ini, "B", "k", 2));
+  ASSERT_TRUE(ini.RenameSection("B", "a"));
+  EXPECT_EQ(ReadInt(ini, "A", "k", 0), 2);  // the renamed one is current, so found first
+  ini.RewindSections();
+  EXPECT_EQ(ReadInt(ini, "A", "k", 0), 1);
+  ini.RemoveSection("A");
+  EXPECT_EQ(ReadInt(ini, "A", "k", 0), 2);
+}
+
+TEST(IniFileReload, ReadsTheFileAgainIntoAnEmptyDocument) {
+  TempFolder folder;
+  folder.Write("r.ini", "[S]\na=1\n");
+  IniFile ini("r.ini");
+  ASSERT_TRUE(WriteInt(ini, "T", "b", 2));
+  folder.Write("r.ini", "[U]\nc=3\n");
+  EXPECT_TRUE(ini.Reload());
+  EXPECT_EQ(Describe(ini), "U: c=3");
+  std::filesystem::remove(folder / "r.ini");
+  EXPECT_FALSE(ini.Reload());
+  EXPECT_EQ(ini.SectionCount(), 0);
+  EXPECT_FALSE(ini.NotLoaded());
+}
+
+}  // namespace
+}  // namespace ordwright

@@ -1,0 +1,1 @@
+ordwright_add_fuzz_replay(ini_fuzzer fuzz/ini_fuzzer.cpp ordwright_config)
