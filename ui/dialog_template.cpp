@@ -1,5 +1,7 @@
 #include "ui/dialog_template.h"
 
+#include "ui/ui_services.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -187,6 +189,7 @@ DialogControls BuildDialog(const DialogTemplate &dialogTemplate, QWidget &dialog
       if (previousInTabOrder != nullptr) QWidget::setTabOrder(previousInTabOrder, widget);
       previousInTabOrder = widget;
     }
+    if (control.id != kNoControlId) widget->setProperty(kControlIdProperty, control.id);
     controls.add(control.id, widget);
   }
   // Frames go to the back so that they never hide the controls placed inside them.

@@ -123,7 +123,8 @@ class DialogControls {
 };
 
 // Builds every control of `dialogTemplate` as a child of `dialog`, and sets the dialog's
-// font, window title and fixed client size. Controls with a repeated id keep the first
+// font, window title and fixed client size. Each addressed control carries its id in
+// the kControlIdProperty property (ui/ui_services.h), so EnableDlgControl finds it. Controls with a repeated id keep the first
 // one for look-up. Returns the addressed controls; all widgets are owned by `dialog`.
 [[nodiscard]] DialogControls BuildDialog(const DialogTemplate &dialogTemplate, QWidget &dialog,
                                          const ControlFactory &factory = {});

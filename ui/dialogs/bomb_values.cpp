@@ -1,0 +1,112 @@
+#include "ui/dialogs/bomb_values.h"
+
+#include "weapons/weapon_finalize.h"
+
+namespace ordwright {
+
+std::int32_t BombGuidanceItem(std::int32_t guidanceCode) {
+  for (std::size_t item = 1; item < kBombGuidanceTypes.size(); ++item) {
+    if (ToCode(kBombGuidanceTypes[item]) == guidanceCode) return static_cast<std::int32_t>(item);
+  }
+  return 0;
+}
+
+std::int16_t BombGuidanceCode(std::int32_t item) {
+  if (item < 0 || item >= static_cast<std::int32_t>(kBombGuidanceTypes.size())) return 0;
+  return ToCode(kBombGuidanceTypes[static_cast<std::size_t>(item)]);
+}
+
+BombValues NewBombValues() {
+  BombValues values;
+  values.releaseAnimation.id = -1;
+  return values;
+}
+
+BombValues LoadBombValues(const BombData &bomb) {
+  const WeaponHeader &header = bomb.header;
+  const MunitionFields &munition = bomb.munition;
+  BombValues values;
+  values.weapon = LoadWeaponData(header);
+  values.mission = LoadMissionData(header);
+  values.attachment = LoadAttachment(header);
+  values.releaseAnimation = LoadReleaseAnimation(munition);
+
+  const std::uint32_t flags = header.weapon_flags;
+  values.railLaunched = (flags & weapon_flags::kRailLaunched) != 0;
+  values.finStabilized = (flags & weapon_flags::kFinStabilized) != 0;
+  values.streamlined = (flags & weapon_flags::kStreamlined) != 0;
+  values.retarded = (flags & weapon_flags::kRetarded) != 0;
+  if (values.retarded) {
+    values.dragAreaMultiplier = header.drag_area != 0.0f ? header.effective_drag_area / header.drag_area
+                                                         : kDefaultDragAreaMultiplier;
+  }
+
+  values.warheadItem = munition.WarheadType;
+  values.explosives = munition.Explosives;
+  values.fusingDistance = munition.FusingDistance;
+  values.effectClassName = TextOf(header.EffectClassName);
+  if (IsClusterWarhead(munition.WarheadType)) {
+    values.clusterBomblets = munition.ClusterBomblets;
+    values.clusterDispersion = munition.ClusterDispersion;
+  }
+
+  values.guidanceItem = BombGuidanceItem(munition.GuidanceType);
+  values.accuracy = munition.Accuracy;
+  values.maxTurnRate = munition.MaxTurnRate;
+  values.maxLaunchG = munition.MaxLaunchG;
+  values.lockonChance = munition.LockonChance;
+  values.launchReliability = munition.LaunchReliability;
+  values.armingTime = munition.ArmingTime;
+  values.seekerFov = munition.SeekerFOV;
+  values.seekerGimbleLimit = munition.SeekerGimbleLimit;
+  values.seekerTrackRate = munition.SeekerTrackRate;
+  values.seekerRangeKm = MetresToKilometres(munition.SeekerRange);
+  values.display = LoadDisplay(munition);
+  return values;
+}
+
+void StoreBombValues(const BombValues &values, BombData &bomb) {
+  WeaponHeader &header = bomb.header;
+  MunitionFields &munition = bomb.munition;
+  StoreWeaponData(values.weapon, header);
+  StoreMissionData(values.mission, header);
+  StoreAttachment(values.attachment, header);
+  StoreReleaseAnimation(values.releaseAnimation, munition);
+
+  // The finalization takes a Retarded bomb's multiplier from the effective drag area.
+  header.weapon_flags = 0;
+  if (values.railLaunched) header.weapon_flags |= weapon_flags::kRailLaunched;
+  header.drag_area = 1.0f;
+  header.effective_drag_area = 1.0f;
+  if (values.retarded) {
+    header.weapon_flags |= weapon_flags::kRetarded;
+    header.effective_drag_area = values.dragAreaMultiplier;
+  }
+  if (values.finStabilized) header.weapon_flags |= weapon_flags::kFinStabilized;
+  if (values.streamlined) header.weapon_flags |= weapon_flags::kStreamlined;
+
+  munition.WarheadType = values.warheadItem;
+  munition.Explosives = values.explosives;
+  munition.FusingDistance = values.fusingDistance;
+  const bool cluster = IsClusterWarhead(values.warheadItem);
+  munition.ClusterBomblets = cluster ? values.clusterBomblets : 0;
+  munition.ClusterDispersion = cluster ? values.clusterDispersion : 0.0f;
+  SetText(header.EffectClassName, values.effectClassName);
+
+  munition.GuidanceType = BombGuidanceCode(values.guidanceItem);
+  munition.Accuracy = LowBits16(values.accuracy);
+  munition.MaxTurnRate = values.maxTurnRate;
+  munition.MaxLaunchG = values.maxLaunchG;
+  munition.LockonChance = LowBits16(values.lockonChance);
+  munition.LaunchReliability = LowBits16(values.launchReliability);
+  munition.ArmingTime = values.armingTime;
+  munition.SeekerFOV = values.seekerFov;
+  munition.SeekerTrackRate = values.seekerTrackRate;
+  munition.SeekerGimbleLimit = values.seekerGimbleLimit;
+  munition.SeekerRange = KilometresToMetres(values.seekerRangeKm);
+  StoreDisplay(values.display, munition);
+
+  FinalizeBomb(bomb);
+}
+
+}  // namespace ordwright

@@ -1,0 +1,65 @@
+#pragma once
+
+// The Bomb dialog's values and the two transfers between them and a Bomb record.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "ui/dialogs/shared_values.h"
+#include "weapons/weapon_record.h"
+
+namespace ordwright {
+
+struct BombValues {
+  WeaponDataValues weapon;
+  std::int32_t retarded = 0;  // check boxes hold 0 or 1
+  float dragAreaMultiplier = 0.0f;
+  std::int32_t railLaunched = 0;
+  std::int32_t finStabilized = 0;
+  std::int32_t streamlined = 0;
+
+  std::int32_t warheadItem = 0;  // = WarheadType
+  float explosives = 0.0f;
+  float fusingDistance = 0.0f;
+  std::string effectClassName;
+  std::int32_t clusterBomblets = 0;
+  float clusterDispersion = 0.0f;
+
+  std::int32_t guidanceItem = 0;  // index into kBombGuidanceTypes
+  std::int32_t accuracy = 0;
+  float maxTurnRate = 0.0f;
+  float maxLaunchG = 0.0f;
+  float seekerFov = 0.0f;
+  std::int32_t launchReliability = 0;
+  float seekerGimbleLimit = 0.0f;
+  std::int32_t lockonChance = 0;
+  float seekerTrackRate = 0.0f;
+  float armingTime = 0.0f;
+  float seekerRangeKm = 0.0f;
+  DisplayValues display;
+
+  ReleaseAnimationValues releaseAnimation;
+  AttachmentValues attachment;
+  MissionDataValues mission;
+};
+
+// The multiplier a Retarded record shows when its drag area is 0 (the quotient would
+// be undefined): the weapon data file's default.
+inline constexpr float kDefaultDragAreaMultiplier = 8.0f;
+
+// The Guidance Type list: item i stands for kBombGuidanceTypes[i].
+[[nodiscard]] std::int32_t BombGuidanceItem(std::int32_t guidanceCode);  // any other code: 0, "None"
+[[nodiscard]] std::int16_t BombGuidanceCode(std::int32_t item);          // -1 or beyond the list: 0
+
+// Defaults of a new Bomb dialog (New Weapon): everything 0 or empty, release animation -1.
+[[nodiscard]] BombValues NewBombValues();
+
+// Transfer into the dialog.
+[[nodiscard]] BombValues LoadBombValues(const BombData &bomb);
+
+// Transfer back into the record, ending with the Bomb finalization. Fields without a
+// control keep what `bomb` held; the weapon flags are rebuilt from the check boxes.
+void StoreBombValues(const BombValues &values, BombData &bomb);
+
+}  // namespace ordwright

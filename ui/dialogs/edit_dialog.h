@@ -1,0 +1,137 @@
+#pragma once
+
+// The frame every weapon edit dialog is built on: the template's widgets, the data
+// exchange between boxes and dialog values, enabling rules, opening and closing, and the
+// placement each dialog type remembers for the run of the program.
+//
+// A dialog class owns its values struct, binds each control to a member of it in
+// exchange order, and registers its enabling rules. The frame then
+//  - at opening shows the values, focuses the Type box, fills and selects the combo
+//    boxes, runs the opening rules and applies the remembered placement (from the
+//    second dialog of the type on);
+//  - on "OK" reads every box; a box that holds no number shows "Please enter an
+//    integer." or "Please enter a number.", gets the focus with its text selected, and
+//    the dialog stays open;
+//  - on "Cancel", Escape or the close box ends without reading; Enter does nothing;
+//  - when it ends (either way) reads the combo selections and remembers its placement.
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QDialog>
+
+#include "ui/dialog_template.h"
+#include "ui/dialogs/shared_values.h"
+#include "ui/resources/dialog_groups.h"
+#include "weapons/weapon_enums.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+namespace ordwright {
+
+// The caption of the frame's message boxes: the program's name.
+inline constexpr char kEditDialogMessageCaption[] = "Ordwright";
+inline constexpr char kEnterIntegerMessage[] = "Please enter an integer.";
+inline constexpr char kEnterNumberMessage[] = "Please enter a number.";
+
+// Forgets every remembered placement, so the next dialog of each type opens at its
+// default position again (as at program start). For tests.
+void ResetRememberedDialogPlacements();
+
+class EditDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  EditDialog(const EditDialog &) = delete;
+  EditDialog &operator=(const EditDialog &) = delete;
+
+  // Reads every bound box into the values, in binding order. Returns true when all read.
+  // At the first integer or number box that holds no number: shows the message, puts
+  // the focus on that box with its text selected and returns false; boxes before it
+  // keep their new values, the rest their old ones.
+  [[nodiscard]] bool readBoxes();
+
+  // Shows every bound value in its box (check values outside 0 to 2 are first reset to
+  // 0).
+  void showBoxes();
+
+  // The selection of the combo box `id` as the dialog reads it: the item index, or -1
+  // when nothing is selected or the edit part holds typed text that is not the item's.
+  [[nodiscard]] int comboSelection(int id) const;
+
+  // The control with `id`, or nullptr.
+  [[nodiscard]] QWidget *control(int id) const { return controls_.find(id); }
+
+ protected:
+  EditDialog(const DialogTemplate &dialogTemplate, WeaponDataType type, QWidget *parent);
+
+  // Bindings, exchanged in the order they are made. The values must outlive the dialog
+  // (they are members of the derived class).
+  void bindText(int id, std::string &value);
+  void bindInteger(int id, std::int32_t &value);
+  void bindNumber(int id, float &value);
+  void bindCheck(int id, std::int32_t &value);
+  // A combo box filled with `items` at opening and set to `value`'s item; `value` gets
+  // the selection (comboSelection) when the dialog ends.
+  void bindCombo(int id, std::int32_t &value, std::span<const std::string_view> items);
+
+  // Enables or disables a control; a disabled box keeps its text and is still exchanged.
+  void enableControl(int id, bool enable);
+
+  // The shared groups (ui/dialogs/shared_groups.cpp), with the dialog's own ids.
+  void bindWeaponData(WeaponDataValues &values);
+  void bindMissionData(MissionDataValues &values, const MissionDataIds &ids);
+  void bindAttachment(AttachmentValues &values, const AttachmentIds &ids);
+  void bindReleaseAnimation(ReleaseAnimationValues &values);
+  // Export Start, Export End and Export Availability.
+  void enableExportBoxes(const MissionDataIds &ids, bool enable);
+  // The Mission Data boxes up to and including "Exported" (not the export boxes).
+  void enableMissionBoxes(const MissionDataIds &ids, bool enable);
+  void enableAttachmentBoxes(const AttachmentIds &ids, bool enable);
+
+  // Runs `rule` after a click on check box `id`, once the boxes were read (whether or
+  // not they all read).
+  void onCheckClicked(int id, std::function<void()> rule);
+  // Runs `rule` with the current selection after the user picks an item of combo box
+  // `id`, once the boxes were read.
+  void onComboSelected(int id, std::function<void(int item)> rule);
+
+  // Runs every enabling rule in the type's documented order; called once at opening,
+  // after the combo boxes are filled.
+  virtual void applyOpeningRules() = 0;
+
+  void setVisible(bool visible) override;
+  void done(int result) override;
+
+ private:
+  enum class BoxKind { Text, Integer, Number, Check };
+  struct Binding {
+    BoxKind kind;
+    int id;
+    std::string *text = nullptr;
+    std::int32_t *integer = nullptr;
+    float *number = nullptr;
+  };
+  struct ComboBinding {
+    int id;
+    std::int32_t *value;
+    std::span<const std::string_view> items;
+  };
+
+  void initializeDialog();
+  void onOk();
+
+  DialogControls controls_;
+  WeaponDataType type_;
+  std::vector<Binding> bindings_;
+  std::vector<ComboBinding> combos_;
+  bool initialized_ = false;
+};
+
+}  // namespace ordwright

@@ -1,0 +1,31 @@
+#pragma once
+
+// What the main window calls to edit a weapon or make a new one: one entry per data
+// type, and a dispatch on the data type. Each runs the type's edit dialog modally.
+
+#include <memory>
+
+#include "weapons/weapon_record.h"
+
+class QWidget;
+
+namespace ordwright {
+
+// True when `type` has an edit dialog here.
+[[nodiscard]] bool HasEditDialog(WeaponDataType type);
+
+// Edit Weapon: fills the dialog of the record's data type from `record` and runs it. On
+// OK writes the values back into `record` (finalized) and returns true. On Cancel, or for
+// a data type without a dialog, returns false and leaves `record` as it was.
+[[nodiscard]] bool RunEditDialog(QWidget *parent, WeaponRecord &record);
+
+// New Weapon: runs the dialog of `type` with the new-weapon defaults (release animation
+// -1). On OK returns a new record of `type` made from the values (finalized); its
+// `TypeName` is the typed Type text. nullptr on Cancel or for a type without a dialog.
+[[nodiscard]] std::unique_ptr<WeaponRecord> RunNewWeaponDialog(QWidget *parent, WeaponDataType type);
+
+// The per-type entries behind the two above.
+[[nodiscard]] bool EditBomb(QWidget *parent, BombData &bomb);
+[[nodiscard]] bool EditMissile(QWidget *parent, MissileData &missile);
+
+}  // namespace ordwright

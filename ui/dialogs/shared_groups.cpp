@@ -1,0 +1,58 @@
+// The groups of controls that recur in the edit dialogs: their bindings and the
+// enabling of their boxes.
+
+#include "ui/dialogs/edit_dialog.h"
+
+namespace ordwright {
+
+void EditDialog::bindWeaponData(WeaponDataValues &values) {
+  bindText(kTypeNameId, values.typeName);
+  bindText(kFullNameId, values.fullName);
+  bindText(kModelNameId, values.modelName);
+  bindNumber(kMassId, values.mass);
+  bindNumber(kDiameterId, values.diameter);
+  bindNumber(kLengthId, values.length);
+}
+
+void EditDialog::bindMissionData(MissionDataValues &values, const MissionDataIds &ids) {
+  bindText(kNationNameId, values.nationName);
+  bindInteger(kStartYearId, values.startYear);
+  bindInteger(ids.endYear, values.endYear);
+  bindCombo(kAvailabilityId, values.availabilityItem, kAvailabilityTexts);
+  bindInteger(ids.baseQuantity, values.baseQuantity);
+  bindCheck(ids.exported, values.exported);
+  bindInteger(ids.exportStart, values.exportStartYear);
+  bindInteger(ids.exportEnd, values.exportEndYear);
+  bindCombo(kExportAvailabilityId, values.exportAvailabilityItem, kAvailabilityTexts);
+}
+
+void EditDialog::bindAttachment(AttachmentValues &values, const AttachmentIds &ids) {
+  for (const int bit : kAttachmentDisplayOrder) {
+    const auto index = static_cast<std::size_t>(bit);
+    bindCheck(ids[index], values.checked[index]);
+  }
+}
+
+void EditDialog::bindReleaseAnimation(ReleaseAnimationValues &values) {
+  bindInteger(kReleaseAnimationId, values.id);
+  bindNumber(kReleaseAnimationTimeId, values.time);
+  bindNumber(kReleaseAnimationDelayId, values.delay);
+}
+
+void EditDialog::enableExportBoxes(const MissionDataIds &ids, bool enable) {
+  enableControl(ids.exportStart, enable);
+  enableControl(ids.exportEnd, enable);
+  enableControl(kExportAvailabilityId, enable);
+}
+
+void EditDialog::enableMissionBoxes(const MissionDataIds &ids, bool enable) {
+  for (const int id : {kNationNameId, kStartYearId, ids.endYear, kAvailabilityId, ids.baseQuantity, ids.exported}) {
+    enableControl(id, enable);
+  }
+}
+
+void EditDialog::enableAttachmentBoxes(const AttachmentIds &ids, bool enable) {
+  for (const int id : ids) enableControl(id, enable);
+}
+
+}  // namespace ordwright

@@ -1,0 +1,138 @@
+#include "ui/dialogs/shared_values.h"
+
+namespace ordwright {
+
+float MetresToKilometres(float metres) { return static_cast<float>(static_cast<double>(metres) * 0.001); }
+
+float KilometresToMetres(float kilometres) { return static_cast<float>(static_cast<double>(kilometres) * 1000.0); }
+
+WeaponDataValues LoadWeaponData(const WeaponHeader &header) {
+  WeaponDataValues values;
+  values.typeName = TextOf(header.TypeName);
+  values.fullName = TextOf(header.FullName);
+  values.modelName = TextOf(header.ModelName);
+  values.mass = header.Mass;
+  values.diameter = header.Diameter;
+  values.length = header.Length;
+  return values;
+}
+
+void StoreWeaponData(const WeaponDataValues &values, WeaponHeader &header) {
+  SetText(header.TypeName, values.typeName);
+  // The field holds 127 bytes; a long display name keeps all of them.
+  SetText(header.FullName, values.fullName);
+  SetText(header.ModelName, values.modelName);
+  header.Mass = values.mass;
+  header.Diameter = values.diameter;
+  header.Length = values.length;
+}
+
+MissionDataValues LoadMissionData(const WeaponHeader &header) {
+  MissionDataValues values;
+  values.nationName = TextOf(header.NationName);
+  values.startYear = header.StartYear;
+  values.endYear = header.EndYear;
+  values.availabilityItem = header.Availability;
+  values.baseQuantity = header.BaseQuantity;
+  values.exported = header.Exported;
+  values.exportStartYear = header.ExportStartYear;
+  values.exportEndYear = header.ExportEndYear;
+  values.exportAvailabilityItem = header.ExportAvailability;
+  return values;
+}
+
+void StoreMissionData(const MissionDataValues &values, WeaponHeader &header) {
+  SetText(header.NationName, values.nationName);
+  header.StartYear = LowBits16(values.startYear);
+  header.EndYear = LowBits16(values.endYear);
+  header.Availability = LowBits16(values.availabilityItem);
+  header.BaseQuantity = LowBits16(values.baseQuantity);
+  header.Exported = LowBits16(values.exported);
+  header.ExportStartYear = LowBits16(values.exportStartYear);
+  header.ExportEndYear = LowBits16(values.exportEndYear);
+  header.ExportAvailability = LowBits16(values.exportAvailabilityItem);
+}
+
+AttachmentValues LoadAttachment(const WeaponHeader &header) {
+  AttachmentValues values;
+  for (std::size_t bit = 0; bit < values.checked.size(); ++bit) {
+    values.checked[bit] = (header.AttachmentType & NationBit(bit)) != 0 ? 1 : 0;
+  }
+  return values;
+}
+
+void StoreAttachment(const AttachmentValues &values, WeaponHeader &header) {
+  header.AttachmentType = 0;
+  for (std::size_t bit = 0; bit < values.checked.size(); ++bit) {
+    if (values.checked[bit] != 0) header.AttachmentType |= NationBit(bit);
+  }
+}
+
+ReleaseAnimationValues LoadReleaseAnimation(const MunitionFields &munition, const ReleaseAnimationValues &defaults) {
+  ReleaseAnimationValues values = defaults;
+  if (munition.ReleaseAnimationID < 0) {
+    values.id = -1;
+    return values;
+  }
+  // Unsigned so that the largest record value wraps instead of overflowing.
+  values.id = static_cast<std::int32_t>(static_cast<std::uint32_t>(munition.ReleaseAnimationID) + 1u);
+  values.time = munition.ReleaseAnimationTime;
+  values.delay = munition.ReleaseAnimationDelay;
+  return values;
+}
+
+void StoreReleaseAnimation(const ReleaseAnimationValues &values, MunitionFields &munition) {
+  if (values.id <= 0) {
+    munition.ReleaseAnimationID = -1;
+    munition.ReleaseAnimationTime = 0.0f;
+    munition.ReleaseAnimationDelay = 0.0f;
+    return;
+  }
+  munition.ReleaseAnimationID = values.id - 1;
+  munition.ReleaseAnimationTime = values.time;
+  munition.ReleaseAnimationDelay = values.delay;
+}
+
+DisplayValues LoadDisplay(const MunitionFields &munition) {
+  DisplayValues values;
+  if (!UsesDisplaySettings(munition.GuidanceType)) return values;
+  const std::uint32_t flags = munition.EODisplayFlags;
+  using namespace eo_display_flags;
+  if (flags & kCrosshair) {
+    values.trackingGateItem = 1;
+  } else if (flags & kFourCorners) {
+    values.trackingGateItem = 2;
+  } else if (flags & kDoubleLines) {
+    values.trackingGateItem = 3;
+  }
+  if (flags & kPointingCross) {
+    values.gimbleAngleItem = 1;
+  } else if (flags & kNoseIndexMarker) {
+    values.gimbleAngleItem = 2;
+  }
+  values.bypassTvFilter = (flags & kBypassTvFilter) != 0 ? 1 : 0;
+  return values;
+}
+
+void StoreDisplay(const DisplayValues &values, MunitionFields &munition) {
+  using namespace eo_display_flags;
+  munition.EODisplayFlags = 0;
+  if (!UsesDisplaySettings(munition.GuidanceType)) return;
+  std::uint32_t flags = 0;
+  switch (values.trackingGateItem) {
+    case 1: flags |= kCrosshair; break;
+    case 2: flags |= kFourCorners; break;
+    case 3: flags |= kDoubleLines; break;
+    default: break;
+  }
+  switch (values.gimbleAngleItem) {
+    case 1: flags |= kPointingCross; break;
+    case 2: flags |= kNoseIndexMarker; break;
+    default: break;
+  }
+  if (values.bypassTvFilter != 0) flags |= kBypassTvFilter;
+  if (munition.GuidanceType == ToCode(GuidanceType::kIirHoming)) flags |= kIrImage;
+  munition.EODisplayFlags = flags;
+}
+
+}  // namespace ordwright

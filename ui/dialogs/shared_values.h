@@ -1,0 +1,99 @@
+#pragma once
+
+// Dialog values of the groups that recur in the edit dialogs, and their transfers from
+// and into the weapon record. Plain C++: no widgets.
+//
+// Texts are held as the record's bytes, so a text nobody edits goes back unchanged.
+// Combo boxes hold their item index (-1: nothing selected, the user typed text).
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "weapons/weapon_record.h"
+
+namespace ordwright {
+
+// Weapon Data group: "Type", "Full Name", "3D Model Name", "Mass (kg)", "Diameter (m)",
+// "Length (m)".
+struct WeaponDataValues {
+  std::string typeName;
+  std::string fullName;
+  std::string modelName;
+  float mass = 0.0f;
+  float diameter = 0.0f;
+  float length = 0.0f;
+};
+
+// Mission Data group. The availability combos store their item index as the code.
+struct MissionDataValues {
+  std::string nationName;
+  std::int32_t startYear = 0;
+  std::int32_t endYear = 0;
+  std::int32_t availabilityItem = 0;
+  std::int32_t baseQuantity = 0;
+  std::int32_t exported = 0;  // check box
+  std::int32_t exportStartYear = 0;
+  std::int32_t exportEndYear = 0;
+  std::int32_t exportAvailabilityItem = 0;
+};
+
+// Attachment Type group: one check box per nation, indexed by its bit.
+struct AttachmentValues {
+  std::array<std::int32_t, kNations.size()> checked{};
+};
+
+// Release Animation group. `id` is the file's one-based number; 0 or less means none.
+struct ReleaseAnimationValues {
+  std::int32_t id = 0;
+  float time = 0.0f;
+  float delay = 0.0f;
+};
+
+// Integers typed into a box that the record keeps in 16 bits keep their low 16 bits.
+[[nodiscard]] constexpr std::int16_t LowBits16(std::int32_t value) { return static_cast<std::int16_t>(value); }
+
+// The kilometres a box shows for a range the record holds in metres, and back.
+[[nodiscard]] float MetresToKilometres(float metres);
+[[nodiscard]] float KilometresToMetres(float kilometres);
+
+[[nodiscard]] WeaponDataValues LoadWeaponData(const WeaponHeader &header);
+// Texts are cut to what the fields hold: 63 bytes, 127 for `FullName`.
+void StoreWeaponData(const WeaponDataValues &values, WeaponHeader &header);
+
+[[nodiscard]] MissionDataValues LoadMissionData(const WeaponHeader &header);
+// Every value is stored, the export ones too whether or not "Exported" is checked.
+void StoreMissionData(const MissionDataValues &values, WeaponHeader &header);
+
+[[nodiscard]] AttachmentValues LoadAttachment(const WeaponHeader &header);
+// Rebuilds `AttachmentType` from the checked nations only.
+void StoreAttachment(const AttachmentValues &values, WeaponHeader &header);
+
+// A record value below 0 shows as ID -1 with `defaults`' time and delay; otherwise the
+// ID shows the record value plus one.
+[[nodiscard]] ReleaseAnimationValues LoadReleaseAnimation(const MunitionFields &munition,
+                                                          const ReleaseAnimationValues &defaults = {});
+// An ID of 0 or less stores no animation (-1, time and delay 0); an ID n stores n - 1.
+void StoreReleaseAnimation(const ReleaseAnimationValues &values, MunitionFields &munition);
+
+// The display settings of TV- and IIR-guided weapons (Bomb and Missile): "Tracking Gate
+// Display", "Gimble Angle Display" and "Bypass TV Filer (Color)".
+struct DisplayValues {
+  std::int32_t trackingGateItem = 0;
+  std::int32_t gimbleAngleItem = 0;
+  std::int32_t bypassTvFilter = 0;  // check box
+};
+
+// True for the guidance codes that use the display settings (TV Homing, IIR Homing).
+[[nodiscard]] constexpr bool UsesDisplaySettings(std::int32_t guidanceCode) {
+  return guidanceCode == 5 || guidanceCode == 6;
+}
+
+// The settings shown for a record: read from `EODisplayFlags` only for TV or IIR homing,
+// else all at "None" and unchecked.
+[[nodiscard]] DisplayValues LoadDisplay(const MunitionFields &munition);
+// `EODisplayFlags` from the settings, for the record's stored `GuidanceType`: 0 unless it
+// is TV or IIR homing; IIR homing adds the infrared-image bit.
+void StoreDisplay(const DisplayValues &values, MunitionFields &munition);
+
+}  // namespace ordwright
