@@ -1,6 +1,7 @@
 #include "ui/weapon_dialog_dispatch.h"
 
 #include "ui/new_weapon_chooser.h"
+#include "weapons/weapon_finalize.h"
 
 namespace ordwright {
 
@@ -10,7 +11,11 @@ std::optional<WeaponDataType> StandardWeaponDialogs::ChooseDataType(QWidget *par
 
 std::unique_ptr<WeaponRecord> StandardWeaponDialogs::NewWeapon(QWidget *parent, WeaponDataType type) {
   (void)parent;
-  return WeaponRecord::Create(type);
+  // No dialog for this type yet: the record as a dialog with its initial
+  // values would leave it, finalized so that it carries its data type.
+  std::unique_ptr<WeaponRecord> record = WeaponRecord::Create(type);
+  if (record != nullptr) FinalizeRecord(*record);
+  return record;
 }
 
 bool StandardWeaponDialogs::EditWeapon(QWidget *parent, WeaponRecord &record) {

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "ui/editor_state.h"
+#include "ui/scripted_ui_services.h"
+#include "weapons/weapon_record.h"
+
+namespace ordwright::testing {
+
+// A record of `type` named `name` with `mass` kilograms.
+inline std::unique_ptr<WeaponRecord> MakeWeapon(WeaponDataType type, std::string_view name, float mass = 100) {
+  auto record = WeaponRecord::Create(type);
+  SetText(record->header().TypeName, name);
+  record->header().WeaponDataType = ToCode(type);
+  record->header().Mass = mass;
+  return record;
+}
+
+// Dialogs that answer from scripts: the chooser's choices, the record a New
+// step returns, and what an edit does.
+class ScriptedWeaponDialogs : public WeaponDialogs {
+ public:
+  std::deque<std::optional<WeaponDataType>> chosen_types;  // empty: Cancel
+  std::deque<std::unique_ptr<WeaponRecord>> new_records;   // null or empty: Cancel
+  std::function<bool(WeaponRecord &)> edit;                // unset: Cancel
+  int edits = 0;
+
+  std::optional<WeaponDataType> ChooseDataType(QWidget *) override {
+    if (chosen_types.empty()) return std::nullopt;
+    auto type = chosen_types.front();
+    chosen_types.pop_front();
+    return type;
+  }
+  std::unique_ptr<WeaponRecord> NewWeapon(QWidget *, WeaponDataType) override {
+    if (new_records.empty()) return nullptr;
+    auto record = std::move(new_records.front());
+    new_records.pop_front();
+    return record;
+  }
+  bool EditWeapon(QWidget *, WeaponRecord &record) override {
+    ++edits;
+    return edit ? edit(record) : false;
+  }
+};
+
+// Runs a test inside a fresh temporary folder as the working directory.
+class ScopedTemporaryFolder {
+ public:
+  ScopedTemporaryFolder() : previous_(QDir::currentPath()) { QDir::setCurrent(folder_.path()); }
+  ~ScopedTemporaryFolder() { QDir::setCurrent(previous_); }
+  [[nodiscard]] std::string path() const { return folder_.path().toStdString(); }
+  [[nodiscard]] std::string file(std::string_view name) const { return path() + "/" + std::string(name); }
+
+ private:
+  QTemporaryDir folder_;
+  QString previous_;
+};
+
+inline std::string ReadFileBytes(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+inline void WriteFileBytes(const std::string &path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+// The names shown in the rows, top to bottom.
+inline std::vector<std::string> RowNames(const EditorState &editor) {
+  std::vector<std::string> names;
+  for (int row = 0; row < editor.model.rowCount(); ++row) {
+    names.push_back(editor.model.data(editor.model.index(row, 0)).toString().toStdString());
+  }
+  return names;
+}
+
+// The names in the weapon list, first to last.
+inline std::vector<std::string> ListNames(const WeaponList &list) {
+  std::vector<std::string> names;
+  list.ForEach([&](const WeaponRecord &record) { names.emplace_back(TextOf(record.header().TypeName)); });
+  return names;
+}
+
+}  // namespace ordwright::testing
