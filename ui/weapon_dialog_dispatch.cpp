@@ -1,5 +1,6 @@
 #include "ui/weapon_dialog_dispatch.h"
 
+#include "ui/dialogs/edit_weapon.h"
 #include "ui/new_weapon_chooser.h"
 #include "weapons/weapon_finalize.h"
 
@@ -10,7 +11,7 @@ std::optional<WeaponDataType> StandardWeaponDialogs::ChooseDataType(QWidget *par
 }
 
 std::unique_ptr<WeaponRecord> StandardWeaponDialogs::NewWeapon(QWidget *parent, WeaponDataType type) {
-  (void)parent;
+  if (HasEditDialog(type)) return RunNewWeaponDialog(parent, type);
   // No dialog for this type yet: the record as a dialog with its initial
   // values would leave it, finalized so that it carries its data type.
   std::unique_ptr<WeaponRecord> record = WeaponRecord::Create(type);
@@ -19,9 +20,7 @@ std::unique_ptr<WeaponRecord> StandardWeaponDialogs::NewWeapon(QWidget *parent, 
 }
 
 bool StandardWeaponDialogs::EditWeapon(QWidget *parent, WeaponRecord &record) {
-  (void)parent;
-  (void)record;
-  return false;
+  return RunEditDialog(parent, record);
 }
 
 }  // namespace ordwright
