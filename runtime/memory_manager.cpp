@@ -33,16 +33,33 @@ void *PrivateHeap::Allocate(std::size_t size) {
   Block block{std::unique_ptr<void, FreeDeleter>(std::malloc(size)), size};
   void *memory = block.memory.get();
   if (memory == nullptr) return nullptr;
+  std::lock_guard guard(lock_);
   blocks_.emplace(memory, std::move(block));
   return memory;
 }
 
-bool PrivateHeap::Free(void *block) { return blocks_.erase(block) != 0; }
+bool PrivateHeap::Free(void *block) {
+  std::unique_ptr<void, FreeDeleter> memory;
+  {
+    std::lock_guard guard(lock_);
+    const auto found = blocks_.find(block);
+    if (found == blocks_.end()) return false;
+    memory = std::move(found->second.memory);
+    blocks_.erase(found);
+  }
+  return true;  // the block itself is freed here, outside the lock
+}
 
 std::optional<std::size_t> PrivateHeap::BlockSize(const void *block) const {
+  std::lock_guard guard(lock_);
   const auto found = blocks_.find(block);
   if (found == blocks_.end()) return std::nullopt;
   return found->second.size;
+}
+
+std::size_t PrivateHeap::BlockCount() const {
+  std::lock_guard guard(lock_);
+  return blocks_.size();
 }
 
 void PrivateHeap::Compact() { ::malloc_trim(0); }

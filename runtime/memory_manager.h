@@ -13,7 +13,8 @@ namespace ordwright {
 
 // A heap that owns every block it hands out: destroying it frees the blocks
 // still allocated. Blocks are tracked, so freeing a pointer the heap did not
-// hand out is refused instead of corrupting memory.
+// hand out is refused instead of corrupting memory. Like a system heap it
+// serialises its own operations, so blocks may be taken from any thread.
 class PrivateHeap {
  public:
   PrivateHeap() = default;
@@ -28,7 +29,7 @@ class PrivateHeap {
   bool Free(void *block);
   // The size a block was allocated with, or nothing when it is not one of ours.
   [[nodiscard]] std::optional<std::size_t> BlockSize(const void *block) const;
-  [[nodiscard]] std::size_t BlockCount() const { return blocks_.size(); }
+  [[nodiscard]] std::size_t BlockCount() const;
   // Returns free memory to the system where it can.
   void Compact();
 
@@ -40,14 +41,15 @@ class PrivateHeap {
     std::unique_ptr<void, FreeDeleter> memory;
     std::size_t size = 0;
   };
+  mutable std::mutex lock_;
   std::unordered_map<const void *, Block> blocks_;
 };
 
 // The Memory Manager ("MEM"): allocation from a private heap it owns. Nothing
 // in the editor allocates from it; it is there for plug-ins.
 //
-// Allocate and Free take no lock (as the heap is used from one thread);
-// CompactAndPrefault takes the manager's lock.
+// Allocate and Free take no lock of the manager's (the heap serialises
+// itself); CompactAndPrefault takes the manager's lock.
 class MemoryManager : public EngineInterface {
  public:
   // nullptr for size 0, before Initialize, after Shutdown, or when the heap is

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <thread>
+#include <vector>
 
 namespace ordwright {
 namespace {
@@ -54,6 +56,25 @@ TEST(MemoryManager, WithoutAHeapNothingIsAllocated) {
   EXPECT_FALSE(memory.HasHeap());
   EXPECT_EQ(memory.Allocate(8), nullptr);
   memory.Free(block);  // a block of the destroyed heap is no longer ours
+}
+
+TEST(MemoryManager, BlocksMayBeTakenAndFreedFromSeveralThreads) {
+  MemoryManager memory;
+  memory.Initialize();
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&memory] {
+      for (int i = 0; i < 2000; ++i) {
+        void *block = memory.Allocate(static_cast<std::size_t>(i % 64 + 1));
+        ASSERT_NE(block, nullptr);
+        memory.Free(block);
+      }
+    });
+  }
+  for (std::thread &thread : threads) thread.join();
+  void *block = memory.Allocate(3);
+  EXPECT_EQ(memory.HeapBlockSize(block), 4u);
+  memory.Shutdown();
 }
 
 TEST(MemoryManager, CompactAndPrefaultLeavesTheHeapAsItWas) {
