@@ -7,6 +7,7 @@
 
 #include "config/ini_file.h"
 #include "config/ini_values.h"
+#include "util/debug_message.h"
 #include "util/path.h"
 #include "weapons/atomic_file.h"
 #include "weapons/weapon_file_keys.h"
@@ -73,7 +74,7 @@ float DragAreaMultiplier(const WeaponHeader &header) {
   return std::isfinite(multiplier) ? multiplier : kDefaultDragAreaMultiplier;
 }
 
-void WriteCommonKeys(SectionWriter &out, const WeaponHeader &h) {
+void WriteCommonKeys(SectionWriter &out, const WeaponHeader &h, WeaponDataType type) {
   out.Text("TypeName", h.TypeName);
   out.Text("FullName", h.FullName);
   out.Text("ModelName", h.ModelName);
@@ -90,7 +91,8 @@ void WriteCommonKeys(SectionWriter &out, const WeaponHeader &h) {
   out.Int("ExportStartYear", h.ExportStartYear);
   out.Int("ExportEndYear", h.ExportEndYear);
   out.Int("ExportAvailability", h.ExportAvailability);
-  out.Int("WeaponDataType", h.WeaponDataType);
+  // The record's own data type, also for a record not yet finalized.
+  out.Int("WeaponDataType", ToCode(type));
 }
 
 // WarheadType through SeekerRange, shared by Bomb and Missile.
@@ -261,7 +263,7 @@ void WriteWeaponsRack(SectionWriter &out, const WeaponsRackData &rack) {
 }
 
 void WriteWeapon(SectionWriter &out, WeaponRecord &record) {
-  WriteCommonKeys(out, record.header());
+  WriteCommonKeys(out, record.header(), record.data_type());
   switch (record.data_type()) {
     case WeaponDataType::kBomb: WriteBomb(out, record.As<BombData>()); break;
     case WeaponDataType::kMissile: WriteMissile(out, record.As<MissileData>()); break;
@@ -313,7 +315,12 @@ bool WriteWeaponDataFile(std::string_view path, WeaponList &list, std::string *e
       written = written && out.ok();
     }
     if (!written) return Fail(error, text.target() + ": out of memory");
-    if (!text.AdoptWritten(ini.Save())) return Fail(error, text.error());
+    // The document reports why its save failed as a diagnostic.
+    ScopedDebugCapture diagnostics;
+    if (!text.AdoptWritten(ini.Save())) {
+      const auto &messages = diagnostics.messages();
+      return Fail(error, messages.empty() ? text.error() : text.target() + ": " + messages.back());
+    }
   }
   if (!image.Commit()) return Fail(error, image.error());
   if (!text.Commit()) return Fail(error, text.error());

@@ -1,0 +1,352 @@
+#include "weapons/weapon_writer.h"
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/weapons/weapon_file_test_support.h"
+#include "weapons/weapon_list.h"
+#include "weapons/weapon_reader.h"
+#include "weapons/weapon_record.h"
+
+namespace ordwright {
+namespace {
+
+using testing::CrLf;
+using testing::FolderListing;
+using testing::ReadFileBytes;
+using testing::SourceDir;
+using testing::TemporaryFolder;
+using testing::WriteFileBytes;
+
+std::string Fixture(std::string_view name) { return SourceDir() + "/tests/weapons/fixtures/" + std::string(name); }
+
+class WeaponWriterTest : public ::testing::Test {
+ protected:
+  // Reads `text` as a weapon data file, writes it back, returns the text written.
+  std::string RoundTrip(std::string_view text) {
+    WriteFileBytes(folder_ / "in.ini", text);
+    WeaponList list;
+    (void)ReadWeaponDataFile(folder_ / "in.ini", list);
+    EXPECT_TRUE(WriteWeaponDataFile(folder_ / "out.ini", list));
+    return ReadFileBytes(folder_ / "out.ini");
+  }
+
+  TemporaryFolder folder_;
+};
+
+TEST_F(WeaponWriterTest, WritesAFuelTankInTheDocumentedForm) {
+  WeaponList list;
+  auto tank = WeaponRecord::Create(WeaponDataType::kFuelTank);
+  WeaponHeader &h = tank->header();
+  SetText(h.TypeName, "TANK1");
+  SetText(h.FullName, "Example tank");
+  SetText(h.ModelName, "tank1");
+  h.Mass = 150;
+  h.Diameter = 0.5f;
+  h.Length = 3;
+  h.AttachmentType = 0x5;
+  h.StartYear = 1960;
+  h.EndYear = 2000;
+  h.Availability = 2;
+  h.BaseQuantity = 10;
+  tank->As<FuelTankData>().MaxFuelAmount = 1000;
+  list.Add(std::move(tank));
+
+  ASSERT_TRUE(WriteWeaponDataFile(folder_ / "tank.ini", list));
+  EXPECT_EQ(ReadFileBytes(folder_ / "tank.ini"),
+            CrLf("[WeaponData001]\nTypeName=TANK1\nFullName=Example tank\nModelName=tank1\n"
+                 "Mass=150.000000\nDiameter=0.500000\nLength=3.000000\nAttachmentType=NATO,USAF\n"
+                 "NationName=\nStartYear=1960\nEndYear=2000\nAvailability=2\nBaseQuantity=10\n"
+                 "Exported=FALSE\nExportStartYear=0\nExportEndYear=0\nExportAvailability=0\n"
+                 "WeaponDataType=5\nMaxFuelAmount=1000.000000\nAsymmetrical=FALSE\n\n"));
+  EXPECT_EQ(list.CursorIndex(), 1);  // past the last weapon
+  EXPECT_EQ(list.Current(), nullptr);
+}
+
+// One weapon of every data type, saved: the text is what was read (in the
+// saved form, with CR LF), the image file matches the fixture byte for byte.
+TEST_F(WeaponWriterTest, WritesTheExactTextAndImageOfEveryDataType) {
+  WeaponList list;
+  ASSERT_TRUE(ReadWeaponDataFile(Fixture("one_of_each.ini"), list));
+  ASSERT_EQ(list.Count(), 7);
+  ASSERT_TRUE(WriteWeaponDataFile(folder_ / "saved.ini", list));
+  EXPECT_EQ(ReadFileBytes(folder_ / "saved.ini"), CrLf(ReadFileBytes(Fixture("one_of_each.ini"))));
+
+  const std::string image = ReadFileBytes(folder_ / "saved.dat");
+  EXPECT_EQ(image, ReadFileBytes(Fixture("one_of_each.dat")));
+  // The layout itself: a count, then a type code and a record per weapon.
+  const std::int32_t lengths[] = {588, 1132, 1176, 640, 780, 576, 664};
+  std::int32_t value = 0;
+  std::memcpy(&value, image.data(), 4);
+  EXPECT_EQ(value, 7);
+  std::size_t offset = 4;
+  for (std::int32_t type = 0; type < 7; ++type) {
+    SCOPED_TRACE(type);
+    ASSERT_LE(offset + 4, image.size());
+    std::memcpy(&value, image.data() + offset, 4);
+    EXPECT_EQ(value, type);
+    EXPECT_EQ(image.substr(offset + 4, 64).c_str(),
+              std::string(TextOf(list.RecordAt(type)->header().TypeName)));
+    offset += 4 + static_cast<std::size_t>(lengths[type]);
+  }
+  EXPECT_EQ(offset, image.size());
+}
+
+TEST_F(WeaponWriterTest, ExamplesSurviveReadAndWriteUnchanged) {
+  const std::string original = ReadFileBytes(SourceDir() + "/examples/weapons.ini");
+  ASSERT_FALSE(original.empty());
+  EXPECT_EQ(RoundTrip(original), CrLf(original));
+}
+
+TEST_F(WeaponWriterTest, SecondAndLaterSavesAreByteIdentical) {
+  // Odd but valid input: everything the reader normalises.
+  const std::string text =
+      "[WeaponData001]\nTypeName=  spaced  \nRetarded=1\nDiameter=0.3\nReleaseAnimationID=0\n"
+      "ReleaseAnimationTime=2\nGuidanceType=7\nExportEndYear=1999\nFlavour=odd\n"
+      "[WeaponData002]\nWeaponDataType=4\nStoreType=4\nEODisplayFlags=262144\nSearchFOV=3.3\n"
+      "[WeaponData003]\nWeaponDataType=1\nCapabilityFlags=017\nSustainerPosition=5,5,5\n"
+      "BoosterPosition=1\n"
+      "[WeaponData004]\nWeaponDataType=6\nWeaponsRackType=triple_eogr\nNumWeapons=2\n"
+      "Attachment01Angle=33.3,-12.25,0.1\nAttachment02Position=1\n";
+  WriteFileBytes(folder_ / "a.ini", text);
+  std::string previous_text;
+  std::string previous_image;
+  for (int save = 1; save <= 3; ++save) {
+    SCOPED_TRACE(save);
+    WeaponList list;
+    ASSERT_TRUE(ReadWeaponDataFile(folder_ / "a.ini", list));
+    ASSERT_TRUE(WriteWeaponDataFile(folder_ / "a.ini", list));
+    const std::string saved_text = ReadFileBytes(folder_ / "a.ini");
+    const std::string saved_image = ReadFileBytes(folder_ / "a.dat");
+    if (save > 2) {
+      EXPECT_EQ(saved_text, previous_text);
+      EXPECT_EQ(saved_image, previous_image);
+    }
+    previous_text = saved_text;
+    previous_image = saved_image;
+  }
+}
+
+TEST_F(WeaponWriterTest, WritesWhatTheRecordHoldsBackAsItWasRead) {
+  struct Case {
+    const char *name;
+    const char *section;       // keys after "[WeaponData001]"
+    const char *expected;      // lines that must appear in the saved text
+    const char *not_expected;  // a line that must not
+  };
+  const Case cases[] = {
+      {"retarded bomb without multiplier", "Retarded=TRUE\nDiameter=0.5\n", "DragAreaMultiplier=8.000000\r\n",
+       nullptr},
+      {"retarded bomb with multiplier", "Retarded=TRUE\nDiameter=0.5\nDragAreaMultiplier=3.5\n",
+       "DragAreaMultiplier=3.500000\r\n", nullptr},
+      {"retarded bomb without drag area", "Retarded=TRUE\nDragAreaMultiplier=3.5\n",
+       "DragAreaMultiplier=8.000000\r\n", nullptr},
+      {"plain bomb", "Diameter=0.5\nDragAreaMultiplier=3.5\n", "DragAreaMultiplier=1.000000\r\n", nullptr},
+      {"retarded missile keeps its multiplier",
+       "WeaponDataType=1\nRetarded=TRUE\nDiameter=0.2\nDragAreaMultiplier=4\n",
+       "EffectClassName=\r\nDragAreaMultiplier=4.000000\r\nReleaseDelay=", nullptr},
+      {"plain missile writes no multiplier", "WeaponDataType=1\nDragAreaMultiplier=4\n", "HasGrowl=FALSE\r\n",
+       "DragAreaMultiplier"},
+      {"missile without sustainer writes every sustainer key",
+       "WeaponDataType=1\nBoosterPosition=1,2,3\nSustainerPosition=9,9,9\nSustainerAccel=3\n",
+       "SustainerDuration=0.000000\r\nSustainerAccel=0.000000\r\nSustainerEffectName=\r\n"
+       "SustainerSoundName=\r\nSustainerPosition=1.000000,2.000000,3.000000\r\n",
+       nullptr},
+      {"release animation", "ReleaseAnimationID=3\nReleaseAnimationTime=1.5\n",
+       "ReleaseAnimationID=3\r\nReleaseAnimationTime=1.500000\r\nReleaseAnimationDelay=0.000000\r\n", nullptr},
+      {"no release animation", "ReleaseAnimationID=0\nReleaseAnimationTime=1.5\n",
+       "ReleaseAnimationID=-1\r\nEODisplayFlags=0\r\n", "ReleaseAnimationTime"},
+      {"export keys of a weapon not exported", "Exported=FALSE\nExportEndYear=1999\n",
+       "Exported=FALSE\r\nExportStartYear=0\r\nExportEndYear=0\r\nExportAvailability=0\r\n", nullptr},
+      {"rack long name written short", "WeaponDataType=6\nWeaponsRackType=twin_irm\n",
+       "WeaponsRackType=2IR\r\nNumWeapons=0\r\n", nullptr},
+      {"rack without a known code", "WeaponDataType=6\nWeaponsRackType=QUAD\n",
+       "WeaponDataType=6\r\nNumWeapons=0\r\n", "WeaponsRackType"},
+      {"effect class of a rocket pod", "WeaponDataType=2\nEffectClassName=Pod\n",
+       "ShowRockets=FALSE\r\nEffectClassName=Pod\r\n\r\n", nullptr},
+      {"capability flags in hexadecimal", "WeaponDataType=1\nCapabilityFlags=4096\n",
+       "CapabilityFlags=0x00001000\r\n", nullptr},
+      {"gun pod ejection", "WeaponDataType=3\nEjectShells=2\nEjectVelocity=1,2,3\n",
+       "EjectShells=2\r\nEjectPosition=0.000000,0.000000,0.000000\r\nEjectVelocity=1.000000,2.000000,3.000000\r\n",
+       nullptr},
+      {"asymmetrical tank", "WeaponDataType=5\nAsymmetrical=TRUE\nRightModelName=r\n",
+       "Asymmetrical=TRUE\r\nRightModelName=r\r\n", nullptr},
+      {"unknown store code writes nothing after it", "WeaponDataType=4\nStoreType=9\nJammerStrength=1\n",
+       "StoreType=9\r\n\r\n", nullptr},
+      {"kept keys after the written ones", "WeaponDataType=5\nWear=  0.5 \nMaxFuelAmount=10\nzeta=\n",
+       "Asymmetrical=FALSE\r\nWear=0.5\r\nzeta=\r\n\r\n", nullptr},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string saved = RoundTrip(std::string("[WeaponData001]\n") + c.section);
+    EXPECT_NE(saved.find(c.expected), std::string::npos) << saved;
+    if (c.not_expected != nullptr) {
+      EXPECT_EQ(saved.find(c.not_expected), std::string::npos) << saved;
+    }
+  }
+}
+
+TEST_F(WeaponWriterTest, CameraStoreMarkerReachesTheImageFromTheNextSave) {
+  WeaponList list;
+  auto store = WeaponRecord::Create(WeaponDataType::kMiscStore);
+  store->As<MiscStoreData>().StoreType = 6;
+  list.Add(std::move(store));
+  ASSERT_TRUE(WriteWeaponDataFile(folder_ / "s.ini", list));
+  constexpr std::size_t kFlagsInImage = 4 + 4 + 536;
+  std::uint32_t flags = 0;
+  std::memcpy(&flags, ReadFileBytes(folder_ / "s.dat").data() + kFlagsInImage, 4);
+  EXPECT_EQ(flags, 0u);
+  EXPECT_EQ(list.RecordAt(0)->As<MiscStoreData>().EODisplayFlags, 0x10000000u);
+  EXPECT_NE(ReadFileBytes(folder_ / "s.ini").find("EODisplayFlags=268435456\r\n"), std::string::npos);
+
+  ASSERT_TRUE(WriteWeaponDataFile(folder_ / "s.ini", list));
+  std::memcpy(&flags, ReadFileBytes(folder_ / "s.dat").data() + kFlagsInImage, 4);
+  EXPECT_EQ(flags, 0x10000000u);
+}
+
+TEST_F(WeaponWriterTest, EmptyListWritesACountOfZeroAndNoSections) {
+  WeaponList list;
+  ASSERT_TRUE(WriteWeaponDataFile(folder_ / "empty.ini", list));
+  EXPECT_EQ(ReadFileBytes(folder_ / "empty.dat"), std::string(4, '\0'));
+  EXPECT_EQ(ReadFileBytes(folder_ / "empty.ini"), "");
+}
+
+TEST_F(WeaponWriterTest, FileNamesFollowTheExtensionRules) {
+  WeaponList list;
+  list.Add(WeaponRecord::Create(WeaponDataType::kBomb));
+  WriteFileBytes(folder_ / "W.INI", "old");
+  ASSERT_TRUE(WriteWeaponDataFile(folder_ / "W.INI", list));
+  ASSERT_TRUE(WriteWeaponDataFile(folder_ / "plain", list));
+  ASSERT_TRUE(WriteWeaponDataFile(folder_ / "other.dat", list));
+  // No second text file beside W.INI, and no temporary file left.
+  EXPECT_EQ(FolderListing(folder_.path()), "W.INI,W.dat,other.dat,other.ini,plain.dat,plain.ini");
+  EXPECT_NE(ReadFileBytes(folder_ / "W.INI"), "old");
+}
+
+// A failed save is reported and leaves both old files exactly as they were.
+class WeaponWriterFailureTest : public WeaponWriterTest {
+ protected:
+  void SetUp() override {
+    list_.Add(WeaponRecord::Create(WeaponDataType::kMissile));
+    // About 470 KB of image and 800 KB of text.
+    for (int i = 0; i < 400; ++i) {
+      auto pod = WeaponRecord::Create(WeaponDataType::kRocketPod);
+      pod->As<RocketPodData>().NumRockets = 32;
+      list_.Add(std::move(pod));
+    }
+    WriteFileBytes(folder_ / "w.ini", "old text");
+    WriteFileBytes(folder_ / "w.dat", "old image");
+  }
+  void ExpectOldFilesOnly() {
+    EXPECT_TRUE(ReadFileBytes(folder_ / "w.ini") == "old text");
+    EXPECT_TRUE(ReadFileBytes(folder_ / "w.dat") == "old image");
+    EXPECT_EQ(FolderListing(folder_.path()), "w.dat,w.ini");
+  }
+
+  WeaponList list_;
+};
+
+TEST_F(WeaponWriterFailureTest, MissingFolderOrAFileInPlaceOfTheFolder) {
+  const std::string targets[] = {folder_ / "missing/w.ini", folder_ / "w.ini/w.ini"};
+  for (const std::string &target : targets) {
+    SCOPED_TRACE(target);
+    std::string error;
+    EXPECT_FALSE(WriteWeaponDataFile(target, list_, &error));
+    EXPECT_NE(error.find(folder_.path()), std::string::npos) << error;
+  }
+  ExpectOldFilesOnly();
+}
+
+TEST_F(WeaponWriterFailureTest, ReadOnlyFolder) {
+  if (::geteuid() == 0) GTEST_SKIP() << "a read-only folder does not stop root";
+  ASSERT_EQ(::chmod(folder_.path().c_str(), 0555), 0);
+  std::string error;
+  EXPECT_FALSE(WriteWeaponDataFile(folder_ / "w.ini", list_, &error));
+  ::chmod(folder_.path().c_str(), 0755);
+  EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
+  ExpectOldFilesOnly();
+}
+
+// Runs `work` in a child process and returns its exit status (or -signal).
+template <typename Work>
+int InChild(Work work) {
+  const pid_t pid = ::fork();
+  if (pid == 0) ::_exit(work());
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+TEST_F(WeaponWriterFailureTest, FileSizeLimitFailsTheSaveInBothFiles) {
+  // The lower limit stops the image file, the higher one the text file that
+  // follows it.
+  for (rlim_t limit : {rlim_t{64 * 1024}, rlim_t{600 * 1024}}) {
+    SCOPED_TRACE(limit);
+    const int status = InChild([&] {
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit rl{limit, limit};
+      if (::setrlimit(RLIMIT_FSIZE, &rl) != 0) return 3;
+      std::string error;
+      if (WriteWeaponDataFile(folder_ / "w.ini", list_, &error)) return 0;
+      return error.find("File too large") != std::string::npos ? 1 : 2;
+    });
+    EXPECT_EQ(status, 1);
+    ExpectOldFilesOnly();
+  }
+}
+
+// Killed at any moment of a save, the process leaves each file either
+// complete and old or complete and new.
+TEST_F(WeaponWriterFailureTest, KilledSaveLeavesOldOrNewFiles) {
+  WeaponList big;
+  ASSERT_TRUE(ReadWeaponDataFile(SourceDir() + "/examples/weapons.ini", big));
+  for (int copy = 0; copy < 250; ++copy) {
+    WeaponList again;
+    (void)ReadWeaponDataFile(SourceDir() + "/examples/weapons.ini", again);
+    again.Rewind();
+    while (auto record = again.TakeCurrent()) big.Add(std::move(record));
+  }
+  TemporaryFolder reference;
+  const auto started = std::chrono::steady_clock::now();
+  ASSERT_TRUE(WriteWeaponDataFile(reference / "w.ini", big));
+  const auto save_time = std::chrono::steady_clock::now() - started;
+  const std::string new_text = ReadFileBytes(reference / "w.ini");
+  const std::string new_image = ReadFileBytes(reference / "w.dat");
+
+  int old_seen = 0;
+  int new_seen = 0;
+  for (int attempt = 0; attempt < 12; ++attempt) {
+    WriteFileBytes(folder_ / "w.ini", "old text");
+    WriteFileBytes(folder_ / "w.dat", "old image");
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(WriteWeaponDataFile(folder_ / "w.ini", big) ? 0 : 1);
+    // Spread the kills from before the save starts to after it ended.
+    std::this_thread::sleep_for(save_time * attempt / 9);
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    const std::string text = ReadFileBytes(folder_ / "w.ini");
+    const std::string image = ReadFileBytes(folder_ / "w.dat");
+    SCOPED_TRACE(attempt);
+    EXPECT_TRUE(text == "old text" || text == new_text) << text.size();
+    EXPECT_TRUE(image == "old image" || image == new_image) << image.size();
+    old_seen += text == "old text";
+    new_seen += text == new_text;
+  }
+  // Not asserted as a count: timing decides, but both should normally show.
+  std::printf("killed saves: %d left the old text, %d the new\n", old_seen, new_seen);
+}
+
+}  // namespace
+}  // namespace ordwright
