@@ -104,7 +104,8 @@ void ApplicationServices::SetForegroundLocked(bool show) {
   }
 }
 
-void ApplicationServices::SetPosition(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) {
+void ApplicationServices::SetPosition(std::int32_t x, std::int32_t y, std::int32_t width,
+                                      std::int32_t height) {
   std::lock_guard guard(lock_);
   SetPositionLocked(x, y, width, height);
 }
@@ -169,7 +170,8 @@ void ApplicationServices::AddMessageCallback(std::uint32_t message_id, MessageCa
     DebugMessage("Duplicate message callback! MsgID = %d", static_cast<int>(message_id));
     return;
   }
-  callbacks_->Append(std::make_unique<MessageCallbackEntry>(MessageCallbackEntry{message_id, function}).release());
+  callbacks_->Append(
+      std::make_unique<MessageCallbackEntry>(MessageCallbackEntry{message_id, function}).release());
 }
 
 void ApplicationServices::RemoveMessageCallback(std::uint32_t message_id, MessageCallback function) {
@@ -225,7 +227,8 @@ void ApplicationServices::SetMonitorCount(std::int32_t count) {
 
 void ApplicationServices::FreeCallbacks() {
   if (callbacks_ == nullptr) return;
-  callbacks_->ForEach([](MessageCallbackEntry *entry) { std::unique_ptr<MessageCallbackEntry> owned(entry); });
+  callbacks_->ForEach(
+      [](MessageCallbackEntry *entry) { std::unique_ptr<MessageCallbackEntry> owned(entry); });
   callbacks_.reset();
 }
 

@@ -41,7 +41,8 @@ bool InterfaceManager::Unregister(std::string_view id) {
   std::unique_ptr<InterfaceEntry> entry(registry_.Current());
   const std::int32_t count = entry->reference_count.load();
   if (count != 0) {
-    DebugMessage("Register count for Interface %s is non-zero (%d)!", entry->id.c_str(), static_cast<int>(count));
+    DebugMessage("Register count for Interface %s is non-zero (%d)!", entry->id.c_str(),
+                 static_cast<int>(count));
   }
   registry_.RemoveCurrent();
   DebugMessage("Interface %s successfully unregistered.", Text(id).c_str());

@@ -27,7 +27,9 @@ class RandomTable : public EngineInterface {
   virtual std::int32_t Random15();
 
   // The table entry at `index` (0..4095), for tests.
-  [[nodiscard]] float Entry(std::int32_t index) const { return table_[static_cast<std::uint32_t>(index) & 4095u]; }
+  [[nodiscard]] float Entry(std::int32_t index) const {
+    return table_[static_cast<std::uint32_t>(index) & 4095u];
+  }
 
  private:
   float NextFraction();

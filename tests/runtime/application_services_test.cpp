@@ -19,14 +19,14 @@ class RecordingWindow : public ApplicationWindow {
   bool IsForeground() const override { return foreground; }
   void BringToForeground() override { calls.push_back("front"); }
   void Show(WindowShowMode mode) override {
-    calls.push_back(mode == WindowShowMode::kNormal ? "show normal"
+    calls.push_back(mode == WindowShowMode::kNormal      ? "show normal"
                     : mode == WindowShowMode::kMaximized ? "show maximized"
                                                          : "show minimized");
   }
   void Update() override { calls.push_back("update"); }
   void SetPlacement(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) override {
-    calls.push_back("place " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(width) + "x" +
-                    std::to_string(height));
+    calls.push_back("place " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(width) +
+                    "x" + std::to_string(height));
   }
   WindowRect Rect() const override { return rect; }
   void SetCursorShown(bool shown) override { calls.push_back(shown ? "cursor on" : "cursor off"); }
@@ -36,7 +36,9 @@ class RecordingWindow : public ApplicationWindow {
     pending.pop_front();
     return true;
   }
-  void DispatchMessage(const WindowMessage &message) override { calls.push_back("dispatch " + std::to_string(message.id)); }
+  void DispatchMessage(const WindowMessage &message) override {
+    calls.push_back("dispatch " + std::to_string(message.id));
+  }
 
   bool foreground = false;
   WindowRect rect{10, 20, 110, 220};
@@ -48,7 +50,9 @@ Calls callback_calls;
 void FirstCallback(std::uintptr_t first, std::intptr_t second) {
   callback_calls.push_back("first " + std::to_string(first) + " " + std::to_string(second));
 }
-void SecondCallback(std::uintptr_t first, std::intptr_t) { callback_calls.push_back("second " + std::to_string(first)); }
+void SecondCallback(std::uintptr_t first, std::intptr_t) {
+  callback_calls.push_back("second " + std::to_string(first));
+}
 
 class ApplicationServicesTest : public testing::Test {
  protected:
@@ -92,7 +96,11 @@ TEST_F(ApplicationServicesTest, SetForegroundBringsTheWindowUpAndShowsIt) {
   const Case cases[] = {
       {"behind, no show", false, false, false, {"front"}, {attempting}},
       {"behind, windowed", false, true, true, {"front", "show normal", "update"}, {attempting, showing}},
-      {"already in front, full screen", true, false, true, {"show maximized", "update"},
+      {"already in front, full screen",
+       true,
+       false,
+       true,
+       {"show maximized", "update"},
        {attempting, "...we're already foreground!", showing}},
   };
   for (const Case &c : cases) {

@@ -137,7 +137,8 @@ TEST(DllLibraryManager, FailedLoadsListNothingAndNameTheComposedFile) {
 TEST(DllLibraryManager, AFileThatIsNoLibraryIsNotLoaded) {
   const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "ordwright_dll_test";
   std::filesystem::create_directories(folder);
-  std::ofstream(folder / "junk.so", std::ios::binary) << "\x7f" "ELF but nothing more";
+  std::ofstream(folder / "junk.so", std::ios::binary) << "\x7f"
+                                                         "ELF but nothing more";
   InterfaceManager interfaces;
   DllLibraryManager dll(interfaces);
   dll.SetFolder(folder.string());

@@ -22,7 +22,8 @@ TEST(InterfaceManager, RegisterKeepsFirstOfTwoWithTheSameId) {
   EXPECT_TRUE(manager.Register("FMG", &first, 0));
   EXPECT_FALSE(manager.Register("FMG", &second, 0));
   EXPECT_FALSE(manager.Register("", &second, 0));
-  EXPECT_EQ(capture.messages(), (Messages{"Interface FMG already registered.", "Unable to register Interface !"}));
+  EXPECT_EQ(capture.messages(),
+            (Messages{"Interface FMG already registered.", "Unable to register Interface !"}));
 
   EngineInterface *got = nullptr;
   ASSERT_TRUE(manager.Get("FMG", got));
@@ -50,7 +51,8 @@ TEST(InterfaceManager, GetAndReleaseCountReferencesAndIdsAreCaseSensitive) {
   EXPECT_EQ(lower, &service) << "a failed Get leaves the holder untouched";
   EXPECT_FALSE(manager.Release("fmg", b));
   EXPECT_EQ(b, &service);
-  EXPECT_EQ(capture.messages(), (Messages{"Unable to get Interface fmg!", "Unable to release Interface fmg!"}));
+  EXPECT_EQ(capture.messages(),
+            (Messages{"Unable to get Interface fmg!", "Unable to release Interface fmg!"}));
 
   // An empty holder: false, no message, no count change.
   EngineInterface *empty = nullptr;
@@ -90,9 +92,9 @@ TEST(InterfaceManager, UnregisterRemovesEvenAnAcquiredEntry) {
   ScopedDebugCapture capture;
   EXPECT_TRUE(manager.Unregister("RND"));
   EXPECT_FALSE(manager.Unregister("RND"));
-  EXPECT_EQ(capture.messages(), (Messages{"Register count for Interface RND is non-zero (2)!",
-                                          "Interface RND successfully unregistered.",
-                                          "Unable to unregister Interface RND."}));
+  EXPECT_EQ(capture.messages(),
+            (Messages{"Register count for Interface RND is non-zero (2)!",
+                      "Interface RND successfully unregistered.", "Unable to unregister Interface RND."}));
   EXPECT_EQ(manager.ReferenceCount("RND"), std::nullopt);
 }
 

@@ -27,10 +27,10 @@ TEST(RandomTable, SeedOneFillsTheTableFromTheGenerator) {
 TEST(RandomTable, DrawsWalkTheTableAndRepeatEvery4096) {
   RandomTable table;
   table.Seed(1);
-  EXPECT_EQ(table.Random15(), 40);                     // 32767 * 41 / 32768
-  EXPECT_EQ(table.RandomBelow(100), 56);               // 100 * 18467 / 32768 = 56.36
+  EXPECT_EQ(table.Random15(), 40);        // 32767 * 41 / 32768
+  EXPECT_EQ(table.RandomBelow(100), 56);  // 100 * 18467 / 32768 = 56.36
   EXPECT_FLOAT_EQ(table.Scale(2.0f), 2.0f * 6334.0f / 32768.0f);
-  EXPECT_EQ(table.RandomBelow(-100), -80);             // truncated toward zero from -80.87
+  EXPECT_EQ(table.RandomBelow(-100), -80);  // truncated toward zero from -80.87
 
   std::vector<float> first;
   table.Seed(1);
@@ -38,7 +38,8 @@ TEST(RandomTable, DrawsWalkTheTableAndRepeatEvery4096) {
   EXPECT_EQ(table.Scale(1.0f), first[0]) << "the 4097th draw repeats the first";
 
   table.Seed(1);
-  for (int i = 0; i < RandomTable::kSize; ++i) ASSERT_EQ(table.Scale(1.0f), first[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < RandomTable::kSize; ++i)
+    ASSERT_EQ(table.Scale(1.0f), first[static_cast<std::size_t>(i)]);
 
   table.Seed(2);
   EXPECT_NE(table.Entry(0), first[0]);

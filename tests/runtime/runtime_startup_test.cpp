@@ -29,10 +29,10 @@ class RuntimeStartupTest : public testing::Test {
 TEST_F(RuntimeStartupTest, StartRegistersTheServicesInOrderAndHoldsDllFmgAndRnd) {
   ScopedDebugCapture capture;
   ASSERT_TRUE(StartRuntime());
-  EXPECT_EQ(capture.messages(), (Strings{"Debug System initialized...", "Interface Manager initialized...",
-                                         "Debug System interface registered...",
-                                         "Memory Manager interface registered...",
-                                         "DLL Library Manager initialized...", "FileManager initialized..."}));
+  EXPECT_EQ(capture.messages(),
+            (Strings{"Debug System initialized...", "Interface Manager initialized...",
+                     "Debug System interface registered...", "Memory Manager interface registered...",
+                     "DLL Library Manager initialized...", "FileManager initialized..."}));
 
   InterfaceManager &interfaces = TheInterfaceManager();
   const Strings order = {"DBG", "MEM", "DLL", "FMG", "RND", "CLK", "OPT", "APP"};
@@ -91,7 +91,8 @@ TEST_F(RuntimeStartupTest, StopUnregistersInReverseWithTheApplicationServicesFir
 
 TEST_F(RuntimeStartupTest, StopReportsAnInterfaceLeftAcquired) {
   ASSERT_TRUE(StartRuntime());
-  class Extra : public EngineInterface {} extra;
+  class Extra : public EngineInterface {
+  } extra;
   InterfaceManager &interfaces = TheInterfaceManager();
   ASSERT_TRUE(interfaces.Register("XYZ", &extra, 0));
   EngineInterface *held = nullptr;

@@ -21,7 +21,8 @@ void Record(const char *event) {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) int InitDLL(void *module, ordwright::InterfaceManager *interfaces) {
+extern "C" __attribute__((visibility("default"))) int InitDLL(void *module,
+                                                              ordwright::InterfaceManager *interfaces) {
   manager = interfaces;
   ordwright::EngineInterface *log = nullptr;
   // Only virtual calls: the library links nothing of the runtime.
