@@ -31,7 +31,8 @@ void ReadEveryEntry(FileManager &files, const Catalog &catalog) {
     // is the File Manager's to say.
     const std::int64_t size = files.Size(entry.name);
     std::int64_t total = 0;
-    for (std::int64_t got; (got = files.Read(handle, block.data(), static_cast<std::int64_t>(block.size()))) > 0;) {
+    for (std::int64_t got;
+         (got = files.Read(handle, block.data(), static_cast<std::int64_t>(block.size()))) > 0;) {
       total += got;
     }
     if (total > size) __builtin_trap();  // read past the entry's end
@@ -48,7 +49,8 @@ void ReadEveryEntry(FileManager &files, const Catalog &catalog) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   static FileManager files;
   const FileDescriptor memory(::memfd_create("catalog", MFD_CLOEXEC));
-  if (!memory.valid() || memory.WriteFully(data, static_cast<std::int64_t>(size)) != static_cast<std::int64_t>(size)) {
+  if (!memory.valid() ||
+      memory.WriteFully(data, static_cast<std::int64_t>(size)) != static_cast<std::int64_t>(size)) {
     return 0;
   }
   // The File Manager opens catalogs by name; this name reaches the bytes

@@ -26,9 +26,9 @@ class TableReader {
   bool ReadInt32(std::int32_t &value) {
     unsigned char bytes[4];
     if (!ReadBytes(bytes, 4)) return false;
-    value = static_cast<std::int32_t>(static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-                                      static_cast<std::uint32_t>(bytes[2]) << 16 |
-                                      static_cast<std::uint32_t>(bytes[3]) << 24);
+    value = static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+        static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24);
     return true;
   }
 
@@ -63,10 +63,9 @@ class TableReader {
 };
 
 std::int32_t HeaderInt(const std::array<unsigned char, kCatalogHeaderSize> &header, std::size_t at) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(header[at]) |
-                                   static_cast<std::uint32_t>(header[at + 1]) << 8 |
-                                   static_cast<std::uint32_t>(header[at + 2]) << 16 |
-                                   static_cast<std::uint32_t>(header[at + 3]) << 24);
+  return static_cast<std::int32_t>(
+      static_cast<std::uint32_t>(header[at]) | static_cast<std::uint32_t>(header[at + 1]) << 8 |
+      static_cast<std::uint32_t>(header[at + 2]) << 16 | static_cast<std::uint32_t>(header[at + 3]) << 24);
 }
 
 std::string UpperText(const char *bytes, std::size_t n) {
@@ -163,7 +162,7 @@ bool Catalog::ReadTables() {
   for (std::size_t i = 0; i < files_.size(); ++i) {
     CatalogFileEntry &entry = files_[i];
     entry.size = i + 1 < files_.size() ? files_[i + 1].offset - entry.offset
-                                        : data_size - (entry.offset - files_.front().offset);
+                                       : data_size - (entry.offset - files_.front().offset);
     if (entry.offset < 0 || entry.size < 0 || entry.offset + entry.size > file_size) {
       DebugMessage("Error while reading catalog %s: file %d lies outside the catalog!", name,
                    static_cast<int>(i));
@@ -201,8 +200,8 @@ const CatalogFileEntry *Catalog::Find(std::string_view file_name, std::string_vi
   extension_cursor_ = FindFromCursor(extensions_, extension_cursor_,
                                      [&](const std::string &text) { return TextEqual(text, extension); });
   if (extension_cursor_ < 0) return nullptr;
-  file_cursor_ = FindFromCursor(files_, file_cursor_,
-                                [&](const CatalogFileEntry &entry) { return TextEqual(entry.name, file_name); });
+  file_cursor_ = FindFromCursor(
+      files_, file_cursor_, [&](const CatalogFileEntry &entry) { return TextEqual(entry.name, file_name); });
   if (file_cursor_ < 0) return nullptr;
   found = true;
   return &files_[static_cast<std::size_t>(file_cursor_)];

@@ -59,10 +59,10 @@ class Catalog {
   [[nodiscard]] const std::vector<CatalogFileEntry> &files() const { return files_; }
   [[nodiscard]] const std::vector<std::string> &extensions() const { return extensions_; }
 
-  int reference_count = 0;    // opens minus closes
-  int open_entry_count = 0;   // entry handles open on this catalog
-  int last_mover = -1;        // entry handle that positioned the descriptor last
-  bool found = false;         // set by Find, cleared when the hit is used
+  int reference_count = 0;   // opens minus closes
+  int open_entry_count = 0;  // entry handles open on this catalog
+  int last_mover = -1;       // entry handle that positioned the descriptor last
+  bool found = false;        // set by Find, cleared when the hit is used
 
  private:
   Catalog() = default;

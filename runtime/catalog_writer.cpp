@@ -34,14 +34,16 @@ std::string BuildCatalog(const std::vector<CatalogWriterFile> &files, std::strin
   std::vector<std::string> extensions;
   for (const CatalogWriterFile &file : files) {
     std::string extension = UpperExtension(file.name);
-    if (!extension.empty() && std::find(extensions.begin(), extensions.end(), extension) == extensions.end()) {
+    if (!extension.empty() &&
+        std::find(extensions.begin(), extensions.end(), extension) == extensions.end()) {
       extensions.push_back(std::move(extension));
     }
   }
 
   std::int64_t tables = 28;
   for (const CatalogWriterFile &file : files) tables += 8 + static_cast<std::int64_t>(file.name.size()) + 1;
-  for (const std::string &extension : extensions) tables += 4 + static_cast<std::int64_t>(extension.size()) + 1;
+  for (const std::string &extension : extensions)
+    tables += 4 + static_cast<std::int64_t>(extension.size()) + 1;
 
   std::int64_t data_size = 0;
   for (const CatalogWriterFile &file : files) data_size += static_cast<std::int64_t>(file.bytes.size());

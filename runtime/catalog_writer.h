@@ -17,7 +17,8 @@ struct CatalogWriterFile {
 // case, in order of first appearance). `magic` goes into the 16-byte magic
 // field. Made for test fixtures and fuzz seeds; names longer than 259 bytes
 // are not supported.
-[[nodiscard]] std::string BuildCatalog(const std::vector<CatalogWriterFile> &files, std::string_view magic = "CAT");
+[[nodiscard]] std::string BuildCatalog(const std::vector<CatalogWriterFile> &files,
+                                       std::string_view magic = "CAT");
 
 // Writes BuildCatalog(files) to `path`; true when every byte was written.
 [[nodiscard]] bool WriteCatalogFile(const std::string &path, const std::vector<CatalogWriterFile> &files);

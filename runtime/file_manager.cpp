@@ -137,8 +137,9 @@ void FileManager::CloseCatalogNow(Catalog *catalog) {
     }
   }
   auto &catalogs = state_->catalogs;
-  catalogs.erase(std::find_if(catalogs.begin(), catalogs.end(),
-                              [catalog](const std::unique_ptr<Catalog> &item) { return item.get() == catalog; }));
+  catalogs.erase(
+      std::find_if(catalogs.begin(), catalogs.end(),
+                   [catalog](const std::unique_ptr<Catalog> &item) { return item.get() == catalog; }));
 }
 
 Catalog *FileManager::FindCatalog(std::string_view file_name) const {
@@ -205,10 +206,12 @@ std::string FileManager::FindOnDisk(std::string_view name) {
   if (state_->caching) {
     std::string cached = state_->cache_folder;
     JoinPath(cached, FileNameOf(name));
-    if (std::optional<std::string> path = ResolveExistingPath(cached); path && IsRegularFile(*path)) return *path;
+    if (std::optional<std::string> path = ResolveExistingPath(cached); path && IsRegularFile(*path))
+      return *path;
   }
   const std::string composed = ComposePath(state_->data_folder, name);
-  if (std::optional<std::string> path = ResolveExistingPath(composed); path && IsRegularFile(*path)) return *path;
+  if (std::optional<std::string> path = ResolveExistingPath(composed); path && IsRegularFile(*path))
+    return *path;
   return {};
 }
 
@@ -288,7 +291,8 @@ int FileManager::CreateFile(std::string_view name) {
   std::lock_guard guard(lock_);
   const std::string path = ResolvePathForCreate(ComposePath(state_->data_folder, name));
   FileDescriptor descriptor;
-  if (!path.empty()) descriptor = FileDescriptor(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  if (!path.empty())
+    descriptor = FileDescriptor(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
   if (!descriptor.valid()) {
     DebugMessage("Unable to create file %s!", std::string(name).c_str());
     return -1;

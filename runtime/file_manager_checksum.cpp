@@ -24,7 +24,8 @@ std::int64_t FileManager::Checksum(std::string_view name) {
   std::uint32_t crc = 0;
   std::int64_t total = 0;
   while (total < size) {
-    const std::int64_t got = Read(handle, block.data(), std::min<std::int64_t>(size - total, static_cast<std::int64_t>(block.size())));
+    const std::int64_t got = Read(
+        handle, block.data(), std::min<std::int64_t>(size - total, static_cast<std::int64_t>(block.size())));
     if (got <= 0) break;
     crc = Crc32(block.data(), static_cast<std::size_t>(got), crc);
     total += got;
@@ -39,7 +40,8 @@ std::int64_t FileManager::Checksum(std::string_view name) {
 
 int FileManager::Verify(std::string_view name, std::int64_t size, std::uint32_t checksum) {
   std::lock_guard guard(lock_);
-  return Exists(name, false) != 0 && Size(name) == size && Checksum(name) == static_cast<std::int64_t>(checksum)
+  return Exists(name, false) != 0 && Size(name) == size &&
+                 Checksum(name) == static_cast<std::int64_t>(checksum)
              ? 1
              : 0;
 }

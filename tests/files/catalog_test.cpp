@@ -16,7 +16,8 @@ namespace ordwright {
 namespace {
 
 void PutInt32At(std::string &bytes, std::size_t at, std::int32_t value) {
-  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((static_cast<std::uint32_t>(value) >> (8 * i)) & 0xFFu);
+  for (int i = 0; i < 4; ++i)
+    bytes[at + i] = static_cast<char>((static_cast<std::uint32_t>(value) >> (8 * i)) & 0xFFu);
 }
 
 class CatalogTest : public testing::TempFolderTest {
@@ -179,15 +180,20 @@ TEST_F(CatalogTest, RejectsCatalogsThatLieAndLeavesNothingOpen) {
       {"short header", valid.substr(0, 27), "Error reading CatalogHeader for bad.cat!"},
       {"other magic", "CAB" + valid.substr(3), "bad.cat is not a catalog file!"},
       {"magic without its zero byte", "CATS" + valid.substr(4), "bad.cat is not a catalog file!"},
-      {"name length 260", patched(32, 260), "Error while reading catalog bad.cat: invalid filename length 260!"},
-      {"negative name length", patched(32, -1), "Error while reading catalog bad.cat: invalid filename length -1!"},
-      {"name past the end", patched(32, 200), "Error while reading catalog bad.cat: unable to read filename 0!"},
+      {"name length 260", patched(32, 260),
+       "Error while reading catalog bad.cat: invalid filename length 260!"},
+      {"negative name length", patched(32, -1),
+       "Error while reading catalog bad.cat: invalid filename length -1!"},
+      {"name past the end", patched(32, 200),
+       "Error while reading catalog bad.cat: unable to read filename 0!"},
       {"file count too large", patched(16, 0x7FFFFFFF),
        "Error while reading catalog bad.cat: invalid record counts 2147483647 and 1!"},
       {"negative extension count", patched(20, -2),
        "Error while reading catalog bad.cat: invalid record counts 1 and -2!"},
-      {"data size too large", patched(24, 1000), "Error while reading catalog bad.cat: file 0 lies outside the catalog!"},
-      {"negative offset", patched(28, -50), "Error while reading catalog bad.cat: file 0 lies outside the catalog!"},
+      {"data size too large", patched(24, 1000),
+       "Error while reading catalog bad.cat: file 0 lies outside the catalog!"},
+      {"negative offset", patched(28, -50),
+       "Error while reading catalog bad.cat: file 0 lies outside the catalog!"},
       {"extension length 300", patched(42, 300),
        "Error while reading catalog bad.cat: invalid extension length 300!"},
       {"extension past the end", patched(42, 20),
@@ -198,7 +204,8 @@ TEST_F(CatalogTest, RejectsCatalogsThatLieAndLeavesNothingOpen) {
     WriteFile("bad.cat", c.bytes);
     ScopedDebugCapture capture;
     EXPECT_EQ(files_.OpenCatalog("bad.cat"), 0);
-    EXPECT_EQ(capture.messages(), (std::vector<std::string>{c.message, "Error opening catalog file bad.cat!"}));
+    EXPECT_EQ(capture.messages(),
+              (std::vector<std::string>{c.message, "Error opening catalog file bad.cat!"}));
     EXPECT_FALSE(files_.IsCatalogOpen("bad.cat"));
     EXPECT_EQ(files_.OpenFile("a.ini"), -1);
   }
@@ -234,7 +241,8 @@ TEST_F(CatalogTest, ClosingUnderAnOpenEntryReportsItAndTheEntryReadsNothing) {
   const int handle = files_.OpenFile("a.txt");
   ScopedDebugCapture capture;
   files_.CloseAllCatalogs();  // whatever the reference count
-  EXPECT_EQ(capture.messages(), (std::vector<std::string>{"Catalog file w.cat is still in use! (OpenFileCount = 1)"}));
+  EXPECT_EQ(capture.messages(),
+            (std::vector<std::string>{"Catalog file w.cat is still in use! (OpenFileCount = 1)"}));
   EXPECT_FALSE(files_.IsCatalogOpen("w.cat"));
   char byte = 0;
   EXPECT_EQ(files_.Read(handle, &byte, 1), 0);
