@@ -49,7 +49,6 @@ void IniFile::Clear() {
   cursor_ = -1;
   sections_need_scan_ = false;
   section_index_.Clear();
-  key_index_.Clear();
   section_pool_.Clear();
   key_pool_.Clear();
   storage_.Clear();
@@ -134,10 +133,7 @@ void IniFile::RemoveSection(std::string_view name) {
 
 void IniFile::RemoveSectionAt(std::int32_t position) {
   IniSection *section = sections_[static_cast<std::size_t>(position)];
-  for (IniKey *key : section->keys_) {
-    key_index_.Erase(key);
-    key_pool_.Release(key);
-  }
+  for (IniKey *key : section->keys_) key_pool_.Release(key);
   section_index_.Erase(section);
   sections_.erase(sections_.begin() + position);
   for (std::size_t i = static_cast<std::size_t>(position); i < sections_.size(); ++i) {
@@ -170,7 +166,7 @@ bool IniFile::CopySection(IniFile &other, std::string_view name) {
 IniKey *IniFile::FindKeyIn(IniSection &section, std::string_view key) {
   if (key.empty() || section.keys_.empty()) return nullptr;
   if (!section.keys_need_scan_) {
-    IniKey *found = key_index_.Find(&section, key);
+    IniKey *found = section.FindIndexed(key);
     section.cursor_ = found != nullptr ? found->position_ : -1;
     return found;
   }
@@ -233,11 +229,13 @@ void IniFile::RemoveKey(std::string_view section, std::string_view key) {
 
 void IniFile::RemoveKeyAt(IniSection &section, std::int32_t position) {
   IniKey *key = section.keys_[static_cast<std::size_t>(position)];
-  key_index_.Erase(key);
   section.keys_.erase(section.keys_.begin() + position);
   for (std::size_t i = static_cast<std::size_t>(position); i < section.keys_.size(); ++i) {
     section.keys_[i]->position_ = static_cast<std::int32_t>(i);
   }
+  // Positions moved; a section without duplicate names is indexed again
+  // (one that had them keeps walking its list).
+  if (!section.keys_need_scan_) section.Reindex();
   section.cursor_ = position < section.KeyCount() ? position : section.KeyCount() - 1;
   key_pool_.Release(key);
 }
@@ -249,7 +247,7 @@ void IniFile::AppendKey(IniSection &section, IniKey *key) {
   key->position_ = section.KeyCount();
   section.keys_.push_back(key);
   section.cursor_ = key->position_;
-  if (!key->name().empty() && !key_index_.Insert(key)) section.keys_need_scan_ = true;
+  if (!key->name().empty() && !section.Index(key->position_)) section.keys_need_scan_ = true;
 }
 
 IniKey *IniFile::AddKeyEntry(std::string_view section_name, const IniKey &entry) {

@@ -163,10 +163,6 @@ class IniFile {
     static const IniSection *Owner(const IniSection &) { return nullptr; }
     static std::string_view Name(const IniSection &s) { return s.name(); }
   };
-  struct KeyTraits {
-    static const IniSection *Owner(const IniKey &k) { return k.section(); }
-    static std::string_view Name(const IniKey &k) { return k.name(); }
-  };
 
   bool LoadTop();
   bool LoadOne(const std::string &name, LoadState &state);
@@ -192,7 +188,6 @@ class IniFile {
   IniObjectPool<IniSection> section_pool_;
   IniObjectPool<IniKey> key_pool_;
   IniNameIndex<IniSection, SectionTraits> section_index_;
-  IniNameIndex<IniKey, KeyTraits> key_index_;
 };
 
 }  // namespace ordwright

@@ -132,7 +132,6 @@ void IniFile::ParseText(char *text, std::size_t size, const std::string &loading
   }
   char *const end = text + size;  // *end is the NUL after the text
   char *line = text;
-  std::vector<IniKey *> keys;
 
   auto next_line = [end](char *from, std::size_t length) { return std::min(from + length + 1, end); };
 
@@ -186,7 +185,6 @@ void IniFile::ParseText(char *text, std::size_t size, const std::string &loading
     }
     IniSection *section = NewSection(section_name);
 
-    keys.clear();
     while (line < end) {
       const std::size_t key_raw_length = std::strlen(line);
       char *const key_following = next_line(line, key_raw_length);
@@ -210,15 +208,15 @@ void IniFile::ParseText(char *text, std::size_t size, const std::string &loading
       key->integer_ = LeadingInt(value);
       key->real_ = LeadingFloat(value);
       key->section_ = section;
-      if (!key_name.empty() && !key_index_.Insert(key)) {
+      key->position_ = section->KeyCount();
+      section->keys_.push_back(key);
+      if (!key_name.empty() && !section->Index(key->position_)) {
+        // The first key of a name wins.
         DebugMessage("Deleting duplicate key %s from %s...", key->name_text(), file_name_.c_str());
+        section->keys_.pop_back();
         key_pool_.Release(key);
-        continue;
       }
-      key->position_ = static_cast<std::int32_t>(keys.size());
-      keys.push_back(key);
     }
-    section->keys_.assign(keys.begin(), keys.end());
     section->position_ = SectionCount();
     sections_.push_back(section);
     cursor_ = section->position_;

@@ -53,8 +53,21 @@ class IniSection {
 
   bool IsCurrent(std::int32_t position) const { return position >= 0 && position < KeyCount(); }
 
+  // The key of that name through the section's own hash index, or nullptr.
+  IniKey *FindIndexed(std::string_view key_name) const;
+  // Indexes keys_[position]. False (nothing indexed) when its name is empty
+  // or another key already has it.
+  bool Index(std::int32_t position);
+  // Rebuilds the index after keys moved.
+  void Reindex();
+
   const char *name_ = nullptr;
   std::vector<IniKey *> keys_;
+  // Open-addressing index of the keys by folded name: each slot holds the
+  // name's hash in the high half and position + 1 in the low half (0 empty).
+  // Kept per section, so that it stays small and close to its keys.
+  std::vector<std::uint64_t> slots_;
+  std::uint32_t indexed_ = 0;
   // Key cursor: an index into keys_; -1 or KeyCount() means none.
   std::int32_t cursor_ = -1;
   IniFile *document_ = nullptr;

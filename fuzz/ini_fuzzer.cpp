@@ -25,7 +25,9 @@ const std::string &WorkFolder() {
   static const std::string folder = [] {
     // Memory-backed when possible: every save flushes to the disk.
     char pattern[] = "/dev/shm/ini_fuzzer.XXXXXX";
+    char fallback[] = "/tmp/ini_fuzzer.XXXXXX";
     const char *made = mkdtemp(pattern);
+    if (made == nullptr) made = mkdtemp(fallback);
     if (made == nullptr || chdir(made) != 0) abort();
     return std::string(made);
   }();

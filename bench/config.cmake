@@ -1,0 +1,2 @@
+add_executable(ini_file_bench ini_file_bench.cpp)
+target_link_libraries(ini_file_bench PRIVATE ordwright_config benchmark::benchmark_main)
