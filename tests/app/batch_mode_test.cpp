@@ -1,0 +1,189 @@
+#include "app/batch_mode.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "runtime/runtime_startup.h"
+#include "tests/weapons/weapon_file_test_support.h"
+#include "util/command_line.h"
+#include "weapons/weapon_list.h"
+#include "weapons/weapon_reader.h"
+
+namespace ordwright {
+namespace {
+
+using testing::FolderListing;
+using testing::ReadFileBytes;
+using testing::TemporaryFolder;
+using testing::WriteFileBytes;
+
+constexpr const char *kUsage =
+    "\n"
+    "  Usage: ORDWRIGHT filename -a|d:infilename [-o:outfilename]\n"
+    "\n"
+    "         filename:       Name of the weapon data file to edit.\n"
+    "\n"
+    "         -a:infilename:  Add all the weapons listed in infilename.\n"
+    "         -d:infilename:  Delete all the weapons listed in infilename.\n"
+    "         -o:outfilename: Name of the output file (optional).\n"
+    "\n";
+
+// Sections for the named weapons, in order: "A,b" gives two Bombs.
+std::string WeaponFile(std::string_view names, std::string_view extra_keys = "") {
+  std::string text;
+  int number = 1;
+  while (!names.empty()) {
+    const std::size_t comma = names.find(',');
+    char header[32];
+    std::snprintf(header, sizeof header, "[WeaponData%03d]\n", number++);
+    text += header;
+    text += "TypeName=" + std::string(names.substr(0, comma)) + "\n" + std::string(extra_keys);
+    names = comma == std::string_view::npos ? std::string_view() : names.substr(comma + 1);
+  }
+  return text;
+}
+
+std::string NamesIn(const std::string &path) {
+  WeaponList list;
+  (void)ReadWeaponDataFile(path, list);
+  std::string names;
+  list.ForEach([&names](const WeaponRecord &record) {
+    names += (names.empty() ? "" : ",") + std::string(TextOf(record.header().TypeName));
+  });
+  return names;
+}
+
+// Runs in a temporary working folder with the runtime started, as the
+// program does, and captures what batch mode prints.
+class BatchModeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(::chdir(folder_.path().c_str()), 0);
+    ASSERT_TRUE(StartRuntime());
+  }
+  void TearDown() override {
+    StopRuntime();
+    (void)::chdir("/");
+  }
+
+  // Batch mode over `arguments`; returns the exit status, output in out_.
+  int Run(std::string_view arguments) {
+    return Capture([&](std::FILE *out) { return RunBatchMode(CommandLine(arguments), out, out); });
+  }
+  template <typename Work>
+  int Capture(Work work) {
+    std::FILE *out = std::tmpfile();
+    const int result = work(out);
+    std::fflush(out);
+    std::rewind(out);
+    out_.clear();
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;) out_.append(buffer, n);
+    std::fclose(out);
+    return result;
+  }
+  std::string Banner() const { return "Ordwright\n" + RuntimeMakerNotice() + "\n"; }
+
+  TemporaryFolder folder_;
+  std::string out_;
+};
+
+TEST_F(BatchModeTest, AddReportsEveryListedWeaponAndSavesOverTheDataFile) {
+  WriteFileBytes("base.ini", WeaponFile("x"));
+  WriteFileBytes("extra.ini", WeaponFile("X,Y"));
+  EXPECT_EQ(Run("base -a:extra"), 0);
+  EXPECT_EQ(out_, Banner() +
+                      "\nEditing weapon data file base.ini...\n"
+                      "Adding weapons listed in file extra.ini...\n"
+                      "...reading weapon 001: X... Failed! Already exists!\n"
+                      "...reading weapon 002: Y... Successfully added!\n"
+                      "Added 1 weapons from the list.\n"
+                      "Output saved as base.ini.\n\n");
+  EXPECT_EQ(NamesIn("base.ini"), "x,Y");
+  EXPECT_EQ(FolderListing("."), "base.dat,base.ini,extra.ini");
+}
+
+TEST_F(BatchModeTest, DeleteReadsIniNamesAndWritesTheOutputFile) {
+  WriteFileBytes("base.ini", WeaponFile("A,b,B,C"));
+  WriteFileBytes("list.ini", WeaponFile("B,Z,b,b"));
+  EXPECT_EQ(Run("base.dat -d:list.txt -o:out"), 0);
+  EXPECT_EQ(out_, Banner() +
+                      "\nEditing weapon data file base.ini...\n"
+                      "Deleting weapons listed in file list.ini...\n"
+                      "...reading weapon 001: B... Successfully deleted!\n"
+                      "...reading weapon 002: Z... Failed! Not found!\n"
+                      "...reading weapon 003: b... Successfully deleted!\n"
+                      "...reading weapon 004: b... Failed! Not found!\n"
+                      "Deleted 2 weapons from the list.\n"
+                      "Output saved as out.ini.\n\n");
+  EXPECT_EQ(NamesIn("out.ini"), "A,C");
+  EXPECT_EQ(NamesIn("base.ini"), "A,b,B,C");
+  EXPECT_EQ(FolderListing("."), "base.ini,list.ini,out.dat,out.ini");
+}
+
+TEST_F(BatchModeTest, ArgumentsThatStopBeforeAnyWork) {
+  WriteFileBytes("base.ini", WeaponFile("A"));
+  const std::string editing = "\nEditing weapon data file base.ini...\n";
+  struct Case {
+    const char *arguments;
+    std::string output_after_banner;
+  };
+  const Case cases[] = {
+      {"missing -a:base", kUsage},
+      {"base -A:extra", editing + kUsage},
+      {"base -o:out", editing + kUsage},
+      {"base -a", editing + kUsage},
+      {"base -a:nothere", editing + "Adding weapons listed in file nothere.ini...\nERROR! nothere.ini not found!\n" + kUsage},
+      {"base -d:nothere -o:x", editing + "Deleting weapons listed in file nothere.ini...\nERROR! nothere.ini not found!\n" + kUsage},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.arguments);
+    EXPECT_EQ(Run(c.arguments), 1);
+    EXPECT_EQ(out_, Banner() + c.output_after_banner);
+    EXPECT_EQ(FolderListing("."), "base.ini");
+  }
+}
+
+TEST_F(BatchModeTest, AddWinsOverDeleteAndEmptyListsStillSave) {
+  WriteFileBytes("base.ini", WeaponFile("A"));
+  WriteFileBytes("empty.ini", "[Nothing]\n");
+  EXPECT_EQ(Run("base -d:empty -a:empty"), 0);
+  EXPECT_NE(out_.find("Adding weapons listed in file empty.ini...\nAdded 0 weapons from the list.\n"),
+            std::string::npos)
+      << out_;
+  EXPECT_EQ(FolderListing("."), "base.dat,base.ini,empty.ini");
+}
+
+TEST_F(BatchModeTest, FailedSaveIsReportedWithTheOutputPath) {
+  WriteFileBytes("base.ini", WeaponFile("A"));
+  WriteFileBytes("extra.ini", WeaponFile("B"));
+  EXPECT_EQ(Run("base -a:extra -o:missing/out"), 1);
+  const std::string tail =
+      "Added 1 weapons from the list.\n"
+      "ERROR! Unable to create missing/out.ini for writing!\n\n";
+  ASSERT_GE(out_.size(), tail.size());
+  EXPECT_EQ(out_.substr(out_.find("Added ")).substr(0, tail.size()), tail);
+  // The reason follows on the error stream (here the same file).
+  EXPECT_NE(out_.find("missing/out.dat: No such file or directory\n"), std::string::npos) << out_;
+}
+
+TEST_F(BatchModeTest, AddKeepsUnknownKeysAndAddsARepeatedNameOnce) {
+  WriteFileBytes("base.ini", WeaponFile("A", "WeaponDataType=5\nPaint=grey\n"));
+  WriteFileBytes("extra.ini", WeaponFile("N,n", "WeaponDataType=5\nStencil=X1\n"));
+  const int status = Capture([](std::FILE *out) {
+    const BatchReport report = BatchAdd("base.ini", "extra.ini", "out.ini", out);
+    return report.saved ? report.count : -1;
+  });
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(out_.find("002: n... Failed! Already exists!"), std::string::npos);
+  const std::string saved = ReadFileBytes("out.ini");
+  EXPECT_NE(saved.find("Asymmetrical=FALSE\r\nPaint=grey\r\n\r\n[WeaponData002]"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("Asymmetrical=FALSE\r\nStencil=X1\r\n\r\n"), std::string::npos) << saved;
+}
+
+}  // namespace
+}  // namespace ordwright

@@ -1,0 +1,1 @@
+ordwright_add_fuzz_replay(weapon_reader_fuzzer fuzz/weapon_reader_fuzzer.cpp ordwright_weapons)
