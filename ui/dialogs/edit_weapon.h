@@ -27,5 +27,10 @@ namespace ordwright {
 // The per-type entries behind the two above.
 [[nodiscard]] bool EditBomb(QWidget *parent, BombData &bomb);
 [[nodiscard]] bool EditMissile(QWidget *parent, MissileData &missile);
+[[nodiscard]] bool EditRocketPod(QWidget *parent, RocketPodData &pod);
+[[nodiscard]] bool EditGunPod(QWidget *parent, GunPodData &pod);
+[[nodiscard]] bool EditFuelTank(QWidget *parent, FuelTankData &tank);
+[[nodiscard]] bool EditMiscStore(QWidget *parent, MiscStoreData &store);
+[[nodiscard]] bool EditWeaponsRack(QWidget *parent, WeaponsRackData &rack);
 
 }  // namespace ordwright
