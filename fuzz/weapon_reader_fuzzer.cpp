@@ -4,10 +4,12 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "weapons/weapon_image_file.h"
 #include "weapons/weapon_list.h"
@@ -47,6 +49,14 @@ void Check(bool condition) {
   if (!condition) abort();
 }
 
+// A name cut to its field may end in a blank, which a file cannot hold (values
+// are trimmed when read), so names compare without trailing white space.
+std::string_view TrimmedName(const WeaponRecord &record) {
+  std::string_view name = TextOf(record.header().TypeName);
+  while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.remove_suffix(1);
+  return name;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
@@ -72,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   Check(again.Count() == list.Count());
   for (std::int32_t i = 0; i < list.Count(); ++i) {
     Check(again.RecordAt(i)->data_type() == list.RecordAt(i)->data_type());
-    Check(TextOf(again.RecordAt(i)->header().TypeName) == TextOf(list.RecordAt(i)->header().TypeName));
+    Check(TrimmedName(*again.RecordAt(i)) == TrimmedName(*list.RecordAt(i)));
     Check(again.RecordAt(i)->kept_keys().size() == list.RecordAt(i)->kept_keys().size());
   }
   return 0;

@@ -1,0 +1,104 @@
+// Read, write, batch add and batch delete over generated weapon data files.
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "app/batch_mode.h"
+#include "bench/weapon_file_generator.h"
+#include "weapons/weapon_list.h"
+#include "weapons/weapon_reader.h"
+#include "weapons/weapon_writer.h"
+
+namespace ordwright {
+namespace {
+
+const std::string &Folder() {
+  static const std::string folder = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ordwright-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    return pattern;
+  }();
+  return folder;
+}
+
+// The path of a generated file, written once per name.
+std::string File(const std::string &name, int count, const std::string &prefix, int first_number) {
+  static std::map<std::string, std::string> made;
+  const std::string path = Folder() + "/" + name + std::to_string(count) + ".ini";
+  if (made.emplace(path, path).second) {
+    std::ofstream(path, std::ios::binary) << GenerateWeaponFile(count, prefix, first_number);
+  }
+  return path;
+}
+
+std::string DataFile(int count) { return File("data", count, "W", 0); }
+
+void Read(benchmark::State &state) {
+  const int count = static_cast<int>(state.range(0));
+  const std::string path = DataFile(count);
+  for (auto _ : state) {
+    WeaponList list;
+    benchmark::DoNotOptimize(ReadWeaponDataFile(path, list));
+    if (list.Count() != count) state.SkipWithError("wrong count");
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+
+void Write(benchmark::State &state) {
+  const int count = static_cast<int>(state.range(0));
+  WeaponList list;
+  (void)ReadWeaponDataFile(DataFile(count), list);
+  const std::string out = Folder() + "/written.ini";
+  for (auto _ : state) {
+    if (!WriteWeaponDataFile(out, list)) state.SkipWithError("write failed");
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+
+// Adds `count` new weapons to a file of `count` weapons (read both, add,
+// write the result).
+void BatchAddNew(benchmark::State &state) {
+  const int count = static_cast<int>(state.range(0));
+  const std::string data = DataFile(count);
+  const std::string list = File("new", count, "N", 0);
+  std::FILE *out = std::fopen("/dev/null", "w");
+  for (auto _ : state) {
+    const BatchReport report = BatchAdd(data, list, Folder() + "/added.ini", out);
+    if (report.count != count || !report.saved) state.SkipWithError("add failed");
+  }
+  std::fclose(out);
+  state.SetItemsProcessed(state.iterations() * count);
+}
+
+// Deletes half of the weapons of a file of `count` weapons.
+void BatchDeleteHalf(benchmark::State &state) {
+  const int count = static_cast<int>(state.range(0));
+  const std::string data = DataFile(count);
+  const std::string list = File("half", count / 2, "W", count / 4);
+  std::FILE *out = std::fopen("/dev/null", "w");
+  for (auto _ : state) {
+    const BatchReport report = BatchDelete(data, list, Folder() + "/deleted.ini", out);
+    if (report.count != count / 2 || !report.saved) state.SkipWithError("delete failed");
+  }
+  std::fclose(out);
+  state.SetItemsProcessed(state.iterations() * count);
+}
+
+void Sizes(benchmark::internal::Benchmark *b) {
+  for (int count : {1000, 10000, 20000, 40000, 100000}) b->Arg(count);
+  b->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK(Read)->Apply(Sizes);
+BENCHMARK(Write)->Apply(Sizes);
+BENCHMARK(BatchAddNew)->Apply(Sizes);
+BENCHMARK(BatchDeleteHalf)->Apply(Sizes);
+
+}  // namespace
+}  // namespace ordwright
