@@ -20,8 +20,10 @@ WeaponListView::WeaponListView(QWidget *parent) : QTreeView(parent) {
   header()->setStretchLastSection(false);
 }
 
-void WeaponListView::mousePressEvent(QMouseEvent *event) {
-  QTreeView::mousePressEvent(event);
+// The click is complete when the button comes up; the view may still change
+// the selection until then (a press below the rows clears it).
+void WeaponListView::mouseReleaseEvent(QMouseEvent *event) {
+  QTreeView::mouseReleaseEvent(event);
   if (event->button() == Qt::LeftButton) emit listClicked();
 }
 
