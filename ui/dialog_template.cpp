@@ -68,6 +68,12 @@ QWidget *CreateStandardControl(const ControlTemplate &control, QWidget *parent) 
       auto *group = new QGroupBox(caption, parent);
       // Only a frame: the controls inside are siblings drawn over it and must get the clicks.
       group->setAttribute(Qt::WA_TransparentForMouseEvents);
+      // The caption sits on the frame's top line, as the template's coordinates assume:
+      // controls start about one text line below the group's top.
+      group->setStyleSheet(QStringLiteral(
+          "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em; }"
+          "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+          " left: 6px; padding: 0 2px; }"));
       group->setFocusPolicy(Qt::NoFocus);
       return group;
     }

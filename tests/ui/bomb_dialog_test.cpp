@@ -1,0 +1,116 @@
+#include "ui/dialogs/bomb_dialog.h"
+
+#include <QComboBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "ui/resources/bomb_dialog_template.h"
+#include "ui/resources/dialog_groups.h"
+#include "ui/scripted_ui_services.h"
+
+namespace ordwright {
+namespace {
+
+using namespace bomb_ids;
+
+constexpr int kGuidanceRuleIds[] = {kAccuracy,  kMaxLaunchG,  kLaunchReliability, kMaxTurnRate,
+                                    kSeekerFov, kSeekerTrackRate, kSeekerRange,   kArmingTime};
+constexpr int kDisplayRuleIds[] = {kTrackingGateDisplay, kGimbleAngleDisplay, kBypassTvFilter};
+
+// No test may open a real message box.
+class BombDialogTest : public ::testing::Test {
+ protected:
+  ScriptedUiServices ui;
+  ScopedUiServices installed{ui};
+};
+
+bool Enabled(const EditDialog &dialog, int id) { return dialog.control(id)->isEnabled(); }
+
+// The user picks `item` in combo box `id`.
+void Pick(EditDialog &dialog, int id, int item) {
+  auto *combo = qobject_cast<QComboBox *>(dialog.control(id));
+  combo->setCurrentIndex(item);
+  emit combo->activated(item);
+}
+
+TEST_F(BombDialogTest, HasTheTemplatesCaptionAndSize) {
+  BombDialog dialog;
+  EXPECT_EQ(dialog.windowTitle(), "Edit Bomb Data");
+  const DialogUnits units(dialog.font());
+  EXPECT_EQ(dialog.size(), QSize(units.toPixelsX(537), units.toPixelsY(354)));
+}
+
+TEST_F(BombDialogTest, GuidanceAndDisplayRulesFollowTheGuidanceItem) {
+  struct Case {
+    const char *name;
+    int item;
+    bool guided;
+    bool display;
+  };
+  const Case cases[] = {{"none", 0, false, false},      {"laser", 1, true, false}, {"tv", 2, true, true},
+                        {"iir", 3, true, true},          {"gps", 4, true, false},  {"typed text", -1, true, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const bool atOpening : {true, false}) {
+      SCOPED_TRACE(atOpening ? "at opening" : "on selection change");
+      BombDialog dialog;
+      BombValues values = NewBombValues();
+      values.guidanceItem = atOpening ? c.item : (c.item == 0 ? 2 : 0);
+      dialog.setValues(values);
+      dialog.show();
+      if (!atOpening) Pick(dialog, kGuidanceType, c.item);
+      for (const int id : kGuidanceRuleIds) EXPECT_EQ(Enabled(dialog, id), c.guided) << id;
+      for (const int id : kDisplayRuleIds) EXPECT_EQ(Enabled(dialog, id), c.display) << id;
+      // Never part of the guidance rule.
+      EXPECT_TRUE(Enabled(dialog, kSeekerGimbleLimit));
+      EXPECT_TRUE(Enabled(dialog, kLockonChance));
+    }
+  }
+}
+
+TEST_F(BombDialogTest, ClusterDragAndExportRules) {
+  BombDialog dialog;
+  BombValues values = NewBombValues();
+  values.warheadItem = 13;
+  values.retarded = 1;
+  dialog.setValues(values);
+  dialog.show();
+  EXPECT_TRUE(Enabled(dialog, kClusterBomblets));
+  EXPECT_TRUE(Enabled(dialog, kClusterDispersion));
+  EXPECT_TRUE(Enabled(dialog, kDragAreaMultiplier));
+  EXPECT_FALSE(Enabled(dialog, kBombMissionIds.exportStart));
+  EXPECT_FALSE(Enabled(dialog, kBombMissionIds.exportEnd));
+  EXPECT_FALSE(Enabled(dialog, kExportAvailabilityId));
+
+  Pick(dialog, kWarheadType, 14);
+  EXPECT_FALSE(Enabled(dialog, kClusterBomblets));
+  EXPECT_FALSE(Enabled(dialog, kClusterDispersion));
+  Pick(dialog, kWarheadType, 8);
+  EXPECT_TRUE(Enabled(dialog, kClusterBomblets));
+
+  QTest::mouseClick(dialog.control(kRetarded), Qt::LeftButton);
+  EXPECT_FALSE(Enabled(dialog, kDragAreaMultiplier));
+  QTest::mouseClick(dialog.control(kBombMissionIds.exported), Qt::LeftButton);
+  EXPECT_TRUE(Enabled(dialog, kBombMissionIds.exportStart));
+  EXPECT_TRUE(Enabled(dialog, kBombMissionIds.exportEnd));
+  EXPECT_TRUE(Enabled(dialog, kExportAvailabilityId));
+  dialog.reject();
+}
+
+TEST_F(BombDialogTest, NationBoxesUseTheBombIds) {
+  BombDialog dialog;
+  BombValues values = NewBombValues();
+  values.attachment.checked[10] = 1;  // China
+  dialog.setValues(values);
+  dialog.show();
+  EXPECT_EQ(dialog.control(1118)->property("text").toString(), "China");
+  EXPECT_TRUE(dialog.control(1118)->property("checked").toBool());
+  QTest::mouseClick(dialog.control(1128), Qt::LeftButton);  // Yugoslavia
+  QTest::mouseClick(dialog.control(kEditOkId), Qt::LeftButton);
+  EXPECT_EQ(dialog.values().attachment.checked[18], 1);
+  EXPECT_EQ(dialog.values().attachment.checked[10], 1);
+}
+
+}  // namespace
+}  // namespace ordwright

@@ -1,0 +1,130 @@
+#include "ui/dialog_template.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "ui/ui_services.h"
+
+namespace ordwright {
+namespace {
+
+TEST(DialogUnits, ConvertWithTheDialogFontBaseUnitsRoundingLikeMulDiv) {
+  const DialogUnits units(6, 13);  // the classic 8-point dialog font
+  struct Case {
+    int dialogUnits;
+    int x;
+    int y;
+  };
+  const Case cases[] = {{0, 0, 0}, {4, 6, 7}, {1, 2, 2}, {3, 5, 5}, {50, 75, 81}, {-3, -5, -5}, {537, 806, 873}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.dialogUnits);
+    EXPECT_EQ(units.toPixelsX(c.dialogUnits), c.x);
+    EXPECT_EQ(units.toPixelsY(c.dialogUnits), c.y);
+  }
+  EXPECT_EQ(units.toPixels(10, 5, 310, 100), QRect(15, 8, 465, 163));
+}
+
+TEST(DialogUnits, MeasuredFromTheFontsLettersAndHeight) {
+  const QFont font = DialogFont(DialogTemplate{});
+  const DialogUnits units(font);
+  const QFontMetrics metrics(font);
+  const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  EXPECT_EQ(units.baseWidth(), (letters + 26) / 52);
+  EXPECT_EQ(units.baseHeight(), metrics.height());
+}
+
+constexpr std::array<ControlTemplate, 9> kControls = {{
+    {ControlKind::Label, kNoControlId, "Name", 5, 7, 30, 8, kAlignRight},
+    {ControlKind::EditBox, 100, "", 40, 5, 60, 12},
+    {ControlKind::DigitsEditBox, 101, "", 40, 20, 60, 12},
+    {ControlKind::ComboBox, 102, "", 40, 35, 60, 80},
+    {ControlKind::CheckBox, 103, "Check", 40, 50, 60, 10, kDisabled},
+    {ControlKind::RadioButton, 104, "One", 110, 5, 40, 10, kGroupStart},
+    {ControlKind::RadioButton, 105, "Two", 110, 20, 40, 10},
+    {ControlKind::GroupBox, kNoControlId, "Frame", 0, 0, 160, 70},
+    {ControlKind::PushButton, 1, "OK", 110, 50, 40, 14},
+}};
+const DialogTemplate kTemplate{77, "Caption \xC3\xA9", 170, 80, kControls};
+
+TEST(BuildDialog, CreatesEachControlFindableByIdAndPlacedInDialogUnits) {
+  QDialog dialog;
+  const DialogControls controls = BuildDialog(kTemplate, dialog);
+  const DialogUnits units(DialogFont(kTemplate));
+
+  EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Caption \xC3\xA9"));
+  EXPECT_EQ(dialog.size(), QSize(units.toPixelsX(170), units.toPixelsY(80)));
+  EXPECT_NE(controls.find<QLineEdit>(100), nullptr);
+  EXPECT_NE(controls.find<QLineEdit>(101), nullptr);
+  EXPECT_NE(controls.find<QComboBox>(102), nullptr);
+  EXPECT_NE(controls.find<QCheckBox>(103), nullptr);
+  EXPECT_NE(controls.find<QRadioButton>(104), nullptr);
+  EXPECT_EQ(controls.find<QCheckBox>(100), nullptr) << "wrong class gives nullptr";
+  EXPECT_EQ(controls.find(999), nullptr);
+  EXPECT_EQ(controls.find(kNoControlId), nullptr);
+  EXPECT_EQ(controls.all().size(), 7u);
+
+  EXPECT_EQ(controls.find(100)->geometry(), units.toPixels(40, 5, 60, 12));
+  // A combo box is one line high; its template height is the drop-down list.
+  const QWidget *combo = controls.find(102);
+  EXPECT_EQ(combo->pos(), units.toPixels(40, 35, 60, 80).topLeft());
+  EXPECT_LT(combo->height(), units.toPixelsY(80));
+  EXPECT_FALSE(controls.find(103)->isEnabled());
+  // Ids travel with the widgets, so the UI services find them too.
+  EXPECT_EQ(FindDlgControl(&dialog, 103), controls.find(103));
+}
+
+TEST(BuildDialog, FramesStayBehindAndButtonsAreNeverDefault) {
+  QDialog dialog;
+  const DialogControls controls = BuildDialog(kTemplate, dialog);
+  auto *frame = dialog.findChild<QGroupBox *>();
+  ASSERT_NE(frame, nullptr);
+  // The frame covers every control but neither hides nor steals their clicks.
+  EXPECT_EQ(dialog.childAt(controls.find(100)->geometry().center()), controls.find(100));
+  EXPECT_TRUE(frame->testAttribute(Qt::WA_TransparentForMouseEvents));
+  auto *ok = controls.find<QPushButton>(1);
+  EXPECT_FALSE(ok->isDefault());
+  EXPECT_FALSE(ok->autoDefault());
+}
+
+TEST(BuildDialog, TabOrderFollowsTemplateOrder) {
+  QDialog dialog;
+  const DialogControls controls = BuildDialog(kTemplate, dialog);
+  const int order[] = {100, 101, 102, 103, 104, 105, 1};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+    SCOPED_TRACE(order[i]);
+    QWidget *next = controls.find(order[i])->nextInFocusChain();
+    // A combo box's edit part sits in the chain right after the combo box itself.
+    while (next != nullptr && next->parentWidget() != &dialog) next = next->nextInFocusChain();
+    EXPECT_EQ(next, controls.find(order[i + 1]));
+  }
+}
+
+TEST(BuildDialog, DigitsBoxDropsTypedNonDigitsButKeepsSetText) {
+  QDialog dialog;
+  const DialogControls controls = BuildDialog(kTemplate, dialog);
+  auto *digits = controls.find<QLineEdit>(101);
+  QTest::keyClicks(digits, "1a-2 .3");
+  EXPECT_EQ(digits->text(), "123");
+  QTest::keyClick(digits, Qt::Key_Backspace);
+  EXPECT_EQ(digits->text(), "12");
+  digits->setText("-1");
+  EXPECT_EQ(digits->text(), "-1");
+
+  auto *plain = controls.find<QLineEdit>(100);
+  QTest::keyClicks(plain, "1a-2");
+  EXPECT_EQ(plain->text(), "1a-2");
+}
+
+}  // namespace
+}  // namespace ordwright

@@ -1,0 +1,244 @@
+// The frame's behaviour, driven through the Bomb dialog: reading and showing boxes, the
+// two messages, combo boxes, closing, and the remembered placement.
+
+#include "ui/dialogs/edit_dialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "ui/dialogs/bomb_dialog.h"
+#include "ui/dialogs/missile_dialog.h"
+#include "ui/resources/bomb_dialog_template.h"
+#include "ui/resources/dialog_groups.h"
+#include "ui/scripted_ui_services.h"
+
+namespace ordwright {
+namespace {
+
+class EditDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetRememberedDialogPlacements(); }
+
+  // Opens a Bomb dialog on `values`, active like a modal dialog would be.
+  void open(const BombValues &values) {
+    dialog.setValues(values);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+  }
+  QLineEdit *box(int id) const { return qobject_cast<QLineEdit *>(dialog.control(id)); }
+  QComboBox *combo(int id) const { return qobject_cast<QComboBox *>(dialog.control(id)); }
+  void type(int id, const QString &text) const { box(id)->setText(text); }
+  void clickOk() const { QTest::mouseClick(dialog.control(kEditOkId), Qt::LeftButton); }
+
+  ScriptedUiServices ui;
+  ScopedUiServices installed{ui};
+  BombDialog dialog;
+};
+
+BombValues SampleValues() {
+  BombValues values = NewBombValues();
+  values.weapon.typeName = "Mk 82";
+  values.weapon.mass = 227.0f;
+  values.weapon.length = 2.2f;
+  values.mission.startYear = 1960;
+  values.mission.availabilityItem = 2;
+  return values;
+}
+
+TEST_F(EditDialogTest, OpeningShowsValuesFocusesTypeAndSelectsComboItems) {
+  BombValues values = SampleValues();
+  values.seekerRangeKm = 1234567.0f;
+  values.mission.exportAvailabilityItem = 7;  // beyond the list
+  values.railLaunched = 5;                    // not a check value
+  open(values);
+  EXPECT_EQ(box(kTypeNameId)->text(), "Mk 82");
+  EXPECT_EQ(box(kMassId)->text(), "227");
+  EXPECT_EQ(box(kStartYearId)->text(), "1960");
+  EXPECT_EQ(box(kReleaseAnimationId)->text(), "-1");
+  EXPECT_EQ(box(bomb_ids::kSeekerRange)->text(), "1.23457e+06");
+  EXPECT_EQ(dialog.focusWidget(), box(kTypeNameId));
+  EXPECT_EQ(combo(kAvailabilityId)->count(), 4);
+  EXPECT_EQ(combo(kAvailabilityId)->currentText(), "Common");
+  EXPECT_EQ(combo(kExportAvailabilityId)->currentIndex(), -1);
+  EXPECT_EQ(combo(bomb_ids::kWarheadType)->count(), 16);
+  EXPECT_EQ(combo(bomb_ids::kWarheadType)->itemText(13), "Area Weapon Dispenser");
+  EXPECT_EQ(combo(bomb_ids::kGuidanceType)->itemText(4), "GPS Homing");
+  EXPECT_EQ(dialog.values().railLaunched, 0);
+  EXPECT_FALSE(qobject_cast<QCheckBox *>(dialog.control(bomb_ids::kRailLaunched))->isChecked());
+}
+
+TEST_F(EditDialogTest, OkReadsEveryBoxAndCloses) {
+  open(SampleValues());
+  type(kTypeNameId, "GBU-12");
+  type(kMassId, "1e-3");
+  type(kStartYearId, "  1999 AD");
+  type(bomb_ids::kSeekerRange, "2.5km");
+  QTest::mouseClick(dialog.control(bomb_ids::kStreamlined), Qt::LeftButton);
+  combo(kAvailabilityId)->setCurrentIndex(3);
+  clickOk();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_TRUE(ui.messages.empty());
+  const BombValues &values = dialog.values();
+  EXPECT_EQ(values.weapon.typeName, "GBU-12");
+  EXPECT_EQ(values.weapon.mass, 0.001f);
+  EXPECT_EQ(values.mission.startYear, 1999);
+  EXPECT_EQ(values.seekerRangeKm, 2.5f);
+  EXPECT_EQ(values.streamlined, 1);
+  EXPECT_EQ(values.mission.availabilityItem, 3);
+}
+
+TEST_F(EditDialogTest, BoxWithoutNumberShowsItsMessageAndKeepsTheDialogOpen) {
+  struct Case {
+    const char *name;
+    int id;
+    const char *text;
+    const char *message;
+  };
+  const Case cases[] = {
+      {"letters in an integer box", kStartYearId, "abc", "Please enter an integer."},
+      {"empty integer box", kBombMissionIds.exportEnd, "", "Please enter an integer."},
+      {"letters in a number box", kLengthId, "long", "Please enter a number."},
+      {"blank number box", kMassId, "   ", "Please enter a number."},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    BombDialog dialog;
+    dialog.setValues(SampleValues());
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ui.messages.clear();
+    auto *bad = qobject_cast<QLineEdit *>(dialog.control(c.id));
+    bad->setText(c.text);
+    QTest::mouseClick(dialog.control(kEditOkId), Qt::LeftButton);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, c.message);
+    EXPECT_EQ(ui.messages[0].caption, "Ordwright");
+    EXPECT_EQ(ui.messages[0].type, kWarningOkBox);
+    EXPECT_EQ(ui.messages[0].owner, &dialog);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.focusWidget(), bad);
+    EXPECT_EQ(bad->selectedText(), bad->text());
+  }
+}
+
+TEST_F(EditDialogTest, ReadingStopsAtTheFirstBadBox) {
+  open(SampleValues());
+  type(kTypeNameId, "Read before");   // exchanged before Mass
+  type(kMassId, "heavy");
+  type(kLengthId, "9");               // exchanged after Mass
+  EXPECT_FALSE(dialog.readBoxes());
+  EXPECT_EQ(dialog.values().weapon.typeName, "Read before");
+  EXPECT_EQ(dialog.values().weapon.mass, 227.0f);
+  EXPECT_EQ(dialog.values().weapon.length, 2.2f);
+
+  type(kMassId, "300");
+  clickOk();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(dialog.values().weapon.length, 9.0f);
+}
+
+TEST_F(EditDialogTest, EnterDoesNothingAndEscapeCancelsWithoutReading) {
+  open(SampleValues());
+  type(kTypeNameId, "Typed");
+  type(kMassId, "not a number");
+  QTest::keyClick(box(kTypeNameId), Qt::Key_Return);
+  QTest::keyClick(box(kTypeNameId), Qt::Key_Enter);
+  QTest::keyClick(combo(kAvailabilityId), Qt::Key_Return);
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_TRUE(ui.messages.empty());
+
+  QTest::keyClick(box(kTypeNameId), Qt::Key_Escape);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(dialog.values().weapon.typeName, "Mk 82");
+}
+
+TEST_F(EditDialogTest, CancelButtonAndCloseBoxCancel) {
+  open(SampleValues());
+  QTest::mouseClick(dialog.control(kEditCancelId), Qt::LeftButton);
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
+  EXPECT_FALSE(dialog.isVisible());
+
+  BombDialog second;
+  second.setValues(SampleValues());
+  second.show();
+  second.setResult(QDialog::Accepted);
+  second.close();
+  EXPECT_EQ(second.result(), QDialog::Rejected);
+}
+
+TEST_F(EditDialogTest, TypedComboTextSelectsNoItem) {
+  open(SampleValues());
+  combo(kAvailabilityId)->setEditText("Sometimes");
+  EXPECT_EQ(dialog.comboSelection(kAvailabilityId), -1);
+  combo(kExportAvailabilityId)->setEditText("Rare");  // exactly an item's text
+  EXPECT_EQ(dialog.comboSelection(kExportAvailabilityId), 1);
+  clickOk();
+  EXPECT_EQ(dialog.values().mission.availabilityItem, -1);
+  EXPECT_EQ(dialog.values().mission.exportAvailabilityItem, 1);
+}
+
+TEST_F(EditDialogTest, ComboSelectionsAreReadWhenTheDialogEndsEitherWay) {
+  open(SampleValues());
+  combo(kAvailabilityId)->setCurrentIndex(0);
+  QTest::keyClick(box(kTypeNameId), Qt::Key_Escape);
+  EXPECT_EQ(dialog.values().mission.availabilityItem, 0);
+}
+
+TEST_F(EditDialogTest, DisabledExportBoxStillCarriesItsValue) {
+  BombValues values = SampleValues();
+  values.mission.exported = 1;
+  open(values);
+  QTest::mouseClick(dialog.control(kBombMissionIds.exported), Qt::LeftButton);
+  EXPECT_FALSE(box(kBombMissionIds.exportStart)->isEnabled());
+  type(kBombMissionIds.exportStart, "1985");
+  clickOk();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(dialog.values().mission.exported, 0);
+  EXPECT_EQ(dialog.values().mission.exportStartYear, 1985);
+}
+
+TEST_F(EditDialogTest, CheckBoxHandlerReadsTheBoxesFirst) {
+  open(SampleValues());
+  type(kMassId, "x");
+  QTest::mouseClick(dialog.control(bomb_ids::kRetarded), Qt::LeftButton);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Please enter a number.");
+  EXPECT_EQ(dialog.focusWidget(), box(kMassId));
+  EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(EditDialogTest, EachDialogTypeRemembersWhereItsLastDialogClosed) {
+  {
+    BombDialog first;
+    first.show();
+    first.move(123, 77);
+    first.reject();
+  }
+  BombDialog second;
+  second.show();
+  EXPECT_EQ(second.pos(), QPoint(123, 77));
+  second.move(40, 50);
+  second.reject();
+
+  MissileDialog missile;
+  missile.show();
+  EXPECT_NE(missile.pos(), QPoint(40, 50)) << "the first Missile dialog opens at its default position";
+  missile.reject();
+
+  BombDialog third;
+  third.show();
+  EXPECT_EQ(third.pos(), QPoint(40, 50));
+  third.reject();
+}
+
+}  // namespace
+}  // namespace ordwright

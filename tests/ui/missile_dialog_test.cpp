@@ -1,0 +1,173 @@
+#include "ui/dialogs/missile_dialog.h"
+
+#include <QComboBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "ui/resources/dialog_groups.h"
+#include "ui/resources/missile_dialog_template.h"
+#include "ui/scripted_ui_services.h"
+
+namespace ordwright {
+namespace {
+
+using namespace missile_ids;
+
+// No test may open a real message box.
+class MissileDialogTest : public ::testing::Test {
+ protected:
+  ScriptedUiServices ui;
+  ScopedUiServices installed{ui};
+};
+
+bool Enabled(const EditDialog &dialog, int id) { return dialog.control(id)->isEnabled(); }
+
+void Pick(EditDialog &dialog, int id, int item) {
+  auto *combo = qobject_cast<QComboBox *>(dialog.control(id));
+  combo->setCurrentIndex(item);
+  emit combo->activated(item);
+}
+
+void Click(EditDialog &dialog, int id) { QTest::mouseClick(dialog.control(id), Qt::LeftButton); }
+
+TEST_F(MissileDialogTest, HasTheTemplatesCaptionAndSize) {
+  MissileDialog dialog;
+  EXPECT_EQ(dialog.windowTitle(), "Edit Missile Data");
+  const DialogUnits units(dialog.font());
+  EXPECT_EQ(dialog.size(), QSize(units.toPixelsX(687), units.toPixelsY(426)));
+}
+
+TEST_F(MissileDialogTest, GuidanceItemEnablesItsControls) {
+  struct Case {
+    const char *name;
+    int item;
+    bool guided;
+    bool frequency;
+    bool aspect;
+    bool display;
+  };
+  const Case cases[] = {
+      {"none", 0, false, false, false, false},        {"wire", 1, true, false, false, false},
+      {"tv homing", 5, true, false, false, true},      {"iir homing", 6, true, false, false, true},
+      {"anti-radiation", 9, true, true, false, false}, {"heat seeking", 10, true, false, true, false},
+      {"active radar", 13, true, false, false, false},
+  };
+  const int guidedIds[] = {kAccuracy,        kMaxLaunchG,      kLockonChance,      kLaunchReliability,
+                           kMaxTurnRate,     kSeekerFov,       kSeekerGimbleLimit, kSeekerTrackRate,
+                           kSeekerRange,     kArmingTime,      kNoiseRejection,    kCounterCountermeasure,
+                           kMinLaunchRange,  kMaxLaunchRange,  kDuration,          kTerminalGuidance,
+                           kMidCourseCorrection, kTargetMemory, kHomeOnJam,        kOpticalBackup,
+                           kIffInterrogator, kSeekerUncage,    kSeekerSlave,       kHasGrowl,
+                           kSeaSkimming,     kTerminalPopUp};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const bool atOpening : {true, false}) {
+      SCOPED_TRACE(atOpening ? "at opening" : "on selection change");
+      MissileDialog dialog;
+      MissileValues values = NewMissileValues();
+      values.guidanceItem = atOpening ? c.item : (c.item == 0 ? 10 : 0);
+      dialog.setValues(values);
+      dialog.show();
+      if (!atOpening) Pick(dialog, kGuidanceType, c.item);
+      for (const int id : guidedIds) EXPECT_EQ(Enabled(dialog, id), c.guided) << id;
+      EXPECT_EQ(Enabled(dialog, kFrequencyCoverage), c.frequency);
+      EXPECT_EQ(Enabled(dialog, kTargetAspect), c.aspect);
+      EXPECT_EQ(Enabled(dialog, kTrackingGateDisplay), c.display);
+      EXPECT_EQ(Enabled(dialog, kGimbleAngleDisplay), c.display);
+      EXPECT_EQ(Enabled(dialog, kBypassTvFilter), c.display);
+      EXPECT_TRUE(Enabled(dialog, kWarheadType));
+      EXPECT_TRUE(Enabled(dialog, kBoosterStart));
+    }
+  }
+}
+
+TEST_F(MissileDialogTest, RocketPodGreysNationsAndMissionButKeepsTheirValues) {
+  MissileDialog dialog;
+  MissileValues values = NewMissileValues();
+  values.mission.exported = 1;
+  values.mission.startYear = 1975;
+  values.attachment.checked[8] = 1;  // Israel
+  dialog.setValues(values);
+  dialog.show();
+  EXPECT_TRUE(Enabled(dialog, kMissileMissionIds.exportStart));
+
+  Click(dialog, kRocketPod);
+  for (const int id : kMissileAttachmentIds) EXPECT_FALSE(Enabled(dialog, id)) << id;
+  for (const int id : {kNationNameId, kStartYearId, kMissileMissionIds.endYear, kAvailabilityId,
+                       kMissileMissionIds.baseQuantity, kMissileMissionIds.exported, kMissileMissionIds.exportStart,
+                       kMissileMissionIds.exportEnd, kExportAvailabilityId}) {
+    EXPECT_FALSE(Enabled(dialog, id)) << id;
+  }
+  Click(dialog, kEditOkId);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(dialog.values().rocketPod, 1);
+  EXPECT_EQ(dialog.values().mission.startYear, 1975);
+  EXPECT_EQ(dialog.values().mission.exported, 1);
+  EXPECT_EQ(dialog.values().attachment.checked[8], 1);
+}
+
+TEST_F(MissileDialogTest, RocketPodAtOpeningKeepsExportBoxesOffAndUncheckingRestoresThem) {
+  MissileDialog dialog;
+  MissileValues values = NewMissileValues();
+  values.rocketPod = 1;
+  values.mission.exported = 1;
+  dialog.setValues(values);
+  dialog.show();
+  EXPECT_FALSE(Enabled(dialog, kMissileMissionIds.exportEnd));
+  EXPECT_FALSE(Enabled(dialog, 1118));  // Israel in this dialog
+  Click(dialog, kRocketPod);
+  EXPECT_TRUE(Enabled(dialog, 1118));
+  EXPECT_TRUE(Enabled(dialog, kMissileMissionIds.exportEnd));
+  Click(dialog, kMissileMissionIds.exported);
+  EXPECT_FALSE(Enabled(dialog, kMissileMissionIds.exportEnd));
+  dialog.reject();
+}
+
+TEST_F(MissileDialogTest, SustainerAndClusterRules) {
+  MissileDialog dialog;
+  dialog.setValues(NewMissileValues());
+  dialog.show();
+  const int sustainerIds[] = {kSustainerDuration,  kSustainerAccel,     kSustainerEffectName, kSustainerSoundName,
+                              kSustainerPositionX, kSustainerPositionY, kSustainerPositionZ};
+  for (const int id : sustainerIds) EXPECT_FALSE(Enabled(dialog, id)) << id;
+  EXPECT_FALSE(Enabled(dialog, kClusterBomblets));
+  Click(dialog, kSustainer);
+  for (const int id : sustainerIds) EXPECT_TRUE(Enabled(dialog, id)) << id;
+  Pick(dialog, kWarheadType, 12);
+  EXPECT_TRUE(Enabled(dialog, kClusterBomblets));
+  EXPECT_TRUE(Enabled(dialog, kClusterDispersion));
+  dialog.reject();
+}
+
+TEST_F(MissileDialogTest, AspectStaysShownButDisabledForOtherGuidance) {
+  MissileData missile{};
+  missile.munition.GuidanceType = 3;
+  missile.CapabilityFlags = 0x400;
+  MissileDialog dialog;
+  dialog.setValues(LoadMissileValues(missile));
+  dialog.show();
+  auto *aspect = qobject_cast<QComboBox *>(dialog.control(kTargetAspect));
+  EXPECT_EQ(aspect->currentText(), "All Aspect");
+  EXPECT_FALSE(aspect->isEnabled());
+  Click(dialog, kEditOkId);
+  StoreMissileValues(dialog.values(), missile);
+  EXPECT_EQ(missile.CapabilityFlags & 0x400u, 0u);
+}
+
+TEST_F(MissileDialogTest, FrequencySelectionChangedBeforeOkIsSaved) {
+  MissileData missile{};
+  missile.munition.GuidanceType = 9;
+  missile.CapabilityFlags = 0x10000;
+  MissileDialog dialog;
+  dialog.setValues(LoadMissileValues(missile));
+  dialog.show();
+  EXPECT_EQ(qobject_cast<QComboBox *>(dialog.control(kFrequencyCoverage))->currentText(), "Microwave Freq.");
+  Pick(dialog, kFrequencyCoverage, 1);
+  Click(dialog, kEditOkId);
+  StoreMissileValues(dialog.values(), missile);
+  EXPECT_EQ(missile.CapabilityFlags, 0x2000u);
+}
+
+}  // namespace
+}  // namespace ordwright
