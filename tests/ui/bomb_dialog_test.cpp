@@ -27,6 +27,12 @@ class BombDialogTest : public ::testing::Test {
 
 bool Enabled(const EditDialog &dialog, int id) { return dialog.control(id)->isEnabled(); }
 
+// Clicks a check box on its indicator.
+void Click(EditDialog &dialog, int id) {
+  QWidget *check = dialog.control(id);
+  QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
+}
+
 // The user picks `item` in combo box `id`.
 void Pick(EditDialog &dialog, int id, int item) {
   auto *combo = qobject_cast<QComboBox *>(dialog.control(id));
@@ -89,9 +95,9 @@ TEST_F(BombDialogTest, ClusterDragAndExportRules) {
   Pick(dialog, kWarheadType, 8);
   EXPECT_TRUE(Enabled(dialog, kClusterBomblets));
 
-  QTest::mouseClick(dialog.control(kRetarded), Qt::LeftButton);
+  Click(dialog, kRetarded);
   EXPECT_FALSE(Enabled(dialog, kDragAreaMultiplier));
-  QTest::mouseClick(dialog.control(kBombMissionIds.exported), Qt::LeftButton);
+  Click(dialog, kBombMissionIds.exported);
   EXPECT_TRUE(Enabled(dialog, kBombMissionIds.exportStart));
   EXPECT_TRUE(Enabled(dialog, kBombMissionIds.exportEnd));
   EXPECT_TRUE(Enabled(dialog, kExportAvailabilityId));
@@ -106,8 +112,8 @@ TEST_F(BombDialogTest, NationBoxesUseTheBombIds) {
   dialog.show();
   EXPECT_EQ(dialog.control(1118)->property("text").toString(), "China");
   EXPECT_TRUE(dialog.control(1118)->property("checked").toBool());
-  QTest::mouseClick(dialog.control(1128), Qt::LeftButton);  // Yugoslavia
-  QTest::mouseClick(dialog.control(kEditOkId), Qt::LeftButton);
+  Click(dialog, 1128);  // Yugoslavia
+  Click(dialog, kEditOkId);
   EXPECT_EQ(dialog.values().attachment.checked[18], 1);
   EXPECT_EQ(dialog.values().attachment.checked[10], 1);
 }

@@ -105,7 +105,9 @@ TEST(BuildDialog, TabOrderFollowsTemplateOrder) {
     SCOPED_TRACE(order[i]);
     QWidget *next = controls.find(order[i])->nextInFocusChain();
     // A combo box's edit part sits in the chain right after the combo box itself.
-    while (next != nullptr && next->parentWidget() != &dialog) next = next->nextInFocusChain();
+    while (next != nullptr && (next->parentWidget() != &dialog || next->focusPolicy() == Qt::NoFocus)) {
+      next = next->nextInFocusChain();
+    }
     EXPECT_EQ(next, controls.find(order[i + 1]));
   }
 }

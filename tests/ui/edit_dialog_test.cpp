@@ -35,6 +35,11 @@ class EditDialogTest : public ::testing::Test {
   QComboBox *combo(int id) const { return qobject_cast<QComboBox *>(dialog.control(id)); }
   void type(int id, const QString &text) const { box(id)->setText(text); }
   void clickOk() const { QTest::mouseClick(dialog.control(kEditOkId), Qt::LeftButton); }
+  // Clicks a check box on its indicator.
+  void click(int id) const {
+    QWidget *check = dialog.control(id);
+    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
+  }
 
   ScriptedUiServices ui;
   ScopedUiServices installed{ui};
@@ -79,7 +84,7 @@ TEST_F(EditDialogTest, OkReadsEveryBoxAndCloses) {
   type(kMassId, "1e-3");
   type(kStartYearId, "  1999 AD");
   type(bomb_ids::kSeekerRange, "2.5km");
-  QTest::mouseClick(dialog.control(bomb_ids::kStreamlined), Qt::LeftButton);
+  click(bomb_ids::kStreamlined);
   combo(kAvailabilityId)->setCurrentIndex(3);
   clickOk();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -103,7 +108,7 @@ TEST_F(EditDialogTest, BoxWithoutNumberShowsItsMessageAndKeepsTheDialogOpen) {
   };
   const Case cases[] = {
       {"letters in an integer box", kStartYearId, "abc", "Please enter an integer."},
-      {"empty integer box", kBombMissionIds.exportEnd, "", "Please enter an integer."},
+      {"empty integer box", kBombMissionIds.endYear, "", "Please enter an integer."},
       {"letters in a number box", kLengthId, "long", "Please enter a number."},
       {"blank number box", kMassId, "   ", "Please enter a number."},
   };
@@ -197,7 +202,7 @@ TEST_F(EditDialogTest, DisabledExportBoxStillCarriesItsValue) {
   BombValues values = SampleValues();
   values.mission.exported = 1;
   open(values);
-  QTest::mouseClick(dialog.control(kBombMissionIds.exported), Qt::LeftButton);
+  click(kBombMissionIds.exported);
   EXPECT_FALSE(box(kBombMissionIds.exportStart)->isEnabled());
   type(kBombMissionIds.exportStart, "1985");
   clickOk();
@@ -209,7 +214,7 @@ TEST_F(EditDialogTest, DisabledExportBoxStillCarriesItsValue) {
 TEST_F(EditDialogTest, CheckBoxHandlerReadsTheBoxesFirst) {
   open(SampleValues());
   type(kMassId, "x");
-  QTest::mouseClick(dialog.control(bomb_ids::kRetarded), Qt::LeftButton);
+  click(bomb_ids::kRetarded);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Please enter a number.");
   EXPECT_EQ(dialog.focusWidget(), box(kMassId));

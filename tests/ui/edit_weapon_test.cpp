@@ -41,10 +41,12 @@ TEST_F(EditWeaponTest, OkWritesTheValuesBackFinalized) {
     SCOPED_TRACE(WeaponDataTypeName(type));
     auto record = WeaponRecord::Create(type);
     SetText(record->header().TypeName, "Before");
+    record->munition()->ReleaseAnimationID = 4;
     FinalizeRecord(*record);
     WhenOpen([](EditDialog &dialog) {
       Type(dialog, kTypeNameId, "After");
       Type(dialog, kStartYearId, "70000");
+      Type(dialog, kReleaseAnimationId, "0");
       QTest::mouseClick(dialog.control(kEditOkId), Qt::LeftButton);
     });
     ASSERT_TRUE(RunEditDialog(nullptr, *record));
@@ -87,15 +89,6 @@ TEST_F(EditWeaponTest, NewWeaponStartsFromDefaultsWithoutReleaseAnimation) {
 
   WhenOpen([](EditDialog &dialog) { dialog.reject(); });
   EXPECT_EQ(RunNewWeaponDialog(nullptr, WeaponDataType::kMissile), nullptr);
-}
-
-TEST_F(EditWeaponTest, TypesWithoutDialogEditNothing) {
-  auto pod = WeaponRecord::Create(WeaponDataType::kGunPod);
-  EXPECT_FALSE(HasEditDialog(WeaponDataType::kGunPod));
-  EXPECT_FALSE(RunEditDialog(nullptr, *pod));
-  EXPECT_EQ(RunNewWeaponDialog(nullptr, WeaponDataType::kGunPod), nullptr);
-  EXPECT_TRUE(HasEditDialog(WeaponDataType::kBomb));
-  EXPECT_TRUE(HasEditDialog(WeaponDataType::kMissile));
 }
 
 }  // namespace

@@ -29,7 +29,11 @@ void Pick(EditDialog &dialog, int id, int item) {
   emit combo->activated(item);
 }
 
-void Click(EditDialog &dialog, int id) { QTest::mouseClick(dialog.control(id), Qt::LeftButton); }
+// Clicks a check box on its indicator (a push button anywhere).
+void Click(EditDialog &dialog, int id) {
+  QWidget *control = dialog.control(id);
+  QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(6, control->height() / 2));
+}
 
 TEST_F(MissileDialogTest, HasTheTemplatesCaptionAndSize) {
   MissileDialog dialog;
