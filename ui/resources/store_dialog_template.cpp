@@ -32,7 +32,7 @@ constexpr std::array<ControlTemplate, 4> TripleBelow(std::string_view caption, i
 constexpr int kCameraLabelX = 132, kCameraRight = 306;
 constexpr int kCameraTripleX = 216, kCameraTripleWidth = 29;
 constexpr int kCameraBoxX = 250, kCameraBoxWidth = kCameraRight - kCameraBoxX;
-constexpr int kCameraTextX = 200, kCameraTextWidth = kCameraRight - kCameraTextX;
+constexpr int kCameraTextX = 206, kCameraTextWidth = kCameraRight - kCameraTextX;
 
 constexpr auto kControls = JoinControls(
     // Weapon Data and the store type

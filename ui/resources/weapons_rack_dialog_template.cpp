@@ -10,8 +10,8 @@ using namespace weapons_rack_ids;
 
 // The attachment grid: a row number, then X, Y, Z and, after a gap, Yaw, Pitch, Roll.
 constexpr int kGridX = 10, kGridY = 160;
-constexpr int kRowLabelX = kGridX + 6, kFirstBoxX = kGridX + 18;
-constexpr int kCellWidth = 30, kCellStep = 32, kAngleGap = 6;
+constexpr int kRowLabelX = kGridX + 6, kFirstBoxX = kGridX + 16;
+constexpr int kCellWidth = 33, kCellStep = 34, kAngleGap = 2;
 constexpr int kHeaderY = kGridY + 12, kFirstRowY = kGridY + 22, kRowStep = 16;
 
 constexpr int CellX(int column) { return kFirstBoxX + column * kCellStep + (column >= 3 ? kAngleGap : 0); }
@@ -29,7 +29,7 @@ constexpr std::array<ControlTemplate, 1 + 6 + kMaxRackWeapons * 7> AttachmentGri
   }
   for (int row = 0; row < kMaxRackWeapons; ++row) {
     const int y = kFirstRowY + row * kRowStep;
-    rows[next++] = LabelBeside(kRowCaptions[static_cast<std::size_t>(row)], kRowLabelX, y, 10);
+    rows[next++] = LabelBeside(kRowCaptions[static_cast<std::size_t>(row)], kRowLabelX, y, 8);
     for (int component = 0; component < 3; ++component) {
       rows[next++] = {ControlKind::EditBox, PositionId(row, component), "", CellX(component), y, kCellWidth,
                       kBoxHeight};

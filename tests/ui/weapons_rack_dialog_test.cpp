@@ -1,0 +1,156 @@
+#include "ui/dialogs/weapons_rack_dialog.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include "tests/ui/edit_dialog_test_support.h"
+#include "tests/ui/editor_test_support.h"
+#include "ui/resources/weapons_rack_dialog_template.h"
+#include "ui/scripted_ui_services.h"
+#include "weapons/weapon_list.h"
+#include "weapons/weapon_reader.h"
+
+namespace ordwright {
+namespace {
+
+using namespace weapons_rack_ids;
+using testing::Box;
+using testing::ClickOk;
+using testing::TypeInto;
+
+class WeaponsRackDialogTest : public ::testing::Test {
+ protected:
+  ScriptedUiServices ui;
+  ScopedUiServices installed{ui};
+};
+
+bool Enabled(const EditDialog &dialog, int id) { return dialog.control(id)->isEnabled(); }
+
+void Pick(EditDialog &dialog, int id, int item) {
+  auto *combo = qobject_cast<QComboBox *>(dialog.control(id));
+  combo->setCurrentIndex(item);
+  emit combo->activated(item);
+}
+
+TEST_F(WeaponsRackDialogTest, HasTheTemplatesCaptionSizeAndRackTypes) {
+  WeaponsRackDialog dialog;
+  dialog.show();
+  EXPECT_EQ(dialog.windowTitle(), "Edit Weapons Rack Data");
+  const DialogUnits units(dialog.font());
+  EXPECT_EQ(dialog.size(), QSize(units.toPixelsX(542), units.toPixelsY(321)));
+  auto *rackType = qobject_cast<QComboBox *>(dialog.control(kRackType));
+  ASSERT_EQ(rackType->count(), 8);
+  EXPECT_EQ(rackType->itemText(0), "2BR (BOMB,LGB)");
+  EXPECT_EQ(rackType->itemText(6), "BFT (BOMB+Fuel)");
+  EXPECT_EQ(rackType->itemText(7), "ATR (WGR,LGR)");
+  // The grid ids from their formulas: rows 1 and 6 of both halves.
+  for (const int id : {1092, 1116, 1117, 1130, 1131, 1132, 1138, 1139, 1140, 1153, 1154, 1155}) {
+    EXPECT_NE(Box(dialog, id), nullptr) << id;
+  }
+  dialog.reject();
+}
+
+TEST_F(WeaponsRackDialogTest, AngleColumnsAreYawPitchRollOverTheStoredPitchYawRoll) {
+  auto record = WeaponRecord::Create(WeaponDataType::kWeaponsRack);
+  WeaponsRackData &rack = record->As<WeaponsRackData>();
+  rack.header.weapon_class = 0x08000000u;  // TER
+  rack.NumWeapons = 1;
+
+  WeaponsRackDialog dialog;
+  dialog.setValues(LoadWeaponsRackValues(rack));
+  dialog.show();
+  TypeInto(dialog, AngleId(0, 0), "10");
+  TypeInto(dialog, AngleId(0, 1), "20");
+  TypeInto(dialog, AngleId(0, 2), "30");
+  TypeInto(dialog, PositionId(5, 0), "1.5");  // a row beyond the count
+  TypeInto(dialog, PositionId(5, 2), "-2");
+  TypeInto(dialog, kNumWeapons, "9");
+  ClickOk(dialog);
+  ASSERT_EQ(dialog.result(), QDialog::Accepted);
+  StoreWeaponsRackValues(dialog.values(), rack);
+  EXPECT_EQ(rack.AttachmentAngle[0].x, 20.0f);
+  EXPECT_EQ(rack.AttachmentAngle[0].y, 10.0f);
+  EXPECT_EQ(rack.AttachmentAngle[0].z, 30.0f);
+  EXPECT_EQ(rack.AttachmentPosition[5].x, 1.5f);
+  EXPECT_EQ(rack.AttachmentPosition[5].z, -2.0f);
+  EXPECT_EQ(rack.NumWeapons, 6);
+}
+
+TEST_F(WeaponsRackDialogTest, AngleFromTheFileShowsInRadians) {
+  testing::ScopedTemporaryFolder folder;
+  testing::WriteFileBytes(folder.file("racks.ini"),
+                          "[WeaponData001]\r\nTypeName=TER-9\r\nWeaponDataType=6\r\nWeaponsRackType=TER\r\n"
+                          "NumWeapons=1\r\nAttachment01Position=0.5,0,-1\r\nAttachment01Angle=90,0,0\r\n");
+  WeaponList list;
+  ASSERT_TRUE(ReadWeaponDataFile(folder.file("racks.ini"), list));
+  const WeaponsRackData &rack = list.RecordAt(0)->As<WeaponsRackData>();
+
+  WeaponsRackDialog dialog;
+  dialog.setValues(LoadWeaponsRackValues(rack));
+  dialog.show();
+  EXPECT_EQ(Box(dialog, AngleId(0, 0))->text(), "1.5708");  // Yaw
+  EXPECT_EQ(Box(dialog, AngleId(0, 1))->text(), "0");       // Pitch
+  EXPECT_EQ(Box(dialog, PositionId(0, 0))->text(), "0.5");
+  EXPECT_EQ(Box(dialog, PositionId(0, 2))->text(), "-1");
+  EXPECT_EQ(qobject_cast<QComboBox *>(dialog.control(kRackType))->currentText(), "TER (BOMB,LGB)");
+  dialog.reject();
+}
+
+TEST_F(WeaponsRackDialogTest, FuelCapacityOnlyForTheFuelRackAndExportBoxesFollowExported) {
+  WeaponsRackDialog dialog;
+  WeaponsRackValues values = NewWeaponsRackValues();
+  values.rackTypeItem = 3;  // TER
+  values.fuelCapacity = 0.0f;
+  dialog.setValues(values);
+  dialog.show();
+  EXPECT_FALSE(Enabled(dialog, kFuelCapacity));
+  Pick(dialog, kRackType, kFuelRackItem);
+  EXPECT_TRUE(Enabled(dialog, kFuelCapacity));
+  Pick(dialog, kRackType, 7);
+  EXPECT_FALSE(Enabled(dialog, kFuelCapacity));
+
+  const int exportIds[] = {kWeaponsRackMissionIds.exportStart, kWeaponsRackMissionIds.exportEnd,
+                           kExportAvailabilityId};
+  for (const int id : exportIds) EXPECT_FALSE(Enabled(dialog, id));
+  testing::Click(dialog, kWeaponsRackMissionIds.exported);
+  for (const int id : exportIds) EXPECT_TRUE(Enabled(dialog, id));
+  dialog.reject();
+
+  WeaponsRackDialog fuelRack;
+  values.rackTypeItem = kFuelRackItem;
+  fuelRack.setValues(values);
+  fuelRack.show();
+  EXPECT_TRUE(Enabled(fuelRack, kFuelCapacity));
+  fuelRack.reject();
+}
+
+TEST_F(WeaponsRackDialogTest, LayoutIsTidy) {
+  WeaponsRackDialog dialog;
+  WeaponsRackValues values = NewWeaponsRackValues();
+  values.weapon.typeName = "MER-10";
+  values.weapon.fullName = "Multiple ejector rack";
+  values.weapon.modelName = "mer10";
+  values.weapon.mass = 100.0f;
+  values.rackTypeItem = kFuelRackItem;
+  values.numWeapons = 6;
+  values.loadLimit = 454.0f;
+  values.lengthLimit = 4.2f;
+  values.fuelCapacity = 1200.0f;
+  for (std::size_t row = 0; row < values.positions.size(); ++row) {
+    const float k = static_cast<float>(row + 1);
+    values.positions[row] = {-0.25f * k, -0.35f, 1.75f - 0.5f * k};
+    values.angles[row] = {0.785398f, 0.0f, -0.1f * k};
+  }
+  values.mission.nationName = "Yugoslavia";
+  values.mission.exported = 1;
+  values.attachment.checked[18] = 1;
+  dialog.setValues(values);
+  dialog.show();
+  testing::ExpectTidyLayout(dialog, "weapons-rack-dialog");
+  dialog.reject();
+}
+
+}  // namespace
+}  // namespace ordwright
