@@ -71,9 +71,16 @@ inline std::string FolderListing(const std::string &folder) {
   return listing;
 }
 
+// The repository's root: from the environment when the test runner sets it,
+// else as the build saw it.
 inline std::string SourceDir() {
   const char *dir = std::getenv("ORDWRIGHT_SOURCE_DIR");
-  return dir != nullptr ? dir : ".";
+  if (dir != nullptr && *dir != '\0') return dir;
+#ifdef ORDWRIGHT_TEST_SOURCE_DIR
+  return ORDWRIGHT_TEST_SOURCE_DIR;
+#else
+  return ".";
+#endif
 }
 
 }  // namespace ordwright::testing
