@@ -71,16 +71,7 @@ inline std::string FolderListing(const std::string &folder) {
   return listing;
 }
 
-// The repository's root: from the environment when the test runner sets it,
-// else as the build saw it.
-inline std::string SourceDir() {
-  const char *dir = std::getenv("ORDWRIGHT_SOURCE_DIR");
-  if (dir != nullptr && *dir != '\0') return dir;
-#ifdef ORDWRIGHT_TEST_SOURCE_DIR
-  return ORDWRIGHT_TEST_SOURCE_DIR;
-#else
-  return ".";
-#endif
-}
+// The repository's root, as the build saw it.
+inline std::string SourceDir() { return ORDWRIGHT_TEST_SOURCE_DIR; }
 
 }  // namespace ordwright::testing
