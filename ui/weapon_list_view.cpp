@@ -6,47 +6,56 @@
 
 namespace ordwright {
 
-WeaponListView::WeaponListView(QWidget *parent) : QTreeView(parent) {
-  setRootIsDecorated(false);
-  setItemsExpandable(false);
-  setUniformRowHeights(true);
+WeaponListView::WeaponListView(QWidget *parent) : QTableView(parent) {
   setSortingEnabled(false);
+  setShowGrid(false);
+  setWordWrap(false);
+  setCornerButtonEnabled(false);
+  setTabKeyNavigation(false);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setAllColumnsShowFocus(true);
-  header()->setSectionsClickable(false);
-  header()->setSectionsMovable(false);
-  header()->setStretchLastSection(false);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  verticalHeader()->hide();
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+  horizontalHeader()->setSectionsClickable(false);
+  horizontalHeader()->setSectionsMovable(false);
+  horizontalHeader()->setStretchLastSection(false);
+  horizontalHeader()->setHighlightSections(false);
 }
 
 // The click is complete when the button comes up; the view may still change
 // the selection until then (a press below the rows clears it).
 void WeaponListView::mouseReleaseEvent(QMouseEvent *event) {
-  QTreeView::mouseReleaseEvent(event);
+  QTableView::mouseReleaseEvent(event);
   if (event->button() == Qt::LeftButton) emit listClicked();
 }
 
 void WeaponListView::mouseDoubleClickEvent(QMouseEvent *event) {
-  QTreeView::mouseDoubleClickEvent(event);
+  QTableView::mouseDoubleClickEvent(event);
   if (event->button() == Qt::LeftButton) emit listDoubleClicked();
 }
 
 void WeaponListView::focusInEvent(QFocusEvent *event) {
-  QTreeView::focusInEvent(event);
+  QTableView::focusInEvent(event);
   emit listFocused();
 }
 
-void WeaponListView::drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const {
-  QTreeView::drawRow(painter, option, index);
-  if (selectionModel() == nullptr || !selectionModel()->isRowSelected(index.row(), index.parent())) return;
-  // A frame along the whole row, 2 pixels in from either side, drawn over
-  // the content without covering it.
-  painter->save();
-  painter->setPen(QPen(palette().color(QPalette::WindowText), 1));
-  painter->setBrush(Qt::NoBrush);
-  painter->drawRect(option.rect.adjusted(2, 0, -3, -1));
-  painter->restore();
+void WeaponListView::paintEvent(QPaintEvent *event) {
+  QTableView::paintEvent(event);
+  if (model() == nullptr || selectionModel() == nullptr) return;
+  const int columns = model()->columnCount();
+  if (columns == 0) return;
+  QPainter painter(viewport());
+  painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
+  painter.setBrush(Qt::NoBrush);
+  // A frame along each selected row, 2 pixels in from either side, drawn
+  // over the content without covering it.
+  for (const QModelIndex &index : selectionModel()->selectedRows()) {
+    const QRect row = visualRect(index).united(visualRect(model()->index(index.row(), columns - 1)));
+    if (row.isValid() && row.intersects(event->rect())) painter.drawRect(row.adjusted(2, 0, -3, -1));
+  }
 }
 
 }  // namespace ordwright

@@ -1,18 +1,23 @@
 #pragma once
 
-#include <QTreeView>
+#include <QTableView>
 
 namespace ordwright {
 
 // The main window's list: a report view with single, whole-row selection
 // whose selected row gets a frame. It tells the window about every click and
 // double-click, also below the last row, so that the window can keep a row
-// selected at all times; clicking a column heading never sorts.
-class WeaponListView : public QTreeView {
+// selected at all times; clicking a column heading never sorts. A table view
+// rather than a tree view: removing a row from 100,000 must not lay out every
+// row again.
+class WeaponListView : public QTableView {
   Q_OBJECT
 
  public:
   explicit WeaponListView(QWidget *parent = nullptr);
+
+  // Stands in for QTreeView::header(): the column headings.
+  [[nodiscard]] QHeaderView *header() const { return horizontalHeader(); }
 
  signals:
   void listClicked();
@@ -23,7 +28,7 @@ class WeaponListView : public QTreeView {
   void mouseReleaseEvent(QMouseEvent *event) override;
   void mouseDoubleClickEvent(QMouseEvent *event) override;
   void focusInEvent(QFocusEvent *event) override;
-  void drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+  void paintEvent(QPaintEvent *event) override;
 };
 
 }  // namespace ordwright

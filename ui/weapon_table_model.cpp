@@ -32,16 +32,15 @@ std::string WeaponTableModel::CellText(const WeaponRecord &record, int column) {
 }
 
 void WeaponTableModel::Clear() {
-  beginResetModel();
-  list_.DeleteAll();
-  endResetModel();
+  ReplaceList([](WeaponList &list) { list.DeleteAll(); });
 }
 
 bool WeaponTableModel::Load(std::string_view path) {
-  beginResetModel();
-  list_.DeleteAll();
-  const bool read = ReadWeaponDataFile(path, list_);
-  endResetModel();
+  bool read = false;
+  ReplaceList([&](WeaponList &list) {
+    list.DeleteAll();
+    read = ReadWeaponDataFile(path, list);
+  });
   return read;
 }
 

@@ -40,6 +40,14 @@ class WeaponTableModel : public QAbstractTableModel {
   // (after deleting every weapon); the views get one reset. Returns the
   // reader's result: true when the list holds weapons afterwards.
   bool Load(std::string_view path);
+  // Runs `change` on the list as one wholesale change: the views get a single
+  // reset instead of a notice per row.
+  template <typename Change>
+  void ReplaceList(Change change) {
+    beginResetModel();
+    change(list_);
+    endResetModel();
+  }
   // Appends the record as a new last row. Returns its row, or -1 for null.
   int Append(std::unique_ptr<WeaponRecord> record);
   // Appends the records in order as new last rows, in one insertion.

@@ -1,0 +1,127 @@
+// The main window's list at scale: opening a file into the rows (reader plus
+// model reset plus the view's reaction) and single-row moves and deletes in a
+// large list, with a shown list view attached to the model.
+#include <stdlib.h>
+
+#include <QApplication>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/weapon_file_generator.h"
+#include "ui/document_commands.h"
+#include "ui/editor_state.h"
+#include "ui/weapon_commands.h"
+#include "ui/weapon_list_view.h"
+#include "weapons/weapon_record.h"
+
+namespace ordwright {
+namespace {
+
+void EnsureApplication() {
+  static int argc = 1;
+  static char name[] = "main_window_bench";
+  static char *argv[] = {name, nullptr};
+  if (QApplication::instance() == nullptr) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication application(argc, argv);
+  }
+}
+
+std::string WeaponFile(int count) {
+  static std::string folder = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ordwright-ui-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    return pattern;
+  }();
+  const std::string path = folder + "/weapons" + std::to_string(count) + ".ini";
+  if (!std::filesystem::exists(path)) std::ofstream(path, std::ios::binary) << GenerateWeaponFile(count);
+  return path;
+}
+
+class NoDialogs : public WeaponDialogs {
+ public:
+  std::optional<WeaponDataType> ChooseDataType(QWidget *) override { return std::nullopt; }
+  std::unique_ptr<WeaponRecord> NewWeapon(QWidget *, WeaponDataType) override { return nullptr; }
+  bool EditWeapon(QWidget *, WeaponRecord &) override { return false; }
+};
+
+// An editor whose rows are shown in a list view, as in the main window.
+struct ShownEditor {
+  NoDialogs dialogs;
+  EditorState editor{dialogs};
+  WeaponListView view;
+  ShownEditor() {
+    view.setModel(&editor.model);
+    view.setSelectionModel(&editor.selection_model);
+    view.resize(560, 500);
+    view.show();
+  }
+};
+
+void OpenDocumentIntoRows(benchmark::State &state) {
+  EnsureApplication();
+  const int count = static_cast<int>(state.range(0));
+  const std::string path = WeaponFile(count);
+  ShownEditor shown;
+  for (auto _ : state) {
+    (void)LoadDocument(shown.editor, path);
+    QCoreApplication::processEvents();
+    if (shown.editor.model.rowCount() != count) state.SkipWithError("wrong row count");
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(OpenDocumentIntoRows)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The rows' share of opening: one reset of a view over a list already read.
+void ShowRowsOfReadList(benchmark::State &state) {
+  EnsureApplication();
+  const int count = static_cast<int>(state.range(0));
+  ShownEditor shown;
+  (void)LoadDocument(shown.editor, WeaponFile(count));
+  for (auto _ : state) {
+    shown.editor.model.ReplaceList([](WeaponList &) {});
+    shown.editor.selection.SelectRow(0);
+    QCoreApplication::processEvents();
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(ShowRowsOfReadList)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void MoveRowInLargeList(benchmark::State &state) {
+  EnsureApplication();
+  ShownEditor shown;
+  (void)LoadDocument(shown.editor, WeaponFile(static_cast<int>(state.range(0))));
+  shown.editor.selection.SelectRow(shown.editor.model.rowCount() / 2);
+  int direction = 1;
+  for (auto _ : state) {
+    MoveSelectedWeapon(shown.editor, direction);
+    direction = -direction;
+  }
+}
+BENCHMARK(MoveRowInLargeList)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+void DeleteRowInLargeList(benchmark::State &state) {
+  EnsureApplication();
+  ShownEditor shown;
+  if (state.range(1) == 0) shown.view.setModel(nullptr);
+  (void)LoadDocument(shown.editor, WeaponFile(static_cast<int>(state.range(0))));
+  for (auto _ : state) {
+    shown.editor.selection.SelectRow(shown.editor.model.rowCount() / 2);
+    DeleteWeaponCommand(shown.editor);
+    state.PauseTiming();
+    if (shown.editor.model.rowCount() < state.range(0) / 2) {
+      (void)LoadDocument(shown.editor, WeaponFile(static_cast<int>(state.range(0))));
+    }
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(DeleteRowInLargeList)->Args({100000, 1})->Args({100000, 0})->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace ordwright
