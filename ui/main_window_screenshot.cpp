@@ -1,0 +1,44 @@
+// Grabs the main window with a weapon data file open to a PNG, for the
+// README: main_window_screenshot <weapon data file> <output.png>. Runs on any
+// Qt platform (offscreen included) and leaves no settings file behind.
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+#include "ui/document_commands.h"
+#include "ui/main_window.h"
+#include "ui/scripted_ui_services.h"
+#include "ui/weapon_dialog_dispatch.h"
+
+int main(int argc, char **argv) {
+  QApplication application(argc, argv);
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: main_window_screenshot <weapon data file> <output.png>\n");
+    return 2;
+  }
+  const QString input = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+  const QString output = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
+
+  QTemporaryDir startup_folder;
+  QDir::setCurrent(startup_folder.path());
+  ordwright::ScriptedUiServices ui;
+  ordwright::ScopedUiServices installed(ui);
+  ui.file_choices.push_back({input.toStdString()});
+
+  ordwright::StandardWeaponDialogs dialogs;
+  ordwright::MainWindow window(dialogs);
+  window.show();
+  ordwright::OpenDocument(window.editor());
+  window.editor().selection.SelectRow(2);
+  QApplication::processEvents();
+
+  if (!window.grab().save(output, "PNG")) {
+    std::fprintf(stderr, "cannot write %s\n", argv[2]);
+    return 1;
+  }
+  return 0;
+}
