@@ -23,8 +23,9 @@ using testing::TypeInto;
 constexpr int kJammerIds[] = {kJammerStrength};
 constexpr int kDecoyIds[] = {kNumChaff,       kNumFlares,      kEjectPositionX, kEjectPositionY,
                              kEjectPositionZ, kEjectVelocityX, kEjectVelocityY, kEjectVelocityZ};
-constexpr int kCameraIds[] = {kCameraFov, kCameraPositionX, kCameraPositionY, kCameraPositionZ, kCameraYaw,
-                              kCameraPitch, kCameraRoll, kBypassTvFilter, kIrImage, kSightTexture};
+constexpr int kCameraIds[] = {kCameraFov, kCameraPositionX, kCameraPositionY, kCameraPositionZ,
+                              kCameraYaw, kCameraPitch,     kCameraRoll,      kBypassTvFilter,
+                              kIrImage,   kSightTexture};
 constexpr int kSeekerIds[] = {kTrackingGateDisplay, kGimbleAngleDisplay, kSeekerGimbleLimit,
                               kSeekerRange,         kSeekerNodeName,     kDualFov};
 constexpr int kSearchIds[] = {kSearchFov, kSearchTexture};
@@ -65,14 +66,11 @@ TEST_F(StoreDialogTest, StoreTypeDecidesWhichGroupsAreEnabled) {
     int item;
     bool jammer, decoys, camera, seeker;
   };
-  const Case cases[] = {{"noise jammer", 0, true, false, false, false},
-                        {"deceptive jammer", 1, true, false, false, false},
-                        {"decoy dispenser", 2, false, true, false, false},
-                        {"laser designator", 3, false, false, true, true},
-                        {"data link", 4, false, false, true, true},
-                        {"navigation", 5, false, false, true, false},
-                        {"recon camera", 6, false, false, true, false},
-                        {"typed text", -1, false, false, false, false}};
+  const Case cases[] = {
+      {"noise jammer", 0, true, false, false, false},    {"deceptive jammer", 1, true, false, false, false},
+      {"decoy dispenser", 2, false, true, false, false}, {"laser designator", 3, false, false, true, true},
+      {"data link", 4, false, false, true, true},        {"navigation", 5, false, false, true, false},
+      {"recon camera", 6, false, false, true, false},    {"typed text", -1, false, false, false, false}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     for (const bool atOpening : {true, false}) {
@@ -102,13 +100,15 @@ TEST_F(StoreDialogTest, DualFovAndExportedClicksSwitchTheirBoxes) {
   dialog.setValues(values);
   dialog.show();
   for (const int id : kSearchIds) EXPECT_FALSE(Enabled(dialog, id));
-  for (const int id : {kMiscStoreMissionIds.exportStart, kMiscStoreMissionIds.exportEnd, kExportAvailabilityId}) {
+  for (const int id :
+       {kMiscStoreMissionIds.exportStart, kMiscStoreMissionIds.exportEnd, kExportAvailabilityId}) {
     EXPECT_FALSE(Enabled(dialog, id));
   }
   Click(dialog, kDualFov);
   for (const int id : kSearchIds) EXPECT_TRUE(Enabled(dialog, id));
   Click(dialog, kMiscStoreMissionIds.exported);
-  for (const int id : {kMiscStoreMissionIds.exportStart, kMiscStoreMissionIds.exportEnd, kExportAvailabilityId}) {
+  for (const int id :
+       {kMiscStoreMissionIds.exportStart, kMiscStoreMissionIds.exportEnd, kExportAvailabilityId}) {
     EXPECT_TRUE(Enabled(dialog, id));
   }
   // Away from a seeker store and back: the still checked Dual FOV counts again.

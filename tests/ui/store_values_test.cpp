@@ -82,10 +82,10 @@ TEST(MiscStoreValues, OnlyTheGroupOfTheStoreTypeIsShown) {
     std::int32_t storeType;
     bool jammer, decoys, camera, seeker;
   };
-  const Case cases[] = {{0, true, false, false, false},  {1, true, false, false, false},
-                        {2, false, true, false, false},  {3, false, false, true, true},
-                        {4, false, false, true, true},   {5, false, false, true, false},
-                        {6, false, false, true, false},  {9, false, false, false, false}};
+  const Case cases[] = {{0, true, false, false, false}, {1, true, false, false, false},
+                        {2, false, true, false, false}, {3, false, false, true, true},
+                        {4, false, false, true, true},  {5, false, false, true, false},
+                        {6, false, false, true, false}, {9, false, false, false, false}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.storeType);
     everything.StoreType = c.storeType;
@@ -195,10 +195,11 @@ TEST(MiscStoreValues, DisplayItemsAndChecksBecomeBits) {
     std::int32_t gate, gimbal, bypass, ir, dual;
     std::uint32_t flags;
   };
-  const Case cases[] = {{0, 0, 0, 0, 0, 0},
-                        {1, 1, 0, 0, 0, kCrosshair | kPointingCross},
-                        {3, 2, 1, 1, 1, kDoubleLines | kNoseIndexMarker | kBypassTvFilter | kIrImage | kDualFov},
-                        {-1, -1, 0, 1, 0, kIrImage}};
+  const Case cases[] = {
+      {0, 0, 0, 0, 0, 0},
+      {1, 1, 0, 0, 0, kCrosshair | kPointingCross},
+      {3, 2, 1, 1, 1, kDoubleLines | kNoseIndexMarker | kBypassTvFilter | kIrImage | kDualFov},
+      {-1, -1, 0, 1, 0, kIrImage}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.flags);
     MiscStoreData store = SampleStore(3);

@@ -39,7 +39,9 @@ WeaponsRackData SampleRack(std::uint32_t rackCode) {
   return rack;
 }
 
-bool SameBytes(const WeaponsRackData &a, const WeaponsRackData &b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBytes(const WeaponsRackData &a, const WeaponsRackData &b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 TEST(WeaponsRackValues, UntouchedValuesWriteBackTheSameRecordForEveryRackType) {
   for (const RackTypeEntry &entry : kRackTypes) {

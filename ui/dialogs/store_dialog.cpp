@@ -17,7 +17,8 @@ inline constexpr std::array<std::string_view, 3> kGimbleAngleItems = {"None", "P
 
 }  // namespace
 
-StoreDialog::StoreDialog(QWidget *parent) : EditDialog(kStoreDialogTemplate, WeaponDataType::kMiscStore, parent) {
+StoreDialog::StoreDialog(QWidget *parent)
+    : EditDialog(kStoreDialogTemplate, WeaponDataType::kMiscStore, parent) {
   bindWeaponData(values_.weapon);
   bindCombo(kStoreType, values_.storeTypeItem, kStoreTypeTexts);
 
@@ -70,16 +71,16 @@ void StoreDialog::applyOpeningRules() {
 
 void StoreDialog::applyStoreTypeRules(int item) {
   enableControl(kJammerStrength, StoreItemUsesJammer(item));
-  for (const int id : {kNumChaff, kNumFlares, kEjectPositionX, kEjectPositionY, kEjectPositionZ, kEjectVelocityX,
-                       kEjectVelocityY, kEjectVelocityZ}) {
+  for (const int id : {kNumChaff, kNumFlares, kEjectPositionX, kEjectPositionY, kEjectPositionZ,
+                       kEjectVelocityX, kEjectVelocityY, kEjectVelocityZ}) {
     enableControl(id, StoreItemUsesDecoys(item));
   }
-  for (const int id : {kCameraFov, kCameraPositionX, kCameraPositionY, kCameraPositionZ, kCameraYaw, kCameraPitch,
-                       kCameraRoll, kBypassTvFilter, kIrImage, kSightTexture}) {
+  for (const int id : {kCameraFov, kCameraPositionX, kCameraPositionY, kCameraPositionZ, kCameraYaw,
+                       kCameraPitch, kCameraRoll, kBypassTvFilter, kIrImage, kSightTexture}) {
     enableControl(id, StoreItemUsesCamera(item));
   }
-  for (const int id :
-       {kTrackingGateDisplay, kGimbleAngleDisplay, kSeekerGimbleLimit, kSeekerRange, kSeekerNodeName, kDualFov}) {
+  for (const int id : {kTrackingGateDisplay, kGimbleAngleDisplay, kSeekerGimbleLimit, kSeekerRange,
+                       kSeekerNodeName, kDualFov}) {
     enableControl(id, StoreItemUsesSeeker(item));
   }
 }
@@ -90,6 +91,8 @@ void StoreDialog::applyDualFovRule() {
   enableControl(kSearchTexture, enable);
 }
 
-void StoreDialog::applyExportRule() { enableExportBoxes(kMiscStoreMissionIds, values_.mission.exported != 0); }
+void StoreDialog::applyExportRule() {
+  enableExportBoxes(kMiscStoreMissionIds, values_.mission.exported != 0);
+}
 
 }  // namespace ordwright

@@ -18,10 +18,14 @@ std::int32_t TrackingGateItem(std::uint32_t flags) {
 
 std::uint32_t TrackingGateBits(std::int32_t item) {
   switch (item) {
-    case 1: return kCrosshair;
-    case 2: return kFourCorners;
-    case 3: return kDoubleLines;
-    default: return 0;
+    case 1:
+      return kCrosshair;
+    case 2:
+      return kFourCorners;
+    case 3:
+      return kDoubleLines;
+    default:
+      return 0;
   }
 }
 
@@ -34,9 +38,12 @@ std::int32_t GimbleAngleItem(std::uint32_t flags) {
 
 std::uint32_t GimbleAngleBits(std::int32_t item) {
   switch (item) {
-    case 1: return kPointingCross;
-    case 2: return kNoseIndexMarker;
-    default: return 0;
+    case 1:
+      return kPointingCross;
+    case 2:
+      return kNoseIndexMarker;
+    default:
+      return 0;
   }
 }
 

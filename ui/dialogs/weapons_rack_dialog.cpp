@@ -52,6 +52,8 @@ void WeaponsRackDialog::applyOpeningRules() {
 
 void WeaponsRackDialog::applyFuelRule(int item) { enableControl(kFuelCapacity, item == kFuelRackItem); }
 
-void WeaponsRackDialog::applyExportRule() { enableExportBoxes(kWeaponsRackMissionIds, values_.mission.exported != 0); }
+void WeaponsRackDialog::applyExportRule() {
+  enableExportBoxes(kWeaponsRackMissionIds, values_.mission.exported != 0);
+}
 
 }  // namespace ordwright

@@ -6,7 +6,9 @@ namespace ordwright {
 
 namespace {
 
-bool ValidRackItem(std::int32_t item) { return item >= 0 && item < static_cast<std::int32_t>(kRackTypes.size()); }
+bool ValidRackItem(std::int32_t item) {
+  return item >= 0 && item < static_cast<std::int32_t>(kRackTypes.size());
+}
 
 }  // namespace
 

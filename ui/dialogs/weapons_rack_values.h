@@ -20,12 +20,12 @@ struct RackAngleRow {
 };
 
 struct WeaponsRackValues {
-  WeaponDataValues weapon;            // the "Rack Data" group
-  std::int32_t rackTypeItem = 0;      // index into kRackTypes; -1 when typed text selects no item
+  WeaponDataValues weapon;        // the "Rack Data" group
+  std::int32_t rackTypeItem = 0;  // index into kRackTypes; -1 when typed text selects no item
   std::int32_t numWeapons = 0;
   float loadLimit = 0.0f;
   float lengthLimit = 0.0f;
-  float fuelCapacity = 0.0f;          // only for "BFT (BOMB+Fuel)"
+  float fuelCapacity = 0.0f;                      // only for "BFT (BOMB+Fuel)"
   std::array<Vec3, kMaxRackWeapons> positions{};  // columns "X", "Y", "Z"
   std::array<RackAngleRow, kMaxRackWeapons> angles{};
 

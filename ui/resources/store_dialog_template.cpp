@@ -10,8 +10,8 @@ using namespace store_ids;
 
 // A caption and three number boxes x, y, z on one row: the label from `labelX`, the
 // boxes from `boxX`, each `boxWidth` wide with a gap of 2.
-constexpr std::array<ControlTemplate, 4> TripleRow(std::string_view caption, int idX, int idY, int idZ, int labelX,
-                                                   int boxX, int y, int boxWidth) {
+constexpr std::array<ControlTemplate, 4> TripleRow(std::string_view caption, int idX, int idY, int idZ,
+                                                   int labelX, int boxX, int y, int boxWidth) {
   return {{LabelBeside(caption, labelX, y, boxX - labelX - 2),
            {ControlKind::EditBox, idX, "", boxX, y, boxWidth, kBoxHeight},
            {ControlKind::EditBox, idY, "", boxX + boxWidth + 2, y, boxWidth, kBoxHeight},
@@ -19,8 +19,8 @@ constexpr std::array<ControlTemplate, 4> TripleRow(std::string_view caption, int
 }
 
 // A caption over three number boxes x, y, z that fill `width`.
-constexpr std::array<ControlTemplate, 4> TripleBelow(std::string_view caption, int idX, int idY, int idZ, int x,
-                                                     int y, int width) {
+constexpr std::array<ControlTemplate, 4> TripleBelow(std::string_view caption, int idX, int idY, int idZ,
+                                                     int x, int y, int width) {
   const int boxWidth = (width - 4) / 3;
   return {{{ControlKind::Label, kNoControlId, caption, x, y, width, kLabelHeight},
            {ControlKind::EditBox, idX, "", x, y + 9, boxWidth, kBoxHeight},
@@ -36,12 +36,12 @@ constexpr int kCameraTextX = 206, kCameraTextWidth = kCameraRight - kCameraTextX
 
 constexpr auto kControls = JoinControls(
     // Weapon Data and the store type
-    WeaponDataGroup(10, 5, 310, 75),
-    LabelAbove("Store Type", kStoreType, 15, 90, 100, ControlKind::ComboBox),
+    WeaponDataGroup(10, 5, 310, 75), LabelAbove("Store Type", kStoreType, 15, 90, 100, ControlKind::ComboBox),
     // ECM Data
     Row(GroupBox("ECM Data", 10, 120, 110, 50)), LabelAbove("Jamming Strength", kJammerStrength, 16, 134, 98),
     // Decoy Dispenser Data
-    Row(GroupBox("Decoy Dispenser Data", 10, 175, 110, 101)), LabeledBox("Num Chaff", kNumChaff, 16, 70, 188, 44),
+    Row(GroupBox("Decoy Dispenser Data", 10, 175, 110, 101)),
+    LabeledBox("Num Chaff", kNumChaff, 16, 70, 188, 44),
     LabeledBox("Num Flares", kNumFlares, 16, 70, 204, 44),
     TripleBelow("Eject Position Offset", kEjectPositionX, kEjectPositionY, kEjectPositionZ, 16, 220, 98),
     TripleBelow("Eject Velocity", kEjectVelocityX, kEjectVelocityY, kEjectVelocityZ, 16, 244, 98),
@@ -55,10 +55,10 @@ constexpr auto kControls = JoinControls(
     LabelAbove("TV Display Sight Texture", kSightTexture, kCameraLabelX, 146, kCameraRight - kCameraLabelX),
     Row(CheckBox("Bypass TV Filer (Color)", kBypassTvFilter, kCameraLabelX, 173, 100)),
     Row(CheckBox("IR Image", kIrImage, 240, 173, 66)),
-    LabeledBox("Tracking Gate Display", kTrackingGateDisplay, kCameraLabelX, kCameraTextX, 188, kCameraTextWidth,
-               ControlKind::ComboBox),
-    LabeledBox("Gimble Angle Display", kGimbleAngleDisplay, kCameraLabelX, kCameraTextX, 204, kCameraTextWidth,
-               ControlKind::ComboBox),
+    LabeledBox("Tracking Gate Display", kTrackingGateDisplay, kCameraLabelX, kCameraTextX, 188,
+               kCameraTextWidth, ControlKind::ComboBox),
+    LabeledBox("Gimble Angle Display", kGimbleAngleDisplay, kCameraLabelX, kCameraTextX, 204,
+               kCameraTextWidth, ControlKind::ComboBox),
     LabeledBox("Seeker Gimble Limit (off aim angle)", kSeekerGimbleLimit, kCameraLabelX, kCameraBoxX, 220,
                kCameraBoxWidth),
     LabeledBox("Seeker Range (km)", kSeekerRange, kCameraLabelX, kCameraBoxX, 236, kCameraBoxWidth),

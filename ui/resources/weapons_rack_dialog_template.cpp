@@ -25,17 +25,19 @@ constexpr std::array<ControlTemplate, 1 + 6 + kMaxRackWeapons * 7> AttachmentGri
   rows[next++] = GroupBox("Attachment Positions and Angles", kGridX, kGridY, 225, 125);
   for (int column = 0; column < 6; ++column) {
     rows[next++] = {ControlKind::Label, kNoControlId, kColumnCaptions[static_cast<std::size_t>(column)],
-                    CellX(column), kHeaderY, kCellWidth, kLabelHeight, kAlignCenter};
+                    CellX(column),      kHeaderY,     kCellWidth,
+                    kLabelHeight,       kAlignCenter};
   }
   for (int row = 0; row < kMaxRackWeapons; ++row) {
     const int y = kFirstRowY + row * kRowStep;
     rows[next++] = LabelBeside(kRowCaptions[static_cast<std::size_t>(row)], kRowLabelX, y, 8);
     for (int component = 0; component < 3; ++component) {
-      rows[next++] = {ControlKind::EditBox, PositionId(row, component), "", CellX(component), y, kCellWidth,
-                      kBoxHeight};
+      rows[next++] = {
+          ControlKind::EditBox, PositionId(row, component), "", CellX(component), y, kCellWidth, kBoxHeight};
     }
     for (int column = 0; column < 3; ++column) {
-      rows[next++] = {ControlKind::EditBox, AngleId(row, column), "", CellX(3 + column), y, kCellWidth, kBoxHeight};
+      rows[next++] = {
+          ControlKind::EditBox, AngleId(row, column), "", CellX(3 + column), y, kCellWidth, kBoxHeight};
     }
   }
   return rows;
@@ -59,7 +61,7 @@ constexpr auto kControls = JoinControls(
 
 }  // namespace
 
-const DialogTemplate kWeaponsRackDialogTemplate{kWeaponsRackDialogResourceId, "Edit Weapons Rack Data", 542, 321,
-                                                kControls};
+const DialogTemplate kWeaponsRackDialogTemplate{kWeaponsRackDialogResourceId, "Edit Weapons Rack Data", 542,
+                                                321, kControls};
 
 }  // namespace ordwright
