@@ -30,7 +30,9 @@ int MulDiv(int a, int b, int c) {
   return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
 }
 
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // An edit box that takes digits only from the keyboard, as a number-only edit control
 // does: typed characters other than 0-9 are dropped. Text set by the program (such as
@@ -124,7 +126,8 @@ QWidget *CreateStandardControl(const ControlTemplate &control, QWidget *parent) 
 DialogUnits::DialogUnits(const QFont &font) {
   const QFontMetrics metrics(font);
   // The average width of the 52 ASCII letters, rounded, as the dialog manager measures it.
-  const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  const int letters =
+      metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
   baseWidth_ = std::max(1, (letters + 26) / 52);
   baseHeight_ = std::max(1, metrics.height());
 }
@@ -155,7 +158,8 @@ void DialogControls::add(int id, QWidget *widget) {
   byId_.emplace(id, widget);  // the first control with an id wins
 }
 
-DialogControls BuildDialog(const DialogTemplate &dialogTemplate, QWidget &dialog, const ControlFactory &factory) {
+DialogControls BuildDialog(const DialogTemplate &dialogTemplate, QWidget &dialog,
+                           const ControlFactory &factory) {
   const QFont font = DialogFont(dialogTemplate);
   dialog.setFont(font);
   dialog.setWindowTitle(FromUtf8(dialogTemplate.caption));

@@ -62,15 +62,15 @@ enum ControlStyle : unsigned {
 struct ControlTemplate {
   ControlKind kind = ControlKind::Label;
   int id = kNoControlId;
-  std::string_view caption;  // UTF-8; empty for edit boxes and combo boxes
+  std::string_view caption;                 // UTF-8; empty for edit boxes and combo boxes
   int x = 0, y = 0, width = 0, height = 0;  // dialog units
   unsigned style = kNoStyle;                // ControlStyle bits
 };
 
 struct DialogTemplate {
-  int resourceId = 0;        // the template's number, for messages and look-up
-  std::string_view caption;  // UTF-8 window title
-  int width = 0, height = 0; // client area, dialog units
+  int resourceId = 0;         // the template's number, for messages and look-up
+  std::string_view caption;   // UTF-8 window title
+  int width = 0, height = 0;  // client area, dialog units
   std::span<const ControlTemplate> controls;
   std::string_view fontFamily = "MS Sans Serif";  // substituted by fontconfig when absent
   int fontPointSize = 8;
@@ -124,8 +124,8 @@ class DialogControls {
 
 // Builds every control of `dialogTemplate` as a child of `dialog`, and sets the dialog's
 // font, window title and fixed client size. Each addressed control carries its id in
-// the kControlIdProperty property (ui/ui_services.h), so EnableDlgControl finds it. Controls with a repeated id keep the first
-// one for look-up. Returns the addressed controls; all widgets are owned by `dialog`.
+// the kControlIdProperty property (ui/ui_services.h), so EnableDlgControl finds it. Controls with a repeated
+// id keep the first one for look-up. Returns the addressed controls; all widgets are owned by `dialog`.
 [[nodiscard]] DialogControls BuildDialog(const DialogTemplate &dialogTemplate, QWidget &dialog,
                                          const ControlFactory &factory = {});
 

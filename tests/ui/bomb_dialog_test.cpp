@@ -14,8 +14,8 @@ namespace {
 
 using namespace bomb_ids;
 
-constexpr int kGuidanceRuleIds[] = {kAccuracy,  kMaxLaunchG,  kLaunchReliability, kMaxTurnRate,
-                                    kSeekerFov, kSeekerTrackRate, kSeekerRange,   kArmingTime};
+constexpr int kGuidanceRuleIds[] = {kAccuracy,  kMaxLaunchG,      kLaunchReliability, kMaxTurnRate,
+                                    kSeekerFov, kSeekerTrackRate, kSeekerRange,       kArmingTime};
 constexpr int kDisplayRuleIds[] = {kTrackingGateDisplay, kGimbleAngleDisplay, kBypassTvFilter};
 
 // No test may open a real message box.
@@ -54,8 +54,9 @@ TEST_F(BombDialogTest, GuidanceAndDisplayRulesFollowTheGuidanceItem) {
     bool guided;
     bool display;
   };
-  const Case cases[] = {{"none", 0, false, false},      {"laser", 1, true, false}, {"tv", 2, true, true},
-                        {"iir", 3, true, true},          {"gps", 4, true, false},  {"typed text", -1, true, false}};
+  const Case cases[] = {{"none", 0, false, false}, {"laser", 1, true, false},
+                        {"tv", 2, true, true},     {"iir", 3, true, true},
+                        {"gps", 4, true, false},   {"typed text", -1, true, false}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     for (const bool atOpening : {true, false}) {

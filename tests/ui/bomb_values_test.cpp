@@ -83,7 +83,7 @@ TEST(BombValues, GuidanceListMapsToTheBombCodes) {
     std::int16_t savedCode;
   };
   // Codes a bomb does not use show "None" and are saved as 0.
-  const Case cases[] = {{0, 0, 0}, {1, 0, 0}, {4, 1, 4}, {5, 2, 5}, {6, 3, 6},
+  const Case cases[] = {{0, 0, 0}, {1, 0, 0}, {4, 1, 4},  {5, 2, 5}, {6, 3, 6},
                         {7, 0, 0}, {8, 4, 8}, {13, 0, 0}, {-1, 0, 0}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.recordCode);
@@ -104,8 +104,10 @@ TEST(BombValues, ClusterValuesOnlyForClusterWarheads) {
     std::int32_t warhead;
     bool kept;
   };
-  const Case cases[] = {{"runway cratering", 7, false}, {"first cluster", 8, true},
-                        {"area weapon dispenser", 13, true}, {"nuclear fission", 14, false},
+  const Case cases[] = {{"runway cratering", 7, false},
+                        {"first cluster", 8, true},
+                        {"area weapon dispenser", 13, true},
+                        {"nuclear fission", 14, false},
                         {"typed text", -1, false}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -169,7 +171,8 @@ TEST(BombValues, RangeIsShownInKilometresAndStoredInMetres) {
 
 TEST(BombValues, FlagsAreRebuiltFromTheCheckBoxes) {
   BombData bomb = SampleBomb();
-  bomb.header.weapon_flags |= weapon_flags::kSpinStabilized | weapon_flags::kHasGrowl | weapon_flags::kRocketPod;
+  bomb.header.weapon_flags |=
+      weapon_flags::kSpinStabilized | weapon_flags::kHasGrowl | weapon_flags::kRocketPod;
   BombValues values = LoadBombValues(bomb);
   values.railLaunched = 0;
   values.streamlined = 1;

@@ -74,7 +74,8 @@ const DialogCase kDialogs[] = {
 // The width a control's caption needs, or 0 when it has no caption to fit.
 int CaptionWidth(const QWidget *widget) {
   if (qobject_cast<const QGroupBox *>(widget) != nullptr) return 0;
-  if (qobject_cast<const QLabel *>(widget) != nullptr || qobject_cast<const QAbstractButton *>(widget) != nullptr ||
+  if (qobject_cast<const QLabel *>(widget) != nullptr ||
+      qobject_cast<const QAbstractButton *>(widget) != nullptr ||
       qobject_cast<const QComboBox *>(widget) != nullptr) {
     return widget->sizeHint().width();
   }
@@ -91,8 +92,8 @@ TEST(DialogLayout, CaptionsFitAndControlsDoNotOverlap) {
     for (QWidget *child : dialog->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
       if (!child->isVisible()) continue;
       SCOPED_TRACE(child->metaObject()->className() + std::string(" ") +
-                   child->property("text").toString().toStdString() + " at " +
-                   std::to_string(child->x()) + "," + std::to_string(child->y()));
+                   child->property("text").toString().toStdString() + " at " + std::to_string(child->x()) +
+                   "," + std::to_string(child->y()));
       EXPECT_TRUE(inside.contains(child->geometry())) << "outside the dialog";
       EXPECT_LE(CaptionWidth(child), child->width()) << "caption clipped";
       if (qobject_cast<QGroupBox *>(child) == nullptr) controls.push_back(child);

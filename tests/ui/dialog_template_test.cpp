@@ -26,7 +26,8 @@ TEST(DialogUnits, ConvertWithTheDialogFontBaseUnitsRoundingLikeMulDiv) {
     int x;
     int y;
   };
-  const Case cases[] = {{0, 0, 0}, {4, 6, 7}, {1, 2, 2}, {3, 5, 5}, {50, 75, 81}, {-3, -5, -5}, {537, 806, 873}};
+  const Case cases[] = {{0, 0, 0},    {4, 6, 7},    {1, 2, 2},      {3, 5, 5},
+                        {50, 75, 81}, {-3, -5, -5}, {537, 806, 873}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.dialogUnits);
     EXPECT_EQ(units.toPixelsX(c.dialogUnits), c.x);
@@ -39,7 +40,8 @@ TEST(DialogUnits, MeasuredFromTheFontsLettersAndHeight) {
   const QFont font = DialogFont(DialogTemplate{});
   const DialogUnits units(font);
   const QFontMetrics metrics(font);
-  const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  const int letters =
+      metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
   EXPECT_EQ(units.baseWidth(), (letters + 26) / 52);
   EXPECT_EQ(units.baseHeight(), metrics.height());
 }

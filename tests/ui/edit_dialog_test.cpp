@@ -135,9 +135,9 @@ TEST_F(EditDialogTest, BoxWithoutNumberShowsItsMessageAndKeepsTheDialogOpen) {
 
 TEST_F(EditDialogTest, ReadingStopsAtTheFirstBadBox) {
   open(SampleValues());
-  type(kTypeNameId, "Read before");   // exchanged before Mass
+  type(kTypeNameId, "Read before");  // exchanged before Mass
   type(kMassId, "heavy");
-  type(kLengthId, "9");               // exchanged after Mass
+  type(kLengthId, "9");  // exchanged after Mass
   EXPECT_FALSE(dialog.readBoxes());
   EXPECT_EQ(dialog.values().weapon.typeName, "Read before");
   EXPECT_EQ(dialog.values().weapon.mass, 227.0f);

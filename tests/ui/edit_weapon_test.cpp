@@ -62,8 +62,8 @@ TEST_F(EditWeaponTest, CancelLeavesEveryByteOfTheRecord) {
     SCOPED_TRACE(WeaponDataTypeName(type));
     auto record = WeaponRecord::Create(type);
     SetText(record->header().TypeName, "Kept");
-    record->munition()->GuidanceType = 7;           // shown as something else in the Bomb dialog
-    record->header().weapon_flags = 0x100000;       // a flag the Bomb dialog drops
+    record->munition()->GuidanceType = 7;      // shown as something else in the Bomb dialog
+    record->header().weapon_flags = 0x100000;  // a flag the Bomb dialog drops
     const WeaponRecord before = *record;
     WhenOpen([](EditDialog &dialog) {
       Type(dialog, kTypeNameId, "Changed");

@@ -52,18 +52,20 @@ TEST_F(MissileDialogTest, GuidanceItemEnablesItsControls) {
     bool display;
   };
   const Case cases[] = {
-      {"none", 0, false, false, false, false},        {"wire", 1, true, false, false, false},
+      {"none", 0, false, false, false, false},         {"wire", 1, true, false, false, false},
       {"tv homing", 5, true, false, false, true},      {"iir homing", 6, true, false, false, true},
       {"anti-radiation", 9, true, true, false, false}, {"heat seeking", 10, true, false, true, false},
       {"active radar", 13, true, false, false, false},
   };
-  const int guidedIds[] = {kAccuracy,        kMaxLaunchG,      kLockonChance,      kLaunchReliability,
-                           kMaxTurnRate,     kSeekerFov,       kSeekerGimbleLimit, kSeekerTrackRate,
-                           kSeekerRange,     kArmingTime,      kNoiseRejection,    kCounterCountermeasure,
-                           kMinLaunchRange,  kMaxLaunchRange,  kDuration,          kTerminalGuidance,
-                           kMidCourseCorrection, kTargetMemory, kHomeOnJam,        kOpticalBackup,
-                           kIffInterrogator, kSeekerUncage,    kSeekerSlave,       kHasGrowl,
-                           kSeaSkimming,     kTerminalPopUp};
+  const int guidedIds[] = {kAccuracy,          kMaxLaunchG,          kLockonChance,
+                           kLaunchReliability, kMaxTurnRate,         kSeekerFov,
+                           kSeekerGimbleLimit, kSeekerTrackRate,     kSeekerRange,
+                           kArmingTime,        kNoiseRejection,      kCounterCountermeasure,
+                           kMinLaunchRange,    kMaxLaunchRange,      kDuration,
+                           kTerminalGuidance,  kMidCourseCorrection, kTargetMemory,
+                           kHomeOnJam,         kOpticalBackup,       kIffInterrogator,
+                           kSeekerUncage,      kSeekerSlave,         kHasGrowl,
+                           kSeaSkimming,       kTerminalPopUp};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     for (const bool atOpening : {true, false}) {
@@ -99,8 +101,8 @@ TEST_F(MissileDialogTest, RocketPodGreysNationsAndMissionButKeepsTheirValues) {
   Click(dialog, kRocketPod);
   for (const int id : kMissileAttachmentIds) EXPECT_FALSE(Enabled(dialog, id)) << id;
   for (const int id : {kNationNameId, kStartYearId, kMissileMissionIds.endYear, kAvailabilityId,
-                       kMissileMissionIds.baseQuantity, kMissileMissionIds.exported, kMissileMissionIds.exportStart,
-                       kMissileMissionIds.exportEnd, kExportAvailabilityId}) {
+                       kMissileMissionIds.baseQuantity, kMissileMissionIds.exported,
+                       kMissileMissionIds.exportStart, kMissileMissionIds.exportEnd, kExportAvailabilityId}) {
     EXPECT_FALSE(Enabled(dialog, id)) << id;
   }
   Click(dialog, kEditOkId);
@@ -132,8 +134,9 @@ TEST_F(MissileDialogTest, SustainerAndClusterRules) {
   MissileDialog dialog;
   dialog.setValues(NewMissileValues());
   dialog.show();
-  const int sustainerIds[] = {kSustainerDuration,  kSustainerAccel,     kSustainerEffectName, kSustainerSoundName,
-                              kSustainerPositionX, kSustainerPositionY, kSustainerPositionZ};
+  const int sustainerIds[] = {kSustainerDuration,  kSustainerAccel,     kSustainerEffectName,
+                              kSustainerSoundName, kSustainerPositionX, kSustainerPositionY,
+                              kSustainerPositionZ};
   for (const int id : sustainerIds) EXPECT_FALSE(Enabled(dialog, id)) << id;
   EXPECT_FALSE(Enabled(dialog, kClusterBomblets));
   Click(dialog, kSustainer);

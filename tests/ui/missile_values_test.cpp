@@ -22,7 +22,8 @@ MissileData SampleMissile() {
   missile.header.Diameter = 0.125f;
   missile.header.Length = 2.875f;
   missile.header.ReleaseDelay = 0.5f;
-  missile.header.weapon_flags = weapon_flags::kRailLaunched | weapon_flags::kHasGrowl | weapon_flags::kFinStabilized;
+  missile.header.weapon_flags =
+      weapon_flags::kRailLaunched | weapon_flags::kHasGrowl | weapon_flags::kFinStabilized;
   missile.munition.WarheadType = 0;
   missile.munition.Explosives = 9.5f;
   missile.munition.FusingDistance = 5.0f;
@@ -82,9 +83,8 @@ TEST(MissileValues, AspectAndFrequencyItemsFromTheHighestBit) {
     std::int32_t aspect;
     std::int32_t frequency;
   };
-  const Case cases[] = {{0, 0, 0},        {0x100, 0, 0},    {0x200, 1, 0},         {0x600, 2, 0},
-                        {0x2000, 0, 1},   {0x4000, 0, 2},   {0x9000, 0, 3},        {0x1F000, 0, 4},
-                        {0x10400, 2, 4}};
+  const Case cases[] = {{0, 0, 0},      {0x100, 0, 0},  {0x200, 1, 0},   {0x600, 2, 0},  {0x2000, 0, 1},
+                        {0x4000, 0, 2}, {0x9000, 0, 3}, {0x1F000, 0, 4}, {0x10400, 2, 4}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.flags);
     MissileData missile = SampleMissile();
@@ -177,10 +177,10 @@ TEST(MissileValues, RangesAndFlagsOnTheWayBack) {
   StoreMissileValues(values, missile);
   EXPECT_EQ(missile.MinLaunchRange, 500.0f);
   EXPECT_EQ(missile.munition.SeekerRange, 2500.0f);
-  EXPECT_EQ(missile.header.weapon_flags,
-            weapon_flags::kRailLaunched | weapon_flags::kRocketPod | weapon_flags::kFinStabilized |
-                weapon_flags::kSpinStabilized | weapon_flags::kStreamlined | weapon_flags::kHasGrowl |
-                weapon_flags::kRoleAirToAir);
+  EXPECT_EQ(missile.header.weapon_flags, weapon_flags::kRailLaunched | weapon_flags::kRocketPod |
+                                             weapon_flags::kFinStabilized | weapon_flags::kSpinStabilized |
+                                             weapon_flags::kStreamlined | weapon_flags::kHasGrowl |
+                                             weapon_flags::kRoleAirToAir);
 }
 
 TEST(MissileValues, DisplayBitsForTvAndIirHoming) {

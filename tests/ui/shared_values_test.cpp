@@ -31,12 +31,18 @@ TEST(SharedValues, TextsAreCutToTheFieldAndFullNameKeeps127Bytes) {
 
 TEST(SharedValues, TextBytesTravelUnchanged) {
   BombData bomb{};
-  SetText(bomb.header.NationName, "Fran\xE7" "e");  // Windows-1252, not UTF-8
+  SetText(bomb.header.NationName,
+          "Fran\xE7"
+          "e");  // Windows-1252, not UTF-8
   const MissionDataValues values = LoadMissionData(bomb.header);
-  EXPECT_EQ(values.nationName, "Fran\xE7" "e");
+  EXPECT_EQ(values.nationName,
+            "Fran\xE7"
+            "e");
   BombData written{};
   StoreMissionData(values, written.header);
-  EXPECT_EQ(TextOf(written.header.NationName), "Fran\xE7" "e");
+  EXPECT_EQ(TextOf(written.header.NationName),
+            "Fran\xE7"
+            "e");
 }
 
 TEST(SharedValues, MissionIntegersKeepTheirLow16BitsAndExportValuesAlwaysTravel) {

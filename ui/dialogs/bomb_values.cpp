@@ -37,8 +37,8 @@ BombValues LoadBombValues(const BombData &bomb) {
   values.streamlined = (flags & weapon_flags::kStreamlined) != 0;
   values.retarded = (flags & weapon_flags::kRetarded) != 0;
   if (values.retarded) {
-    values.dragAreaMultiplier = header.drag_area != 0.0f ? header.effective_drag_area / header.drag_area
-                                                         : kDefaultDragAreaMultiplier;
+    values.dragAreaMultiplier =
+        header.drag_area != 0.0f ? header.effective_drag_area / header.drag_area : kDefaultDragAreaMultiplier;
   }
 
   values.warheadItem = munition.WarheadType;

@@ -36,7 +36,8 @@ std::optional<std::int32_t> ReadIntegerBox(std::string_view text) {
   // Accumulated with 32-bit wrap-around, as the original reader does; a year or count
   // this long is a typing slip, and the 16-bit fields keep only their low bits anyway.
   std::uint32_t value = 0;
-  for (; i < text.size() && IsDigit(text[i]); ++i) value = value * 10u + static_cast<std::uint32_t>(text[i] - '0');
+  for (; i < text.size() && IsDigit(text[i]); ++i)
+    value = value * 10u + static_cast<std::uint32_t>(text[i] - '0');
   if (negative) value = 0u - value;
   return static_cast<std::int32_t>(value);
 }
@@ -73,8 +74,8 @@ std::string ShowIntegerBox(std::int32_t value) { return std::to_string(value); }
 
 std::string ShowNumberBox(float value) {
   char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::general, 6);
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
+                                    std::chars_format::general, 6);
   return std::string(buffer, result.ptr);
 }
 

@@ -7,9 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ui/dialogs/box_text.h"
 #include "ui/display_text.h"
 #include "ui/resources/dialog_groups.h"
-#include "ui/dialogs/box_text.h"
 #include "ui/ui_services.h"
 
 namespace ordwright {
@@ -44,7 +44,8 @@ EditDialog::EditDialog(const DialogTemplate &dialogTemplate, WeaponDataType type
                  Qt::WindowCloseButtonHint);
   setModal(true);
   controls_ = BuildDialog(dialogTemplate, *this);
-  if (auto *ok = controls_.find<QPushButton>(kEditOkId)) connect(ok, &QPushButton::clicked, this, &EditDialog::onOk);
+  if (auto *ok = controls_.find<QPushButton>(kEditOkId))
+    connect(ok, &QPushButton::clicked, this, &EditDialog::onOk);
   if (auto *cancel = controls_.find<QPushButton>(kEditCancelId)) {
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   }
@@ -60,7 +61,9 @@ void EditDialog::bindNumber(int id, float &value) {
   bindings_.push_back({BoxKind::Number, id, nullptr, nullptr, &value});
 }
 
-void EditDialog::bindCheck(int id, std::int32_t &value) { bindings_.push_back({BoxKind::Check, id, nullptr, &value}); }
+void EditDialog::bindCheck(int id, std::int32_t &value) {
+  bindings_.push_back({BoxKind::Check, id, nullptr, &value});
+}
 
 void EditDialog::bindCombo(int id, std::int32_t &value, std::span<const std::string_view> items) {
   combos_.push_back({id, &value, items});
@@ -113,10 +116,17 @@ void EditDialog::showBoxes() {
     auto *edit = controls_.find<QLineEdit>(binding.id);
     if (edit == nullptr) continue;
     switch (binding.kind) {
-      case BoxKind::Text: edit->setText(DisplayText(*binding.text)); break;
-      case BoxKind::Integer: edit->setText(QString::fromStdString(ShowIntegerBox(*binding.integer))); break;
-      case BoxKind::Number: edit->setText(QString::fromStdString(ShowNumberBox(*binding.number))); break;
-      case BoxKind::Check: break;
+      case BoxKind::Text:
+        edit->setText(DisplayText(*binding.text));
+        break;
+      case BoxKind::Integer:
+        edit->setText(QString::fromStdString(ShowIntegerBox(*binding.integer)));
+        break;
+      case BoxKind::Number:
+        edit->setText(QString::fromStdString(ShowNumberBox(*binding.number)));
+        break;
+      case BoxKind::Check:
+        break;
     }
     // A long text shows from its start.
     edit->setCursorPosition(0);

@@ -20,10 +20,9 @@ inline constexpr std::array<std::string_view, 3> kGimbleAngleItems = {"None", "P
                                                                       "Nose Index Marker"};
 
 // The capability check boxes, in the order of kMissileCapabilityBits.
-inline constexpr std::array<int, 10> kCapabilityIds = {kTerminalGuidance, kMidCourseCorrection, kTargetMemory,
-                                                       kHomeOnJam,        kOpticalBackup,       kIffInterrogator,
-                                                       kSeekerUncage,     kSeekerSlave,         kSeaSkimming,
-                                                       kTerminalPopUp};
+inline constexpr std::array<int, 10> kCapabilityIds = {
+    kTerminalGuidance, kMidCourseCorrection, kTargetMemory, kHomeOnJam,   kOpticalBackup,
+    kIffInterrogator,  kSeekerUncage,        kSeekerSlave,  kSeaSkimming, kTerminalPopUp};
 
 }  // namespace
 
@@ -54,7 +53,8 @@ MissileDialog::MissileDialog(QWidget *parent)
   bindNumber(kMinLaunchRange, values_.minLaunchRangeKm);
   bindNumber(kMaxLaunchRange, values_.maxLaunchRangeKm);
   bindNumber(kDuration, values_.duration);
-  for (std::size_t i = 0; i < kCapabilityIds.size(); ++i) bindCheck(kCapabilityIds[i], values_.capabilities[i]);
+  for (std::size_t i = 0; i < kCapabilityIds.size(); ++i)
+    bindCheck(kCapabilityIds[i], values_.capabilities[i]);
   bindCombo(kFrequencyCoverage, values_.frequencyCoverageItem, kFrequencyCoverageItems);
   bindCombo(kTargetAspect, values_.targetAspectItem, kTargetAspectItems);
   bindCombo(kTrackingGateDisplay, values_.display.trackingGateItem, kTrackingGateItems);

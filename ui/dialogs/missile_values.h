@@ -14,10 +14,11 @@ namespace ordwright {
 // The capability check boxes of the Guidance Data group, in the order of
 // kMissileCapabilityBits.
 inline constexpr std::array<std::uint32_t, 10> kMissileCapabilityBits = {
-    capability_flags::kTerminalGuidance, capability_flags::kMidCourseCorrection, capability_flags::kTargetMemory,
-    capability_flags::kHomeOnJam,        capability_flags::kOpticalBackup,       capability_flags::kIffInterrogator,
-    capability_flags::kSeekerUncage,     capability_flags::kSeekerSlave,         capability_flags::kSeaSkimming,
-    capability_flags::kTerminalPopUp};
+    capability_flags::kTerminalGuidance, capability_flags::kMidCourseCorrection,
+    capability_flags::kTargetMemory,     capability_flags::kHomeOnJam,
+    capability_flags::kOpticalBackup,    capability_flags::kIffInterrogator,
+    capability_flags::kSeekerUncage,     capability_flags::kSeekerSlave,
+    capability_flags::kSeaSkimming,      capability_flags::kTerminalPopUp};
 
 // "Target Aspect" items and "Frequency Coverage" items, with their bits.
 inline constexpr std::array<std::uint32_t, 3> kTargetAspectBits = {

@@ -46,7 +46,8 @@ void EditDialog::enableExportBoxes(const MissionDataIds &ids, bool enable) {
 }
 
 void EditDialog::enableMissionBoxes(const MissionDataIds &ids, bool enable) {
-  for (const int id : {kNationNameId, kStartYearId, ids.endYear, kAvailabilityId, ids.baseQuantity, ids.exported}) {
+  for (const int id :
+       {kNationNameId, kStartYearId, ids.endYear, kAvailabilityId, ids.baseQuantity, ids.exported}) {
     enableControl(id, enable);
   }
 }

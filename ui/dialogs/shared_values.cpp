@@ -4,7 +4,9 @@ namespace ordwright {
 
 float MetresToKilometres(float metres) { return static_cast<float>(static_cast<double>(metres) * 0.001); }
 
-float KilometresToMetres(float kilometres) { return static_cast<float>(static_cast<double>(kilometres) * 1000.0); }
+float KilometresToMetres(float kilometres) {
+  return static_cast<float>(static_cast<double>(kilometres) * 1000.0);
+}
 
 WeaponDataValues LoadWeaponData(const WeaponHeader &header) {
   WeaponDataValues values;
@@ -68,7 +70,8 @@ void StoreAttachment(const AttachmentValues &values, WeaponHeader &header) {
   }
 }
 
-ReleaseAnimationValues LoadReleaseAnimation(const MunitionFields &munition, const ReleaseAnimationValues &defaults) {
+ReleaseAnimationValues LoadReleaseAnimation(const MunitionFields &munition,
+                                            const ReleaseAnimationValues &defaults) {
   ReleaseAnimationValues values = defaults;
   if (munition.ReleaseAnimationID < 0) {
     values.id = -1;
@@ -120,15 +123,27 @@ void StoreDisplay(const DisplayValues &values, MunitionFields &munition) {
   if (!UsesDisplaySettings(munition.GuidanceType)) return;
   std::uint32_t flags = 0;
   switch (values.trackingGateItem) {
-    case 1: flags |= kCrosshair; break;
-    case 2: flags |= kFourCorners; break;
-    case 3: flags |= kDoubleLines; break;
-    default: break;
+    case 1:
+      flags |= kCrosshair;
+      break;
+    case 2:
+      flags |= kFourCorners;
+      break;
+    case 3:
+      flags |= kDoubleLines;
+      break;
+    default:
+      break;
   }
   switch (values.gimbleAngleItem) {
-    case 1: flags |= kPointingCross; break;
-    case 2: flags |= kNoseIndexMarker; break;
-    default: break;
+    case 1:
+      flags |= kPointingCross;
+      break;
+    case 2:
+      flags |= kNoseIndexMarker;
+      break;
+    default:
+      break;
   }
   if (values.bypassTvFilter != 0) flags |= kBypassTvFilter;
   if (munition.GuidanceType == ToCode(GuidanceType::kIirHoming)) flags |= kIrImage;

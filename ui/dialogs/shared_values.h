@@ -51,7 +51,9 @@ struct ReleaseAnimationValues {
 };
 
 // Integers typed into a box that the record keeps in 16 bits keep their low 16 bits.
-[[nodiscard]] constexpr std::int16_t LowBits16(std::int32_t value) { return static_cast<std::int16_t>(value); }
+[[nodiscard]] constexpr std::int16_t LowBits16(std::int32_t value) {
+  return static_cast<std::int16_t>(value);
+}
 
 // The kilometres a box shows for a range the record holds in metres, and back.
 [[nodiscard]] float MetresToKilometres(float metres);

@@ -29,7 +29,8 @@ constexpr auto kControls = JoinControls(
     // Warhead Data
     Row(GroupBox("Warhead Data", 10, 110, 125, 170)),
     LabelAbove("Warhead Type", kWarheadType, 16, 122, 113, ControlKind::ComboBox),
-    WarheadRow("Explosive Mass (kg)", kExplosives, 150), WarheadRow("Fuzing Distance (m)", kFusingDistance, 166),
+    WarheadRow("Explosive Mass (kg)", kExplosives, 150),
+    WarheadRow("Fuzing Distance (m)", kFusingDistance, 166),
     LabelAbove("Effect Class Name", kEffectClassName, 16, 184, 113),
     WarheadRow("Bomblets", kClusterBomblets, 212), WarheadRow("Dispersion", kClusterDispersion, 228),
     // Guidance Data
@@ -38,11 +39,14 @@ constexpr auto kControls = JoinControls(
     GuidanceRow("Accuracy", kAccuracy, 0), GuidanceRow("Max Turn Rate (g)", kMaxTurnRate, 1),
     GuidanceRow("Max Launch G", kMaxLaunchG, 2), GuidanceRow("Seeker FOV (deg)", kSeekerFov, 3),
     GuidanceRow("Launch Reliability", kLaunchReliability, 4),
-    GuidanceRow("Seeker Gimble Limit", kSeekerGimbleLimit, 5), GuidanceRow("Lock-on Chance", kLockonChance, 6),
+    GuidanceRow("Seeker Gimble Limit", kSeekerGimbleLimit, 5),
+    GuidanceRow("Lock-on Chance", kLockonChance, 6),
     GuidanceRow("Seeker Track Rate (deg/sec)", kSeekerTrackRate, 7),
     GuidanceRow("Arming Time (sec)", kArmingTime, 8), GuidanceRow("Seeker Range (km)", kSeekerRange, 9),
-    LabeledBox("Tracking Gate Display", kTrackingGateDisplay, kGuidanceLabelX, 228, 292, 86, ControlKind::ComboBox),
-    LabeledBox("Gimble Angle Display", kGimbleAngleDisplay, kGuidanceLabelX, 228, 308, 86, ControlKind::ComboBox),
+    LabeledBox("Tracking Gate Display", kTrackingGateDisplay, kGuidanceLabelX, 228, 292, 86,
+               ControlKind::ComboBox),
+    LabeledBox("Gimble Angle Display", kGimbleAngleDisplay, kGuidanceLabelX, 228, 308, 86,
+               ControlKind::ComboBox),
     Row(CheckBox("Bypass TV Filer (Color)", kBypassTvFilter, kGuidanceLabelX, 327, 120)),
     // The shared groups and the buttons
     ReleaseAnimationGroup(10, 285, 125, 45), AttachmentGroup(325, 5, 100, 307, kBombAttachmentIds),

@@ -57,18 +57,21 @@ using AttachmentIds = std::array<int, 19>;
 
 inline constexpr AttachmentIds kBombAttachmentIds{1101, 1102, 1104, 1105, 1109, 1106, 1107, 1108, 1110, 1111,
                                                   1118, 1121, 1122, 1123, 1124, 1125, 1126, 1127, 1128};
-inline constexpr AttachmentIds kMissileAttachmentIds{1101, 1102, 1104, 1105, 1109, 1106, 1107, 1108, 1118, 1121,
-                                                     1122, 1123, 1124, 1125, 1126, 1127, 1128, 1129, 1130};
-inline constexpr AttachmentIds kRocketPodAttachmentIds{1101, 1102, 1104, 1105, 1109, 1106, 1107, 1108, 1110, 1111,
-                                                       1215, 1216, 1217, 1218, 1219, 1220, 1221, 1222, 1223};
+inline constexpr AttachmentIds kMissileAttachmentIds{1101, 1102, 1104, 1105, 1109, 1106, 1107,
+                                                     1108, 1118, 1121, 1122, 1123, 1124, 1125,
+                                                     1126, 1127, 1128, 1129, 1130};
+inline constexpr AttachmentIds kRocketPodAttachmentIds{1101, 1102, 1104, 1105, 1109, 1106, 1107,
+                                                       1108, 1110, 1111, 1215, 1216, 1217, 1218,
+                                                       1219, 1220, 1221, 1222, 1223};
 inline constexpr AttachmentIds kGunPodAttachmentIds = kBombAttachmentIds;
 inline constexpr AttachmentIds kMiscStoreAttachmentIds = kBombAttachmentIds;
-inline constexpr AttachmentIds kWeaponsRackAttachmentIds{1101, 1102, 1104, 1105, 1109, 1106, 1107, 1108, 1110, 1111,
-                                                         1160, 1161, 1162, 1163, 1164, 1165, 1166, 1167, 1168};
+inline constexpr AttachmentIds kWeaponsRackAttachmentIds{1101, 1102, 1104, 1105, 1109, 1106, 1107,
+                                                         1108, 1110, 1111, 1160, 1161, 1162, 1163,
+                                                         1164, 1165, 1166, 1167, 1168};
 
 // The nation bits in the order the group lists them, top to bottom.
-inline constexpr std::array<int, 19> kAttachmentDisplayOrder{0, 1, 14, 11, 10, 9, 8, 7, 17, 16,
-                                                            12, 4, 6, 13, 5, 2, 3, 15, 18};
+inline constexpr std::array<int, 19> kAttachmentDisplayOrder{0,  1, 14, 11, 10, 9, 8, 7,  17, 16,
+                                                             12, 4, 6,  13, 5,  2, 3, 15, 18};
 
 // Release Animation group (Bomb and Missile).
 inline constexpr int kReleaseAnimationId = 1227;
@@ -97,25 +100,29 @@ inline constexpr int kComboListHeight = 100;
 }
 
 // A label and its box on one row: the label from `labelX` up to the box at `boxX`.
-[[nodiscard]] constexpr std::array<ControlTemplate, 2> LabeledBox(std::string_view caption, int id, int labelX,
-                                                                  int boxX, int y, int boxWidth,
+[[nodiscard]] constexpr std::array<ControlTemplate, 2> LabeledBox(std::string_view caption, int id,
+                                                                  int labelX, int boxX, int y, int boxWidth,
                                                                   ControlKind kind = ControlKind::EditBox) {
   const int height = kind == ControlKind::ComboBox ? kComboListHeight : kBoxHeight;
   return {{LabelBeside(caption, labelX, y, boxX - labelX - 2), {kind, id, "", boxX, y, boxWidth, height}}};
 }
 
 // A label with its box (or combo box) below it, both `width` wide.
-[[nodiscard]] constexpr std::array<ControlTemplate, 2> LabelAbove(std::string_view caption, int id, int x, int y,
-                                                                  int width, ControlKind kind = ControlKind::EditBox) {
+[[nodiscard]] constexpr std::array<ControlTemplate, 2> LabelAbove(std::string_view caption, int id, int x,
+                                                                  int y, int width,
+                                                                  ControlKind kind = ControlKind::EditBox) {
   const int height = kind == ControlKind::ComboBox ? kComboListHeight : kBoxHeight;
   return {{{ControlKind::Label, kNoControlId, caption, x, y, width, kLabelHeight},
            {kind, id, "", x, y + 9, width, height}}};
 }
 
 // One row of a template, for joining.
-[[nodiscard]] constexpr std::array<ControlTemplate, 1> Row(const ControlTemplate &control) { return {{control}}; }
+[[nodiscard]] constexpr std::array<ControlTemplate, 1> Row(const ControlTemplate &control) {
+  return {{control}};
+}
 
-[[nodiscard]] constexpr ControlTemplate GroupBox(std::string_view caption, int x, int y, int width, int height) {
+[[nodiscard]] constexpr ControlTemplate GroupBox(std::string_view caption, int x, int y, int width,
+                                                 int height) {
   return {ControlKind::GroupBox, kNoControlId, caption, x, y, width, height};
 }
 
@@ -126,8 +133,8 @@ inline constexpr int kComboListHeight = 100;
 // The group box and the six boxes of the Weapon Data group, in three rows: the texts on
 // the left half, mass, diameter and length on the right. Rows 4 and below belong to the
 // dialog (from y + 62).
-[[nodiscard]] constexpr std::array<ControlTemplate, 13> WeaponDataGroup(int x, int y, int width, int height,
-                                                                         std::string_view caption = "Weapon Data") {
+[[nodiscard]] constexpr std::array<ControlTemplate, 13> WeaponDataGroup(
+    int x, int y, int width, int height, std::string_view caption = "Weapon Data") {
   const int half = width / 2;
   const int leftBox = x + 62, leftBoxWidth = half - 66;
   const int rightLabel = x + half + 4, rightBox = x + half + 64, rightBoxWidth = width - half - 70;
@@ -151,7 +158,7 @@ inline constexpr int kComboListHeight = 100;
 
 // The Mission Data group laid out in a column `width` wide (at least 100) and at least 195 high.
 [[nodiscard]] constexpr std::array<ControlTemplate, 18> MissionDataGroup(int x, int y, int width, int height,
-                                                                          const MissionDataIds &ids) {
+                                                                         const MissionDataIds &ids) {
   const int label = x + 6, full = width - 12;
   const int box = x + width - 44, boxWidth = 38, labelWidth = width - 52;
   return {{
@@ -178,20 +185,26 @@ inline constexpr int kComboListHeight = 100;
 
 // The Attachment Type group: nineteen nation check boxes in their listed order.
 [[nodiscard]] constexpr std::array<ControlTemplate, 20> AttachmentGroup(int x, int y, int width, int height,
-                                                                         const AttachmentIds &ids) {
+                                                                        const AttachmentIds &ids) {
   const int step = std::min(15, (height - 24) / 18);
   std::array<ControlTemplate, 20> rows{};
   rows[0] = {ControlKind::GroupBox, kNoControlId, "Attachment Type", x, y, width, height};
   for (std::size_t row = 0; row < kAttachmentDisplayOrder.size(); ++row) {
     const auto bit = static_cast<std::size_t>(kAttachmentDisplayOrder[row]);
-    rows[row + 1] = {ControlKind::CheckBox, ids[bit], kNations[bit].caption, x + 8, y + 13 + static_cast<int>(row) * step,
-                     width - 12, kCheckHeight};
+    rows[row + 1] = {ControlKind::CheckBox,
+                     ids[bit],
+                     kNations[bit].caption,
+                     x + 8,
+                     y + 13 + static_cast<int>(row) * step,
+                     width - 12,
+                     kCheckHeight};
   }
   return rows;
 }
 
 // The Release Animation group: ID and Time on the first row, Delay under Time.
-[[nodiscard]] constexpr std::array<ControlTemplate, 7> ReleaseAnimationGroup(int x, int y, int width, int height) {
+[[nodiscard]] constexpr std::array<ControlTemplate, 7> ReleaseAnimationGroup(int x, int y, int width,
+                                                                             int height) {
   const int row1 = y + 11, row2 = y + height - 15;
   const int boxWidth = width - 98;
   return {{

@@ -16,16 +16,19 @@ constexpr std::array<ControlTemplate, 2> RightGuidanceRow(std::string_view capti
   return LabeledBox(caption, id, 126, 210, 150 + row * 15, 34);
 }
 // Capability check boxes: two columns of five from y 273.
-constexpr std::array<ControlTemplate, 1> CapabilityRow(std::string_view caption, int id, int column, int row) {
+constexpr std::array<ControlTemplate, 1> CapabilityRow(std::string_view caption, int id, int column,
+                                                       int row) {
   return Row(CheckBox(caption, id, column == 0 ? 11 : 126, 273 + row * 12, 110));
 }
 
 // Propulsion Data: one column of rows from y 157, one every 16 units.
 constexpr int PropulsionY(int row) { return 157 + row * 16; }
-constexpr std::array<ControlTemplate, 2> PropulsionRow(std::string_view caption, int id, int row, int boxWidth) {
+constexpr std::array<ControlTemplate, 2> PropulsionRow(std::string_view caption, int id, int row,
+                                                       int boxWidth) {
   return LabeledBox(caption, id, 261, 363, PropulsionY(row), boxWidth);
 }
-constexpr std::array<ControlTemplate, 4> PositionRow(std::string_view caption, int idX, int idY, int idZ, int row) {
+constexpr std::array<ControlTemplate, 4> PositionRow(std::string_view caption, int idX, int idY, int idZ,
+                                                     int row) {
   const int y = PropulsionY(row);
   return {{LabelBeside(caption, 261, y, 130),
            {ControlKind::EditBox, idX, "", 393, y, 29, kBoxHeight},
@@ -85,7 +88,8 @@ constexpr auto kControls = JoinControls(
     PropulsionRow("Booster Accel (g)", kBoosterAccel, 2, kNumberWidth),
     PropulsionRow("Booster Effect Name", kBoosterEffectName, 3, kNameWidth),
     PropulsionRow("Booster Sound Name", kBoosterSoundName, 4, kNameWidth),
-    PositionRow("Booster Effect Position (x, y, z)", kBoosterPositionX, kBoosterPositionY, kBoosterPositionZ, 5),
+    PositionRow("Booster Effect Position (x, y, z)", kBoosterPositionX, kBoosterPositionY, kBoosterPositionZ,
+                5),
     PropulsionRow("Booster Node Name", kBoosterNodeName, 6, kNameWidth),
     Row(CheckBox("Sustainer Motor", kSustainer, 261, PropulsionY(7) + 1, 100)),
     PropulsionRow("Sustainer Duration (sec)", kSustainerDuration, 8, kNumberWidth),
@@ -102,6 +106,7 @@ constexpr auto kControls = JoinControls(
 
 }  // namespace
 
-const DialogTemplate kMissileDialogTemplate{kMissileDialogResourceId, "Edit Missile Data", 687, 426, kControls};
+const DialogTemplate kMissileDialogTemplate{kMissileDialogResourceId, "Edit Missile Data", 687, 426,
+                                            kControls};
 
 }  // namespace ordwright
