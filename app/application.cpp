@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/batch_mode.h"
 #include "app/batch_usage.h"
@@ -19,6 +20,13 @@ class RuntimeScope {
   RuntimeScope &operator=(const RuntimeScope &) = delete;
 };
 
+// The GUI toolkit aborts when it finds no display; a user who started the
+// editor over ssh or in a container should learn why, and about batch mode.
+bool HasDisplay() {
+  return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr ||
+         std::getenv("QT_QPA_PLATFORM") != nullptr;
+}
+
 }  // namespace
 
 int RunApplication(int argc, char **argv, const EditorEntry &editor) {
@@ -29,7 +37,14 @@ int RunApplication(int argc, char **argv, const EditorEntry &editor) {
     std::fflush(stdout);
     return status;
   }
-  if (editor) return editor(argc, argv);
+  if (editor) {
+    if (HasDisplay()) return editor(argc, argv);
+    std::fputs("Ordwright: no display to show the editor on (DISPLAY and WAYLAND_DISPLAY are not set).\n"
+               "Start it in a desktop session, or use batch mode:\n",
+               stderr);
+    PrintBatchUsage(stderr);
+    return 1;
+  }
   PrintBatchUsage(stdout);
   return 1;
 }

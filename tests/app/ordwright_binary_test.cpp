@@ -16,6 +16,7 @@
 namespace ordwright {
 namespace {
 
+using testing::FolderListing;
 using testing::ReadFileBytes;
 using testing::SourceDir;
 using testing::TemporaryFolder;
@@ -100,6 +101,14 @@ TEST(OrdwrightBinary, ExitStatusOfUsageErrorsAndFailedSaves) {
       << limited.out;
   EXPECT_TRUE(ReadFileBytes(folder / "weapons.ini") == original);
   EXPECT_EQ(ReadFileBytes(folder / "weapons.dat"), "old image");
+}
+
+TEST(OrdwrightBinary, EditorWithoutADisplayExplainsInsteadOfAborting) {
+  TemporaryFolder folder;
+  const Result result = RunProgram(folder.path(), {});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(FolderListing(folder.path()), "") << "no settings file without an editor run";
 }
 
 }  // namespace
