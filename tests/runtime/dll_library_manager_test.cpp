@@ -9,6 +9,7 @@
 
 #include "runtime/interface_manager.h"
 #include "tests/runtime/test_plugin_api.h"
+#include "tests/support/temporary_folder.h"
 #include "util/debug_message.h"
 
 namespace ordwright {
@@ -24,7 +25,7 @@ class EventLog : public test::PluginEventLog {
 
 // A real plug-in library (built beside the tests) loaded with the real loader
 // into a manager of its own.
-class DllLibraryManagerTest : public testing::Test {
+class DllLibraryManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(interfaces_.Register("LOG", &log_, 0));
@@ -135,16 +136,14 @@ TEST(DllLibraryManager, FailedLoadsListNothingAndNameTheComposedFile) {
 }
 
 TEST(DllLibraryManager, AFileThatIsNoLibraryIsNotLoaded) {
-  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "ordwright_dll_test";
-  std::filesystem::create_directories(folder);
+  const testing::TemporaryFolder folder;
   std::ofstream(folder / "junk.so", std::ios::binary) << "\x7f"
                                                          "ELF but nothing more";
   InterfaceManager interfaces;
   DllLibraryManager dll(interfaces);
-  dll.SetFolder(folder.string());
+  dll.SetFolder(folder.path());
   EXPECT_EQ(dll.Load("junk"), 0);
   EXPECT_EQ(dll.LibraryCount(), 0);
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

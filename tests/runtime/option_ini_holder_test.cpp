@@ -8,6 +8,7 @@
 #include <string>
 
 #include "config/ini_values.h"
+#include "tests/support/temporary_folder.h"
 #include "util/debug_message.h"
 
 namespace ordwright {
@@ -16,19 +17,15 @@ namespace {
 using Strings = std::vector<std::string>;
 
 // An option file in a folder of its own, and a holder with it open.
-class OptionIniFileHolderTest : public testing::Test {
+class OptionIniFileHolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::path(testing::TempDir()) / "ordwright_option_holder_test";
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    path_ = (folder_ / "options.ini").string();
+    path_ = folder_ / "options.ini";
     std::ofstream(path_, std::ios::binary) << "[Game]\r\nLevel=3\r\n";
     holder_.Initialize();
   }
   void TearDown() override {
     holder_.Shutdown();
-    std::filesystem::remove_all(folder_);
   }
   std::string FileText() const {
     std::ifstream in(path_, std::ios::binary);
@@ -37,7 +34,7 @@ class OptionIniFileHolderTest : public testing::Test {
     return text.str();
   }
 
-  std::filesystem::path folder_;
+  testing::TemporaryFolder folder_;
   std::string path_;
   OptionIniFileHolder holder_;
 };
