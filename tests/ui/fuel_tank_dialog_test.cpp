@@ -161,7 +161,7 @@ TEST_F(FuelTankDialogTest, LayoutIsTidy) {
   FuelTankDialog dialog;
   dialog.setValues(LoadFuelTankValues(SampleTank(1)->As<FuelTankData>()));
   dialog.show();
-  testing::ExpectTidyLayout(dialog, "fuel_tank_dialog");
+  testing::ExpectTidyLayout(dialog, "fuel-tank-dialog");
   dialog.reject();
 }
 

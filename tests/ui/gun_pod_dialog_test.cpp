@@ -184,7 +184,7 @@ TEST_F(GunPodDialogTest, LayoutIsTidy) {
   GunPodDialog dialog;
   dialog.setValues(LoadGunPodValues(SamplePod(1)->As<GunPodData>()));
   dialog.show();
-  testing::ExpectTidyLayout(dialog, "gun_pod_dialog");
+  testing::ExpectTidyLayout(dialog, "gun-pod-dialog");
   dialog.reject();
 }
 

@@ -228,7 +228,7 @@ TEST_F(RocketPodDialogTest, LayoutIsTidy) {
   dialog.setValues(LoadRocketPodValues(record->As<RocketPodData>()));
   dialog.show();
   EXPECT_EQ(dialog.windowTitle(), "Edit Rocket Pod Data");
-  testing::ExpectTidyLayout(dialog, "rocket_pod_dialog");
+  testing::ExpectTidyLayout(dialog, "rocket-pod-dialog");
   dialog.reject();
 }
 
