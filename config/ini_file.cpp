@@ -265,13 +265,17 @@ IniKey *IniFile::AddKeyEntry(std::string_view section_name, const IniKey &entry)
     cursor_ = section->position_;
     if (!section->name().empty() && !section_index_.Insert(section)) sections_need_scan_ = true;
   }
+  return AddKeyEntry(*section, entry);
+}
+
+IniKey *IniFile::AddKeyEntry(IniSection &section, const IniKey &entry) {
   IniKey *key = key_pool_.Acquire();
   key->name_ = entry.name_;
   key->kind_ = entry.kind_;
   key->text_ = entry.text_;
   key->integer_ = entry.integer_;
   key->real_ = entry.real_;
-  AppendKey(*section, key);
+  AppendKey(section, key);
   return key;
 }
 

@@ -150,6 +150,8 @@ class IniFile {
   // a new section's name cannot be stored ("Unable to append string %s to
   // the buffer!").
   IniKey *AddKeyEntry(std::string_view section, const IniKey &entry);
+  // The same for a section of this document already found; never nullptr.
+  IniKey *AddKeyEntry(IniSection &section, const IniKey &entry);
 
   // --- For tests and diagnostics ---
   [[nodiscard]] std::size_t StorageUsed() const { return storage_.Used(); }

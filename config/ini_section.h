@@ -27,6 +27,8 @@ class IniSection {
 
   [[nodiscard]] std::string_view name() const { return name_ != nullptr ? name_ : ""; }
   [[nodiscard]] const char *name_text() const { return name_ != nullptr ? name_ : ""; }
+  // The document that owns this section.
+  [[nodiscard]] IniFile &document() const { return *document_; }
 
   // Every key in file order (then in the order added). Not owned.
   [[nodiscard]] std::span<IniKey *const> Keys() const { return keys_; }

@@ -30,6 +30,12 @@ namespace ordwright {
 // reals like strtod narrowed to a 32-bit float, hexadecimal like strtoul with
 // base 0 ("0x" hexadecimal, leading 0 octal, else decimal) into 32 bits.
 
+//
+// Each function that takes an IniSection instead of a document and a section
+// name does the same in that section, without looking the section up again
+// (so the document's section cursor does not move); a write through it adds
+// a missing key to that section.
+
 enum class TextCase { kKeep = 0, kUpper = 1, kLower = 2 };
 
 struct IniIntPair {
@@ -75,20 +81,25 @@ using IniColour = std::uint32_t;
 // Present: value kind integer, the key's integer. Missing: the default.
 [[nodiscard]] std::int32_t ReadInt(IniFile &ini, std::string_view section, std::string_view key,
                                    std::int32_t default_value);
+[[nodiscard]] std::int32_t ReadInt(IniSection &section, std::string_view key, std::int32_t default_value);
 // Present: value kind real, the key's real. Missing: the default.
 [[nodiscard]] float ReadReal(IniFile &ini, std::string_view section, std::string_view key,
                              float default_value);
+[[nodiscard]] float ReadReal(IniSection &section, std::string_view key, float default_value);
 // Present: value kind text; copies the key's text into `out` (at most
 // out.size() - 1 bytes, never splitting a UTF-8 sequence, always terminated)
 // and applies `text_case` (ASCII letters only). Missing: copies the default,
 // with no case change. An empty `out` receives nothing.
 void ReadText(IniFile &ini, std::string_view section, std::string_view key,
               std::string_view default_value, std::span<char> out, TextCase text_case = TextCase::kKeep);
+void ReadText(IniSection &section, std::string_view key, std::string_view default_value, std::span<char> out,
+              TextCase text_case = TextCase::kKeep);
 // The same without a length limit.
 [[nodiscard]] std::string ReadText(IniFile &ini, std::string_view section, std::string_view key,
                                    std::string_view default_value, TextCase text_case = TextCase::kKeep);
 // True when the key exists. Changes nothing.
 [[nodiscard]] bool HasText(IniFile &ini, std::string_view section, std::string_view key);
+[[nodiscard]] bool HasText(IniSection &section, std::string_view key);
 // The text (at most 259 bytes) with `text_case` applied, or nullopt when it is
 // empty or the key is missing (with auto-add a missing key is stored empty).
 [[nodiscard]] std::optional<std::string> ReadTextCopy(IniFile &ini, std::string_view section,
@@ -99,28 +110,35 @@ void ReadText(IniFile &ini, std::string_view section, std::string_view key,
 // as "TRUE" or "FALSE". Missing: the default.
 [[nodiscard]] bool ReadBool(IniFile &ini, std::string_view section, std::string_view key,
                             bool default_value);
+[[nodiscard]] bool ReadBool(IniSection &section, std::string_view key, bool default_value);
 // Value kind text; the text converted with base 0 ("0x1F" 31, "017" 15,
 // "17" 17). Missing: the default.
 [[nodiscard]] std::uint32_t ReadHex(IniFile &ini, std::string_view section, std::string_view key,
                                     std::uint32_t default_value);
+[[nodiscard]] std::uint32_t ReadHex(IniSection &section, std::string_view key, std::uint32_t default_value);
 
 // --- Scalar writes ---
 
 // Present: value kind integer, integer = value (text and real kept).
 [[nodiscard]] bool WriteInt(IniFile &ini, std::string_view section, std::string_view key,
                             std::int32_t value);
+[[nodiscard]] bool WriteInt(IniSection &section, std::string_view key, std::int32_t value);
 // Present: value kind real, real = value (text and integer kept).
 [[nodiscard]] bool WriteReal(IniFile &ini, std::string_view section, std::string_view key, float value);
+[[nodiscard]] bool WriteReal(IniSection &section, std::string_view key, float value);
 // Value kind text, text = a copy of `value` (integer and real of a present
 // key kept; a new key parses them from the text). An empty value is written
 // "key=".
 [[nodiscard]] bool WriteText(IniFile &ini, std::string_view section, std::string_view key,
                              std::string_view value);
+[[nodiscard]] bool WriteText(IniSection &section, std::string_view key, std::string_view value);
 // Value kind text, text "TRUE" or "FALSE".
 [[nodiscard]] bool WriteBool(IniFile &ini, std::string_view section, std::string_view key, bool value);
+[[nodiscard]] bool WriteBool(IniSection &section, std::string_view key, bool value);
 // Value kind text, text "0x%08lx" (31 is stored 0x0000001f).
 [[nodiscard]] bool WriteHex(IniFile &ini, std::string_view section, std::string_view key,
                             std::uint32_t value);
+[[nodiscard]] bool WriteHex(IniSection &section, std::string_view key, std::uint32_t value);
 
 // --- Vector reads: the text split at commas; missing pieces read as 0 ---
 
@@ -137,10 +155,12 @@ void ReadText(IniFile &ini, std::string_view section, std::string_view key,
 // "x,y,z"; all 0 without a comma, z 0 with one.
 [[nodiscard]] IniRealTriple<float> ReadFloatTriple(IniFile &ini, std::string_view section,
                                                    std::string_view key);
+[[nodiscard]] IniRealTriple<float> ReadFloatTriple(IniSection &section, std::string_view key);
 [[nodiscard]] IniRealTriple<double> ReadDoubleTriple(IniFile &ini, std::string_view section,
                                                      std::string_view key);
 // "b,a,c" in degrees into (a, b, c) radians; as the triple for missing commas.
 [[nodiscard]] IniOrientation ReadOrientation(IniFile &ini, std::string_view section, std::string_view key);
+[[nodiscard]] IniOrientation ReadOrientation(IniSection &section, std::string_view key);
 // Sets every entry of `values` to 0, then fills them in order from the
 // comma-separated text (read up to 4095 bytes). True when values.size()
 // numbers were found; false when fewer (those found are kept) or when
@@ -167,10 +187,12 @@ void ReadText(IniFile &ini, std::string_view section, std::string_view key,
 // "%f,%f,%f": (1, 2.5, -3) is written 1.000000,2.500000,-3.000000.
 [[nodiscard]] bool WriteFloatTriple(IniFile &ini, std::string_view section, std::string_view key,
                                     IniRealTriple<float> value);
+[[nodiscard]] bool WriteFloatTriple(IniSection &section, std::string_view key, IniRealTriple<float> value);
 [[nodiscard]] bool WriteDoubleTriple(IniFile &ini, std::string_view section, std::string_view key,
                                      IniRealTriple<double> value);
 // "%f,%f,%f" of second, first, third in degrees.
 [[nodiscard]] bool WriteOrientation(IniFile &ini, std::string_view section, std::string_view key,
                                     IniOrientation value);
+[[nodiscard]] bool WriteOrientation(IniSection &section, std::string_view key, IniOrientation value);
 
 }  // namespace ordwright

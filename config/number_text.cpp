@@ -146,10 +146,13 @@ float NarrowToFloat(double value) {
   return static_cast<float>(value);
 }
 
+char *FormatFixed6(char *out, double value) {
+  return std::to_chars(out, out + kFixed6MaxLength, value, std::chars_format::fixed, 6).ptr;
+}
+
 void AppendFixed6(std::string &out, double value) {
-  char buffer[400];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
-  out.append(buffer, result.ptr);
+  char buffer[kFixed6MaxLength];
+  out.append(buffer, FormatFixed6(buffer, value));
 }
 
 void AppendDecimal(std::string &out, std::int32_t value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -34,6 +35,11 @@ namespace ordwright {
 
 // Appends `value` as "%f" does: six decimals ("250.000000", "-0.500000").
 void AppendFixed6(std::string &out, double value);
+// The room FormatFixed6 may use: more than the longest "%f" of a double.
+inline constexpr std::size_t kFixed6MaxLength = 400;
+// Writes `value` as AppendFixed6 does to `out`, which has at least
+// kFixed6MaxLength bytes of room; returns the end of what it wrote (no NUL).
+char *FormatFixed6(char *out, double value);
 // Appends `value` as "%d" does.
 void AppendDecimal(std::string &out, std::int32_t value);
 

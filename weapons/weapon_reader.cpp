@@ -1,8 +1,11 @@
 #include "weapons/weapon_reader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "config/ini_file.h"
 #include "config/ini_values.h"
@@ -20,51 +23,51 @@ constexpr std::size_t kReadExtraCapacity = 61440;
 constexpr std::size_t kListTextCapacity = 260;
 
 // Typed reads of one section, each with the default a missing key takes.
+// The section is found once; every key is then looked up in it directly.
 class SectionReader {
  public:
-  SectionReader(IniFile &ini, std::string section) : ini_(ini), section_(std::move(section)) {}
+  explicit SectionReader(IniSection &section) : section_(section) {}
 
-  std::int32_t Int(std::string_view key, std::int32_t fallback = 0) {
-    return ReadInt(ini_, section_, key, fallback);
-  }
+  std::int32_t Int(std::string_view key, std::int32_t fallback = 0) { return ReadInt(section_, key, fallback); }
   // 16-bit fields keep the low 16 bits of the number.
   std::int16_t Short(std::string_view key) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(Int(key)));
   }
-  float Real(std::string_view key, float fallback = 0.0f) { return ReadReal(ini_, section_, key, fallback); }
-  bool Bool(std::string_view key) { return ReadBool(ini_, section_, key, false); }
-  std::uint32_t Hex(std::string_view key) { return ReadHex(ini_, section_, key, 0); }
+  float Real(std::string_view key, float fallback = 0.0f) { return ReadReal(section_, key, fallback); }
+  bool Bool(std::string_view key) { return ReadBool(section_, key, false); }
+  std::uint32_t Hex(std::string_view key) { return ReadHex(section_, key, 0); }
   template <std::size_t N>
   void Text(std::string_view key, char (&field)[N]) {
-    ReadText(ini_, section_, key, "", std::span<char>(field, N));
+    ReadText(section_, key, "", std::span<char>(field, N));
   }
-  std::string BoundedText(std::string_view key) {
+  // The text as a path-sized buffer holds it.
+  template <typename Parse>
+  auto BoundedText(std::string_view key, Parse parse) {
     char buffer[kListTextCapacity] = {};
-    ReadText(ini_, section_, key, "", std::span<char>(buffer));
-    return buffer;
+    ReadText(section_, key, "", std::span<char>(buffer));
+    return parse(std::string_view(buffer));
   }
   Vec3 Triple(std::string_view key) {
-    const IniRealTriple<float> value = ReadFloatTriple(ini_, section_, key);
+    const IniRealTriple<float> value = ReadFloatTriple(section_, key);
     return Vec3{value.x, value.y, value.z};
   }
   Vec3 Orientation(std::string_view key) {
-    const IniOrientation value = ReadOrientation(ini_, section_, key);
+    const IniOrientation value = ReadOrientation(section_, key);
     return Vec3{value.first, value.second, value.third};
   }
-  bool Has(std::string_view key) { return HasText(ini_, section_, key); }
+  bool Has(std::string_view key) { return HasText(section_, key); }
   void Flag(std::string_view key, std::uint32_t bit, std::uint32_t &flags) {
     if (Bool(key)) flags |= bit;
   }
 
  private:
-  IniFile &ini_;
-  std::string section_;
+  IniSection &section_;
 };
 
-std::string NumberedKey(const char *pattern, int number) {
-  char name[64];
-  std::snprintf(name, sizeof name, pattern, number);
-  return name;
+// A numbered key name ("Rocket07Position") formatted into `name`.
+std::string_view NumberedKey(std::span<char> name, const char *pattern, int number) {
+  const int length = std::snprintf(name.data(), name.size(), pattern, number);
+  return std::string_view(name.data(), std::min(static_cast<std::size_t>(std::max(length, 0)), name.size() - 1));
 }
 
 // Warhead through release animation, shared by Bomb and Missile.
@@ -156,8 +159,9 @@ void ReadRocketPod(SectionReader &in, RocketPodData &pod) {
   in.Text("FrontCoverNodeName", pod.FrontCoverNodeName);
   in.Text("RearCoverNodeName", pod.RearCoverNodeName);
   in.Flag("ShowRockets", weapon_flags::kShowRockets, pod.header.weapon_flags);
+  char name[64];
   for (int k = 1; k <= pod.NumRockets; ++k) {
-    pod.RocketPosition[k - 1] = in.Triple(NumberedKey("Rocket%02dPosition", k));
+    pod.RocketPosition[k - 1] = in.Triple(NumberedKey(name, "Rocket%02dPosition", k));
   }
 }
 
@@ -211,14 +215,15 @@ void ReadFuelTank(SectionReader &in, FuelTankData &tank) {
 }
 
 void ReadWeaponsRack(SectionReader &in, WeaponsRackData &rack) {
-  rack.header.weapon_class = ParseRackCode(in.BoundedText("WeaponsRackType"));
+  rack.header.weapon_class = in.BoundedText("WeaponsRackType", ParseRackCode);
   rack.NumWeapons = ClampCount(in.Int("NumWeapons"), kMaxRackWeapons);
   rack.LoadLimit = in.Real("LoadLimit");
   rack.LengthLimit = in.Real("LengthLimit");
   rack.MaxFuelAmount = in.Real("MaxFuelAmount");
+  char name[64];
   for (int k = 1; k <= rack.NumWeapons; ++k) {
-    rack.AttachmentPosition[k - 1] = in.Triple(NumberedKey("Attachment%02dPosition", k));
-    rack.AttachmentAngle[k - 1] = in.Orientation(NumberedKey("Attachment%02dAngle", k));
+    rack.AttachmentPosition[k - 1] = in.Triple(NumberedKey(name, "Attachment%02dPosition", k));
+    rack.AttachmentAngle[k - 1] = in.Orientation(NumberedKey(name, "Attachment%02dAngle", k));
   }
 }
 
@@ -242,7 +247,7 @@ void ReadCommonKeys(SectionReader &in, WeaponHeader &header) {
   header.Diameter = in.Real("Diameter");
   header.Length = in.Real("Length");
   in.Text("EffectClassName", header.EffectClassName);
-  header.AttachmentType = ParseNationList(in.BoundedText("AttachmentType"));
+  header.AttachmentType = in.BoundedText("AttachmentType", ParseNationList);
   in.Text("NationName", header.NationName);
   header.StartYear = in.Short("StartYear");
   header.EndYear = in.Short("EndYear");
@@ -269,8 +274,8 @@ void KeepOtherKeys(const IniSection &section, WeaponRecord &record) {
   }
 }
 
-std::unique_ptr<WeaponRecord> ReadWeapon(IniFile &ini, const std::string &section_name) {
-  SectionReader in(ini, section_name);
+std::unique_ptr<WeaponRecord> ReadWeapon(IniSection &section) {
+  SectionReader in(section);
   // A missing WeaponDataType reads as 0, a Bomb; a code without a data type
   // skips the section.
   std::unique_ptr<WeaponRecord> record = WeaponRecord::Create(in.Int("WeaponDataType"));
@@ -279,7 +284,7 @@ std::unique_ptr<WeaponRecord> ReadWeapon(IniFile &ini, const std::string &sectio
   FinalizeRecord(*record);
   ReadCommonKeys(in, record->header());
   DeriveAerodynamics(record->header());
-  if (const IniSection *section = ini.FindSection(section_name)) KeepOtherKeys(*section, *record);
+  KeepOtherKeys(section, *record);
   return record;
 }
 
@@ -291,7 +296,10 @@ bool ReadWeaponDataFile(std::string_view path, WeaponList &list) {
   for (std::int32_t i = 1; i <= count; ++i) {
     char section_name[32];
     std::snprintf(section_name, sizeof section_name, kWeaponSectionPattern, i);
-    if (auto record = ReadWeapon(ini, section_name)) list.Add(std::move(record));
+    // Counted above, so present.
+    IniSection *section = ini.FindSection(section_name);
+    if (section == nullptr) continue;
+    if (auto record = ReadWeapon(*section)) list.Add(std::move(record));
   }
   return !list.Empty();
 }

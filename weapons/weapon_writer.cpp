@@ -1,8 +1,11 @@
 #include "weapons/weapon_writer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/ini_file.h"
@@ -24,42 +27,60 @@ constexpr std::size_t kWriteCapacityPerWeapon = 2048;
 // area to divide by); it is also what a missing key reads as.
 constexpr float kDefaultDragAreaMultiplier = 8.0f;
 
-// Typed writes into one section; remembers whether any of them failed.
+// Typed writes into one section; remembers whether any of them failed. The
+// first write creates the section at the end of the document; later writes
+// go to that section directly instead of looking it up by name each time.
 class SectionWriter {
  public:
-  SectionWriter(IniFile &ini, std::string section) : ini_(ini), section_(std::move(section)) {}
+  SectionWriter(IniFile &ini, std::string_view section) : ini_(ini), name_(section) {}
 
-  void Int(std::string_view key, std::int32_t value) { Check(WriteInt(ini_, section_, key, value)); }
-  void Real(std::string_view key, float value) { Check(WriteReal(ini_, section_, key, value)); }
-  void Bool(std::string_view key, bool value) { Check(WriteBool(ini_, section_, key, value)); }
-  void Hex(std::string_view key, std::uint32_t value) { Check(WriteHex(ini_, section_, key, value)); }
-  void Text(std::string_view key, std::string_view value) { Check(WriteText(ini_, section_, key, value)); }
+  void Int(std::string_view key, std::int32_t value) {
+    Check(section_ != nullptr ? WriteInt(*section_, key, value) : WriteInt(ini_, name_, key, value));
+  }
+  void Real(std::string_view key, float value) {
+    Check(section_ != nullptr ? WriteReal(*section_, key, value) : WriteReal(ini_, name_, key, value));
+  }
+  void Bool(std::string_view key, bool value) {
+    Check(section_ != nullptr ? WriteBool(*section_, key, value) : WriteBool(ini_, name_, key, value));
+  }
+  void Hex(std::string_view key, std::uint32_t value) {
+    Check(section_ != nullptr ? WriteHex(*section_, key, value) : WriteHex(ini_, name_, key, value));
+  }
+  void Text(std::string_view key, std::string_view value) {
+    Check(section_ != nullptr ? WriteText(*section_, key, value) : WriteText(ini_, name_, key, value));
+  }
   template <std::size_t N>
   void Text(std::string_view key, const char (&field)[N]) {
     Text(key, TextOf(field));
   }
   void Triple(std::string_view key, const Vec3 &v) {
-    Check(WriteFloatTriple(ini_, section_, key, IniRealTriple<float>{v.x, v.y, v.z}));
+    const IniRealTriple<float> value{v.x, v.y, v.z};
+    Check(section_ != nullptr ? WriteFloatTriple(*section_, key, value) : WriteFloatTriple(ini_, name_, key, value));
   }
   void Orientation(std::string_view key, const Vec3 &v) {
-    Check(WriteOrientation(ini_, section_, key, IniOrientation{v.x, v.y, v.z}));
+    const IniOrientation value{v.x, v.y, v.z};
+    Check(section_ != nullptr ? WriteOrientation(*section_, key, value) : WriteOrientation(ini_, name_, key, value));
   }
   void Flag(std::string_view key, std::uint32_t flags, std::uint32_t bit) { Bool(key, (flags & bit) != 0); }
 
   [[nodiscard]] bool ok() const { return ok_; }
 
  private:
-  void Check(bool written) { ok_ = ok_ && written; }
+  void Check(bool written) {
+    ok_ = ok_ && written;
+    if (section_ == nullptr && written) section_ = ini_.FindSection(name_);
+  }
 
   IniFile &ini_;
-  std::string section_;
+  std::string_view name_;
+  IniSection *section_ = nullptr;
   bool ok_ = true;
 };
 
-std::string NumberedKey(const char *pattern, int number) {
-  char name[64];
-  std::snprintf(name, sizeof name, pattern, number);
-  return name;
+// A numbered key name ("Rocket07Position") formatted into `name`.
+std::string_view NumberedKey(std::span<char> name, const char *pattern, int number) {
+  const int length = std::snprintf(name.data(), name.size(), pattern, number);
+  return std::string_view(name.data(), std::min(static_cast<std::size_t>(std::max(length, 0)), name.size() - 1));
 }
 
 bool IsRetarded(const WeaponHeader &header) { return (header.weapon_flags & weapon_flags::kRetarded) != 0; }
@@ -190,7 +211,8 @@ void WriteRocketPod(SectionWriter &out, const RocketPodData &pod) {
   out.Flag("ShowRockets", pod.header.weapon_flags, weapon_flags::kShowRockets);
   // The count is clamped when read, but a record may come from elsewhere.
   const int rockets = pod.NumRockets < kMaxRockets ? pod.NumRockets : kMaxRockets;
-  for (int k = 1; k <= rockets; ++k) out.Triple(NumberedKey("Rocket%02dPosition", k), pod.RocketPosition[k - 1]);
+  char name[64];
+  for (int k = 1; k <= rockets; ++k) out.Triple(NumberedKey(name, "Rocket%02dPosition", k), pod.RocketPosition[k - 1]);
 }
 
 void WriteGunPod(SectionWriter &out, const GunPodData &pod) {
@@ -256,9 +278,10 @@ void WriteWeaponsRack(SectionWriter &out, const WeaponsRackData &rack) {
   out.Real("LengthLimit", rack.LengthLimit);
   out.Real("MaxFuelAmount", rack.MaxFuelAmount);
   const int weapons = rack.NumWeapons < kMaxRackWeapons ? rack.NumWeapons : kMaxRackWeapons;
+  char name[64];
   for (int k = 1; k <= weapons; ++k) {
-    out.Triple(NumberedKey("Attachment%02dPosition", k), rack.AttachmentPosition[k - 1]);
-    out.Orientation(NumberedKey("Attachment%02dAngle", k), rack.AttachmentAngle[k - 1]);
+    out.Triple(NumberedKey(name, "Attachment%02dPosition", k), rack.AttachmentPosition[k - 1]);
+    out.Orientation(NumberedKey(name, "Attachment%02dAngle", k), rack.AttachmentAngle[k - 1]);
   }
 }
 
