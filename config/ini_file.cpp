@@ -275,6 +275,8 @@ IniKey *IniFile::AddKeyEntry(IniSection &section, const IniKey &entry) {
   key->text_ = entry.text_;
   key->integer_ = entry.integer_;
   key->real_ = entry.real_;
+  key->integer_pending_ = entry.integer_pending_;
+  key->real_pending_ = entry.real_pending_;
   AppendKey(section, key);
   return key;
 }

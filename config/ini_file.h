@@ -164,6 +164,7 @@ class IniFile {
   struct SectionTraits {
     static const IniSection *Owner(const IniSection &) { return nullptr; }
     static std::string_view Name(const IniSection &s) { return s.name(); }
+    static const char *NameText(const IniSection &s) { return s.name_text(); }
   };
 
   bool LoadTop();

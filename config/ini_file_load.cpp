@@ -134,6 +134,7 @@ void IniFile::ParseText(char *text, std::size_t size, const std::string &loading
   char *line = text;
 
   auto next_line = [end](char *from, std::size_t length) { return std::min(from + length + 1, end); };
+  std::size_t keys_in_last_section = 0;
 
   while (line < end) {
     const std::size_t raw_length = std::strlen(line);
@@ -184,6 +185,8 @@ void IniFile::ParseText(char *text, std::size_t size, const std::string &loading
       continue;
     }
     IniSection *section = NewSection(section_name);
+    // Sections of one file tend to hold alike numbers of keys.
+    section->Reserve(keys_in_last_section);
 
     while (line < end) {
       const std::size_t key_raw_length = std::strlen(line);
@@ -205,8 +208,7 @@ void IniFile::ParseText(char *text, std::size_t size, const std::string &loading
       key->name_ = key_name.data();
       key->kind_ = IniValueKind::kText;
       key->text_ = value.empty() ? nullptr : value.data();
-      key->integer_ = LeadingInt(value);
-      key->real_ = LeadingFloat(value);
+      key->set_numbers_from_text();
       key->section_ = section;
       key->position_ = section->KeyCount();
       section->keys_.push_back(key);
@@ -217,6 +219,7 @@ void IniFile::ParseText(char *text, std::size_t size, const std::string &loading
         key_pool_.Release(key);
       }
     }
+    keys_in_last_section = section->keys_.size();
     section->position_ = SectionCount();
     sections_.push_back(section);
     cursor_ = section->position_;

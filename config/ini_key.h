@@ -31,26 +31,53 @@ class IniKey {
   [[nodiscard]] std::string_view text() const { return text_ != nullptr ? text_ : ""; }
   // The stored text pointer; nullptr means empty.
   [[nodiscard]] const char *raw_text() const { return text_; }
-  [[nodiscard]] std::int32_t integer() const { return integer_; }
-  [[nodiscard]] float real() const { return real_; }
+  [[nodiscard]] std::int32_t integer() const {
+    if (integer_pending_) ParseInteger();
+    return integer_;
+  }
+  [[nodiscard]] float real() const {
+    if (real_pending_) ParseReal();
+    return real_;
+  }
   // The section holding this key, or nullptr for an entry not yet added.
   [[nodiscard]] IniSection *section() const { return section_; }
 
   void set_name(const char *name) { name_ = name; }
   void set_kind(IniValueKind kind) { kind_ = kind; }
-  void set_text(const char *text) { text_ = text; }
-  void set_integer(std::int32_t value) { integer_ = value; }
-  void set_real(float value) { real_ = value; }
+  // The integer and real stay those of the previous text.
+  void set_text(const char *text) {
+    if (integer_pending_) ParseInteger();
+    if (real_pending_) ParseReal();
+    text_ = text;
+  }
+  void set_integer(std::int32_t value) {
+    integer_ = value;
+    integer_pending_ = false;
+  }
+  void set_real(float value) {
+    real_ = value;
+    real_pending_ = false;
+  }
+  // The integer and real become the leading numbers of the current text, as
+  // a loaded key's are; they are converted when first asked for.
+  void set_numbers_from_text() { integer_pending_ = real_pending_ = true; }
 
  private:
   friend class IniSection;
   friend class IniFile;
 
+  // Numbers that follow the text are converted when first asked for: most
+  // keys are read as one kind only, and many never as a number.
+  void ParseInteger() const;
+  void ParseReal() const;
+
   const char *name_ = nullptr;
   IniValueKind kind_ = IniValueKind::kText;
   const char *text_ = nullptr;
-  std::int32_t integer_ = 0;
-  float real_ = 0.0f;
+  mutable std::int32_t integer_ = 0;
+  mutable float real_ = 0.0f;
+  mutable bool integer_pending_ = false;
+  mutable bool real_pending_ = false;
   // Where the entry sits; kept by the document.
   IniSection *section_ = nullptr;
   std::int32_t position_ = -1;

@@ -1,15 +1,47 @@
 #include "config/ini_name_index.h"
 
+#include <cstring>
+
 namespace ordwright {
+namespace {
+
+// Folds the ASCII letters among eight bytes to upper case at once, as
+// FoldAscii does byte by byte; bytes from 0x80 on stay as they are.
+constexpr std::uint64_t FoldWord(std::uint64_t word) {
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+  constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+  const std::uint64_t low7 = word & kLow7;
+  const std::uint64_t at_least_a = low7 + 0x1F1F1F1F1F1F1F1Full;  // bit 7 set from 'a' (0x61) on
+  const std::uint64_t past_z = low7 + 0x0505050505050505ull;      // bit 7 set from '{' (0x7B) on
+  const std::uint64_t lower = at_least_a & ~past_z & ~word & kHigh;
+  return word - (lower >> 2);  // 'a' - 'A' is 0x20, bit 7 shifted down by two
+}
+
+constexpr std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
+  hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+  return hash ^ (hash >> 29);
+}
+
+}  // namespace
 
 std::uint64_t HashFoldedName(const IniSection *owner, std::string_view name) {
-  // FNV-1a over the folded bytes, seeded with the owner so that equal key
-  // names of different sections spread apart.
+  // Eight folded bytes at a time, seeded with the owner so that equal key
+  // names of different sections spread apart. Only equal folded names need
+  // equal hashes: nothing stores or shows them.
   std::uint64_t hash = 14695981039346656037ull ^ (reinterpret_cast<std::uintptr_t>(owner) * 0x9E3779B97F4A7C15ull);
-  for (const char c : name) {
-    hash ^= static_cast<unsigned char>(FoldAscii(c));
-    hash *= 1099511628211ull;
+  const char *bytes = name.data();
+  std::size_t left = name.size();
+  for (; left >= 8; bytes += 8, left -= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, 8);
+    hash = Mix(hash, FoldWord(word));
   }
+  if (left > 0) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, left);
+    hash = Mix(hash, FoldWord(word));
+  }
+  hash = Mix(hash, name.size());
   // Final mix so that the low bits used for the slot depend on every byte.
   hash ^= hash >> 32;
   hash *= 0xD6E8FEB86659FD93ull;

@@ -14,13 +14,29 @@ class IniSection;
 // Hash of a name as names compare: ASCII letters folded.
 std::uint64_t HashFoldedName(const IniSection *owner, std::string_view name);
 
+// True when the stored NUL-terminated name `stored` equals `name` as names
+// compare (TextEqual), without measuring `stored` first. Names are nearly
+// always spelled alike, so equal bytes are checked before folding.
+inline bool StoredNameEquals(const char *stored, std::string_view name) {
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char c = stored[i];
+    if (c == name[i]) {
+      if (c == '\0') return false;  // `stored` ends here; `name` goes on
+      continue;
+    }
+    if (c == '\0' || FoldAscii(c) != FoldAscii(name[i])) return false;
+  }
+  return stored[name.size()] == '\0';
+}
+
 // A flat (open addressing) index from (owner section, name) to an element,
 // names compared without regard to case. It holds one element per name: the
 // caller keeps names unique or stops using the index for a list. Nothing is
 // allocated per element; the slot array doubles when half full.
 //
 // `Traits` gives: static const IniSection *Owner(const T &); static
-// std::string_view Name(const T &).
+// std::string_view Name(const T &); static const char *NameText(const T &)
+// (the same name, NUL-terminated).
 template <typename T, typename Traits>
 class IniNameIndex {
  public:
@@ -33,7 +49,7 @@ class IniNameIndex {
       const Slot &slot = slots_[i];
       if (slot.element == nullptr) return nullptr;
       if (slot.hash == hash && Traits::Owner(*slot.element) == owner &&
-          TextEqual(Traits::Name(*slot.element), name)) {
+          StoredNameEquals(Traits::NameText(*slot.element), name)) {
         return slot.element;
       }
     }
@@ -51,7 +67,7 @@ class IniNameIndex {
     for (; slots_[i].element != nullptr; i = (i + 1) & mask_) {
       const Slot &slot = slots_[i];
       if (slot.hash == hash && Traits::Owner(*slot.element) == owner &&
-          TextEqual(Traits::Name(*slot.element), name)) {
+          StoredNameEquals(Traits::NameText(*slot.element), name)) {
         return false;
       }
     }

@@ -28,7 +28,7 @@ IniKey *IniSection::FindIndexed(std::string_view key_name) const {
     if (slot == 0) return nullptr;
     if (static_cast<std::uint32_t>(slot >> 32) != hash) continue;
     IniKey *key = keys_[static_cast<std::uint32_t>(slot) - 1];
-    if (TextEqual(key->name(), key_name)) return key;
+    if (StoredNameEquals(key->name_text(), key_name)) return key;
   }
 }
 
@@ -53,13 +53,22 @@ bool IniSection::Index(std::int32_t position) {
   std::size_t i = hash & mask;
   for (; slots_[i] != 0; i = (i + 1) & mask) {
     if (static_cast<std::uint32_t>(slots_[i] >> 32) == hash &&
-        TextEqual(keys_[static_cast<std::uint32_t>(slots_[i]) - 1]->name(), key_name)) {
+        StoredNameEquals(keys_[static_cast<std::uint32_t>(slots_[i]) - 1]->name_text(), key_name)) {
       return false;
     }
   }
   slots_[i] = (std::uint64_t{hash} << 32) | static_cast<std::uint32_t>(position + 1);
   ++indexed_;
   return true;
+}
+
+void IniSection::Reserve(std::size_t count) {
+  keys_.reserve(count);
+  if (indexed_ != 0 || count == 0) return;
+  // Index() grows the slots when they would be more than half full.
+  std::size_t slots = 8;
+  while (slots < 2 * count) slots *= 2;
+  if (slots > slots_.size()) slots_.assign(slots, 0);
 }
 
 void IniSection::Reindex() {

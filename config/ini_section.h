@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -62,6 +63,8 @@ class IniSection {
   bool Index(std::int32_t position);
   // Rebuilds the index after keys moved.
   void Reindex();
+  // Makes room for `count` keys in the list and the index of a new section.
+  void Reserve(std::size_t count);
 
   const char *name_ = nullptr;
   std::vector<IniKey *> keys_;

@@ -180,8 +180,7 @@ bool WriteTextAt(const KeyPlace &at, std::string_view key, std::string_view valu
     values.set_text(at.ini().StoreText(trimmed));
     if (values.raw_text() == nullptr) return false;
   }
-  values.set_integer(LeadingInt(trimmed));
-  values.set_real(LeadingFloat(trimmed));
+  values.set_numbers_from_text();
   return AddNewKey(at, key, values) != nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "config/ini_name_index.h"
 #include "util/text_equal.h"
 
 namespace ordwright {
@@ -14,15 +15,14 @@ namespace {
 
 struct FoldedHash {
   using is_transparent = void;
-  std::size_t operator()(std::string_view text) const {
-    std::size_t hash = 14695981039346656037ull;  // FNV-1a over folded bytes
-    for (char c : text) hash = (hash ^ static_cast<unsigned char>(FoldAscii(c))) * 1099511628211ull;
-    return hash;
-  }
+  std::size_t operator()(std::string_view text) const { return HashFoldedName(nullptr, text); }
 };
 struct FoldedEqual {
   using is_transparent = void;
-  bool operator()(std::string_view a, std::string_view b) const { return TextEqual(a, b); }
+  bool operator()(std::string_view a, std::string_view b) const {
+    // Keys are nearly always spelled as the table spells them.
+    return a.size() == b.size() && (a == b || TextEqual(a, b));
+  }
 };
 using KeySet = std::unordered_set<std::string, FoldedHash, FoldedEqual>;
 
