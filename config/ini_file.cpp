@@ -260,6 +260,8 @@ IniKey *IniFile::AddKeyEntry(std::string_view section_name, const IniKey &entry)
       return nullptr;
     }
     section = NewSection(name);
+    // A document written section by section tends to hold alike sections.
+    if (!sections_.empty()) section->Reserve(sections_.back()->keys_.size());
     section->position_ = SectionCount();
     sections_.push_back(section);
     cursor_ = section->position_;

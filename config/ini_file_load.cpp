@@ -32,14 +32,31 @@ std::string_view TrimLine(char *line, std::size_t length) {
   return {line + begin, end - begin};
 }
 
-// FNV-1a, to recognise a file whose text was loaded already.
+// A hash of the bytes, eight at a time, to recognise a file whose text was
+// loaded already (together with its length).
 std::uint64_t HashBytes(const char *data, std::size_t size) {
   std::uint64_t hash = 14695981039346656037ull;
-  for (std::size_t i = 0; i < size; ++i) {
-    hash ^= static_cast<unsigned char>(data[i]);
-    hash *= 1099511628211ull;
+  auto mix = [&hash](std::uint64_t word) {
+    hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+    hash ^= hash >> 29;
+  };
+  for (; size >= 8; data += 8, size -= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, data, 8);
+    mix(word);
   }
+  std::uint64_t last = 0;
+  std::memcpy(&last, data, size);
+  mix(last);
   return hash;
+}
+
+// Ends the line that starts at `line` at its first CR, LF or NUL, which
+// becomes NUL, and returns its length. The text ends in NUL.
+std::size_t EndLine(char *line) {
+  const std::size_t length = std::strcspn(line, "\r\n");
+  line[length] = '\0';
+  return length;
 }
 
 std::string FoldedName(std::string_view name) {
@@ -125,11 +142,9 @@ bool IniFile::LoadOne(const std::string &name, LoadState &state) {
 
 void IniFile::ParseText(char *text, std::size_t size, const std::string &loading_name,
                         std::vector<std::string> &includes) {
-  // Every line end becomes NUL: each line is then one terminated text, and
-  // CR LF, LF and CR all end lines.
-  for (std::size_t i = 0; i < size; ++i) {
-    if (text[i] == '\r' || text[i] == '\n') text[i] = '\0';
-  }
+  // Each line end becomes NUL as its line is reached: each line is then one
+  // terminated text, and CR LF, LF and CR all end lines (CR LF as a line
+  // and an empty one).
   char *const end = text + size;  // *end is the NUL after the text
   char *line = text;
 
@@ -137,7 +152,7 @@ void IniFile::ParseText(char *text, std::size_t size, const std::string &loading
   std::size_t keys_in_last_section = 0;
 
   while (line < end) {
-    const std::size_t raw_length = std::strlen(line);
+    const std::size_t raw_length = EndLine(line);
     char *const following = next_line(line, raw_length);
     const std::string_view trimmed = TrimLine(line, raw_length);
     if (trimmed.empty()) {
@@ -189,7 +204,7 @@ void IniFile::ParseText(char *text, std::size_t size, const std::string &loading
     section->Reserve(keys_in_last_section);
 
     while (line < end) {
-      const std::size_t key_raw_length = std::strlen(line);
+      const std::size_t key_raw_length = EndLine(line);
       char *const key_following = next_line(line, key_raw_length);
       const std::string_view key_line = TrimLine(line, key_raw_length);
       if (!key_line.empty() && (key_line.front() == '[' || key_line.front() == '#')) break;
