@@ -66,8 +66,8 @@ TEST(BombValues, TransferIntoTheDialog) {
   const BombValues values = LoadBombValues(SampleBomb());
   EXPECT_EQ(values.weapon.typeName, "CBU-87");
   EXPECT_EQ(values.guidanceItem, 1);
-  EXPECT_EQ(values.seekerRangeKm, 3.0f);
-  EXPECT_EQ(values.clusterBomblets, 202);
+  EXPECT_EQ(values.seeker.seekerRangeKm, 3.0f);
+  EXPECT_EQ(values.warhead.clusterBomblets, 202);
   EXPECT_EQ(values.railLaunched, 1);
   EXPECT_EQ(values.finStabilized, 1);
   EXPECT_EQ(values.retarded, 0);
@@ -114,10 +114,10 @@ TEST(BombValues, ClusterValuesOnlyForClusterWarheads) {
     BombData bomb = SampleBomb();
     bomb.munition.WarheadType = c.warhead;
     const BombValues shown = LoadBombValues(bomb);
-    EXPECT_EQ(shown.clusterBomblets, c.kept ? 202 : 0);
+    EXPECT_EQ(shown.warhead.clusterBomblets, c.kept ? 202 : 0);
     BombValues typed = shown;
-    typed.clusterBomblets = 50;
-    typed.clusterDispersion = 2.0f;
+    typed.warhead.clusterBomblets = 50;
+    typed.warhead.clusterDispersion = 2.0f;
     StoreBombValues(typed, bomb);
     EXPECT_EQ(bomb.munition.WarheadType, c.warhead);
     EXPECT_EQ(bomb.munition.ClusterBomblets, c.kept ? 50 : 0);
@@ -163,8 +163,8 @@ TEST(BombValues, RangeIsShownInKilometresAndStoredInMetres) {
   BombData bomb = SampleBomb();
   bomb.munition.SeekerRange = 12000.0f;
   BombValues values = LoadBombValues(bomb);
-  EXPECT_EQ(values.seekerRangeKm, 12.0f);
-  values.seekerRangeKm = 2.5f;
+  EXPECT_EQ(values.seeker.seekerRangeKm, 12.0f);
+  values.seeker.seekerRangeKm = 2.5f;
   StoreBombValues(values, bomb);
   EXPECT_EQ(bomb.munition.SeekerRange, 2500.0f);
 }

@@ -35,10 +35,10 @@ std::unique_ptr<EditDialog> SampleBombDialog() {
   values.weapon.mass = 894.0f;
   values.weapon.diameter = 0.457f;
   values.weapon.length = 3.84f;
-  values.warheadItem = 13;
-  values.clusterBomblets = 247;
+  values.warhead.item = 13;
+  values.warhead.clusterBomblets = 247;
   values.guidanceItem = 3;
-  values.seekerRangeKm = 12.0f;
+  values.seeker.seekerRangeKm = 12.0f;
   values.attachment.checked[0] = values.attachment.checked[2] = 1;
   values.mission.nationName = "USA";
   values.mission.startYear = 1970;
@@ -55,7 +55,7 @@ std::unique_ptr<EditDialog> SampleMissileDialog() {
   values.weapon.fullName = "AIM-9L Sidewinder";
   values.weapon.mass = 85.3f;
   values.guidanceItem = 12;  // the longest guidance text
-  values.warheadItem = 12;   // the longest warhead text
+  values.warhead.item = 12;   // the longest warhead text
   values.targetAspectItem = 1;
   values.frequencyCoverageItem = 3;
   values.sustainer = 1;

@@ -58,7 +58,7 @@ BombValues SampleValues() {
 
 TEST_F(EditDialogTest, OpeningShowsValuesFocusesTypeAndSelectsComboItems) {
   BombValues values = SampleValues();
-  values.seekerRangeKm = 1234567.0f;
+  values.seeker.seekerRangeKm = 1234567.0f;
   values.mission.exportAvailabilityItem = 7;  // beyond the list
   values.railLaunched = 5;                    // not a check value
   open(values);
@@ -94,7 +94,7 @@ TEST_F(EditDialogTest, OkReadsEveryBoxAndCloses) {
   EXPECT_EQ(values.weapon.typeName, "GBU-12");
   EXPECT_EQ(values.weapon.mass, 0.001f);
   EXPECT_EQ(values.mission.startYear, 1999);
-  EXPECT_EQ(values.seekerRangeKm, 2.5f);
+  EXPECT_EQ(values.seeker.seekerRangeKm, 2.5f);
   EXPECT_EQ(values.streamlined, 1);
   EXPECT_EQ(values.mission.availabilityItem, 3);
 }

@@ -170,7 +170,7 @@ TEST(MissileValues, RangesAndFlagsOnTheWayBack) {
   missile.header.weapon_flags |= weapon_flags::kRetarded | weapon_flags::kShowRockets;
   MissileValues values = LoadMissileValues(missile);
   values.minLaunchRangeKm = 0.5f;
-  values.seekerRangeKm = 2.5f;
+  values.seeker.seekerRangeKm = 2.5f;
   values.rocketPod = 1;
   values.spinStabilized = 1;
   values.streamlined = 1;
@@ -202,11 +202,11 @@ TEST(MissileValues, ClusterValuesOnlyForClusterWarheads) {
   missile.munition.WarheadType = 14;
   missile.munition.ClusterBomblets = 30;
   MissileValues values = LoadMissileValues(missile);
-  EXPECT_EQ(values.clusterBomblets, 0);
-  values.clusterBomblets = 12;
+  EXPECT_EQ(values.warhead.clusterBomblets, 0);
+  values.warhead.clusterBomblets = 12;
   StoreMissileValues(values, missile);
   EXPECT_EQ(missile.munition.ClusterBomblets, 0);
-  values.warheadItem = 9;
+  values.warhead.item = 9;
   StoreMissileValues(values, missile);
   EXPECT_EQ(missile.munition.ClusterBomblets, 12);
 }

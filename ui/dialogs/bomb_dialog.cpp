@@ -12,10 +12,9 @@ using namespace bomb_ids;
 
 inline constexpr std::array<std::string_view, 5> kGuidanceItems = {"None", "Laser Guided", "TV Homing",
                                                                    "IIR Homing", "GPS Homing"};
-inline constexpr std::array<std::string_view, 4> kTrackingGateItems = {"None", "Crosshair", "Four Corners",
-                                                                       "Double Lines"};
-inline constexpr std::array<std::string_view, 3> kGimbleAngleItems = {"None", "Pointing Cross",
-                                                                      "Nose Index Marker"};
+inline constexpr WarheadIds kWarheadIds{kWarheadType,     kExplosives,      kFusingDistance,
+                                       kEffectClassName, kClusterBomblets, kClusterDispersion};
+inline constexpr DisplayIds kDisplayIds{kTrackingGateDisplay, kGimbleAngleDisplay, kBypassTvFilter};
 
 }  // namespace
 
@@ -27,27 +26,21 @@ BombDialog::BombDialog(QWidget *parent) : EditDialog(kBombDialogTemplate, Weapon
   bindCheck(kFinStabilized, values_.finStabilized);
   bindCheck(kStreamlined, values_.streamlined);
 
-  bindCombo(kWarheadType, values_.warheadItem, kWarheadTypeTexts);
-  bindNumber(kExplosives, values_.explosives);
-  bindNumber(kFusingDistance, values_.fusingDistance);
-  bindText(kEffectClassName, values_.effectClassName);
-  bindInteger(kClusterBomblets, values_.clusterBomblets);
-  bindNumber(kClusterDispersion, values_.clusterDispersion);
+  bindWarhead(values_.warhead, kWarheadIds);
 
+  // The seeker boxes in the order of the Bomb dialog's layout.
   bindCombo(kGuidanceType, values_.guidanceItem, kGuidanceItems);
-  bindInteger(kAccuracy, values_.accuracy);
-  bindNumber(kMaxTurnRate, values_.maxTurnRate);
-  bindNumber(kMaxLaunchG, values_.maxLaunchG);
-  bindNumber(kSeekerFov, values_.seekerFov);
-  bindInteger(kLaunchReliability, values_.launchReliability);
-  bindNumber(kSeekerGimbleLimit, values_.seekerGimbleLimit);
-  bindInteger(kLockonChance, values_.lockonChance);
-  bindNumber(kSeekerTrackRate, values_.seekerTrackRate);
-  bindNumber(kArmingTime, values_.armingTime);
-  bindNumber(kSeekerRange, values_.seekerRangeKm);
-  bindCombo(kTrackingGateDisplay, values_.display.trackingGateItem, kTrackingGateItems);
-  bindCombo(kGimbleAngleDisplay, values_.display.gimbleAngleItem, kGimbleAngleItems);
-  bindCheck(kBypassTvFilter, values_.display.bypassTvFilter);
+  bindInteger(kAccuracy, values_.seeker.accuracy);
+  bindNumber(kMaxTurnRate, values_.seeker.maxTurnRate);
+  bindNumber(kMaxLaunchG, values_.seeker.maxLaunchG);
+  bindNumber(kSeekerFov, values_.seeker.seekerFov);
+  bindInteger(kLaunchReliability, values_.seeker.launchReliability);
+  bindNumber(kSeekerGimbleLimit, values_.seeker.seekerGimbleLimit);
+  bindInteger(kLockonChance, values_.seeker.lockonChance);
+  bindNumber(kSeekerTrackRate, values_.seeker.seekerTrackRate);
+  bindNumber(kArmingTime, values_.seeker.armingTime);
+  bindNumber(kSeekerRange, values_.seeker.seekerRangeKm);
+  bindDisplay(values_.display, kDisplayIds);
 
   bindReleaseAnimation(values_.releaseAnimation);
   bindAttachment(values_.attachment, kBombAttachmentIds);
@@ -57,7 +50,7 @@ BombDialog::BombDialog(QWidget *parent) : EditDialog(kBombDialogTemplate, Weapon
     applyGuidanceRule(item);
     applyDisplayRule(item);
   });
-  onComboSelected(kWarheadType, [this](int item) { applyClusterRule(item); });
+  onComboSelected(kWarheadType, [this](int item) { enableClusterBoxes(kWarheadIds, item); });
   onCheckClicked(kRetarded, [this] { applyDragRule(); });
   onCheckClicked(kBombMissionIds.exported, [this] { applyExportRule(); });
 }
@@ -66,7 +59,7 @@ void BombDialog::applyOpeningRules() {
   const int guidance = comboSelection(kGuidanceType);
   applyGuidanceRule(guidance);
   applyDisplayRule(guidance);
-  applyClusterRule(comboSelection(kWarheadType));
+  enableClusterBoxes(kWarheadIds, comboSelection(kWarheadType));
   applyDragRule();
   applyExportRule();
 }
@@ -80,14 +73,8 @@ void BombDialog::applyGuidanceRule(int item) {
 }
 
 void BombDialog::applyDisplayRule(int item) {
-  const bool enable = item == 2 || item == 3;  // TV Homing, IIR Homing
-  for (const int id : {kTrackingGateDisplay, kGimbleAngleDisplay, kBypassTvFilter}) enableControl(id, enable);
-}
-
-void BombDialog::applyClusterRule(int item) {
-  const bool enable = IsClusterWarhead(item);
-  enableControl(kClusterBomblets, enable);
-  enableControl(kClusterDispersion, enable);
+  // The Bomb list's own items for TV Homing and IIR Homing, not the guidance codes.
+  enableDisplayBoxes(kDisplayIds, item == 2 || item == 3);
 }
 
 void BombDialog::applyDragRule() { enableControl(kDragAreaMultiplier, values_.retarded != 0); }

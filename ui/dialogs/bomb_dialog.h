@@ -25,7 +25,6 @@ class BombDialog final : public EditDialog {
  private:
   void applyGuidanceRule(int item);
   void applyDisplayRule(int item);
-  void applyClusterRule(int item);
   void applyDragRule();
   void applyExportRule();
 

@@ -41,26 +41,9 @@ BombValues LoadBombValues(const BombData &bomb) {
         header.drag_area != 0.0f ? header.effective_drag_area / header.drag_area : kDefaultDragAreaMultiplier;
   }
 
-  values.warheadItem = munition.WarheadType;
-  values.explosives = munition.Explosives;
-  values.fusingDistance = munition.FusingDistance;
-  values.effectClassName = TextOf(header.EffectClassName);
-  if (IsClusterWarhead(munition.WarheadType)) {
-    values.clusterBomblets = munition.ClusterBomblets;
-    values.clusterDispersion = munition.ClusterDispersion;
-  }
-
+  values.warhead = LoadWarhead(header, munition);
   values.guidanceItem = BombGuidanceItem(munition.GuidanceType);
-  values.accuracy = munition.Accuracy;
-  values.maxTurnRate = munition.MaxTurnRate;
-  values.maxLaunchG = munition.MaxLaunchG;
-  values.lockonChance = munition.LockonChance;
-  values.launchReliability = munition.LaunchReliability;
-  values.armingTime = munition.ArmingTime;
-  values.seekerFov = munition.SeekerFOV;
-  values.seekerGimbleLimit = munition.SeekerGimbleLimit;
-  values.seekerTrackRate = munition.SeekerTrackRate;
-  values.seekerRangeKm = MetresToKilometres(munition.SeekerRange);
+  values.seeker = LoadSeeker(munition);
   values.display = LoadDisplay(munition);
   return values;
 }
@@ -85,25 +68,10 @@ void StoreBombValues(const BombValues &values, BombData &bomb) {
   if (values.finStabilized) header.weapon_flags |= weapon_flags::kFinStabilized;
   if (values.streamlined) header.weapon_flags |= weapon_flags::kStreamlined;
 
-  munition.WarheadType = values.warheadItem;
-  munition.Explosives = values.explosives;
-  munition.FusingDistance = values.fusingDistance;
-  const bool cluster = IsClusterWarhead(values.warheadItem);
-  munition.ClusterBomblets = cluster ? values.clusterBomblets : 0;
-  munition.ClusterDispersion = cluster ? values.clusterDispersion : 0.0f;
-  SetText(header.EffectClassName, values.effectClassName);
-
+  StoreWarhead(values.warhead, header, munition);
+  // The display bits follow the guidance just stored.
   munition.GuidanceType = BombGuidanceCode(values.guidanceItem);
-  munition.Accuracy = LowBits16(values.accuracy);
-  munition.MaxTurnRate = values.maxTurnRate;
-  munition.MaxLaunchG = values.maxLaunchG;
-  munition.LockonChance = LowBits16(values.lockonChance);
-  munition.LaunchReliability = LowBits16(values.launchReliability);
-  munition.ArmingTime = values.armingTime;
-  munition.SeekerFOV = values.seekerFov;
-  munition.SeekerTrackRate = values.seekerTrackRate;
-  munition.SeekerGimbleLimit = values.seekerGimbleLimit;
-  munition.SeekerRange = KilometresToMetres(values.seekerRangeKm);
+  StoreSeeker(values.seeker, munition);
   StoreDisplay(values.display, munition);
 
   FinalizeBomb(bomb);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/dialogs/munition_values.h"
 #include "ui/dialogs/shared_values.h"
 #include "weapons/weapon_record.h"
 
@@ -19,24 +20,10 @@ struct BombValues {
   std::int32_t finStabilized = 0;
   std::int32_t streamlined = 0;
 
-  std::int32_t warheadItem = 0;  // = WarheadType
-  float explosives = 0.0f;
-  float fusingDistance = 0.0f;
-  std::string effectClassName;
-  std::int32_t clusterBomblets = 0;
-  float clusterDispersion = 0.0f;
+  WarheadValues warhead;
 
   std::int32_t guidanceItem = 0;  // index into kBombGuidanceTypes
-  std::int32_t accuracy = 0;
-  float maxTurnRate = 0.0f;
-  float maxLaunchG = 0.0f;
-  float seekerFov = 0.0f;
-  std::int32_t launchReliability = 0;
-  float seekerGimbleLimit = 0.0f;
-  std::int32_t lockonChance = 0;
-  float seekerTrackRate = 0.0f;
-  float armingTime = 0.0f;
-  float seekerRangeKm = 0.0f;
+  SeekerValues seeker;
   DisplayValues display;
 
   ReleaseAnimationValues releaseAnimation;

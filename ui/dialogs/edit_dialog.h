@@ -25,6 +25,7 @@
 #include <QDialog>
 
 #include "ui/dialog_template.h"
+#include "ui/dialogs/munition_values.h"
 #include "ui/dialogs/shared_values.h"
 #include "ui/resources/dialog_groups.h"
 #include "weapons/weapon_enums.h"
@@ -89,11 +90,16 @@ class EditDialog : public QDialog {
   void bindMissionData(MissionDataValues &values, const MissionDataIds &ids);
   void bindAttachment(AttachmentValues &values, const AttachmentIds &ids);
   void bindReleaseAnimation(ReleaseAnimationValues &values);
+  void bindWarhead(WarheadValues &values, const WarheadIds &ids);
+  void bindDisplay(DisplayValues &values, const DisplayIds &ids);
   // Export Start, Export End and Export Availability.
   void enableExportBoxes(const MissionDataIds &ids, bool enable);
   // The Mission Data boxes up to and including "Exported" (not the export boxes).
   void enableMissionBoxes(const MissionDataIds &ids, bool enable);
   void enableAttachmentBoxes(const AttachmentIds &ids, bool enable);
+  // Bomblets and dispersion, enabled only for a cluster warhead item.
+  void enableClusterBoxes(const WarheadIds &ids, int warheadItem);
+  void enableDisplayBoxes(const DisplayIds &ids, bool enable);
 
   // Runs `rule` after a click on check box `id`, once the boxes were read (whether or
   // not they all read).

@@ -14,10 +14,9 @@ inline constexpr std::array<std::string_view, 5> kFrequencyCoverageItems = {
     "Low Freq.", "Mid Freq.", "High Freq.", "Very High Freq.", "Microwave Freq."};
 inline constexpr std::array<std::string_view, 3> kTargetAspectItems = {"Rear 60 Aspect", "Rear 180 Aspect",
                                                                        "All Aspect"};
-inline constexpr std::array<std::string_view, 4> kTrackingGateItems = {"None", "Crosshair", "Four Corners",
-                                                                       "Double Lines"};
-inline constexpr std::array<std::string_view, 3> kGimbleAngleItems = {"None", "Pointing Cross",
-                                                                      "Nose Index Marker"};
+inline constexpr WarheadIds kWarheadIds{kWarheadType,     kExplosives,      kFusingDistance,
+                                       kEffectClassName, kClusterBomblets, kClusterDispersion};
+inline constexpr DisplayIds kDisplayIds{kTrackingGateDisplay, kGimbleAngleDisplay, kBypassTvFilter};
 
 // The capability check boxes, in the order of kMissileCapabilityBits.
 inline constexpr std::array<int, 10> kCapabilityIds = {
@@ -38,18 +37,19 @@ MissileDialog::MissileDialog(QWidget *parent)
   bindCheck(kStreamlined, values_.streamlined);
 
   bindCombo(kGuidanceType, values_.guidanceItem, kGuidanceTypeTexts);
-  bindInteger(kAccuracy, values_.accuracy);
-  bindNumber(kMaxLaunchG, values_.maxLaunchG);
-  bindInteger(kLaunchReliability, values_.launchReliability);
-  bindInteger(kLockonChance, values_.lockonChance);
-  bindNumber(kArmingTime, values_.armingTime);
+  // The seeker boxes in the order of the Missile dialog's layout.
+  bindInteger(kAccuracy, values_.seeker.accuracy);
+  bindNumber(kMaxLaunchG, values_.seeker.maxLaunchG);
+  bindInteger(kLaunchReliability, values_.seeker.launchReliability);
+  bindInteger(kLockonChance, values_.seeker.lockonChance);
+  bindNumber(kArmingTime, values_.seeker.armingTime);
   bindNumber(kNoiseRejection, values_.noiseRejection);
   bindNumber(kCounterCountermeasure, values_.counterCountermeasure);
-  bindNumber(kMaxTurnRate, values_.maxTurnRate);
-  bindNumber(kSeekerFov, values_.seekerFov);
-  bindNumber(kSeekerGimbleLimit, values_.seekerGimbleLimit);
-  bindNumber(kSeekerTrackRate, values_.seekerTrackRate);
-  bindNumber(kSeekerRange, values_.seekerRangeKm);
+  bindNumber(kMaxTurnRate, values_.seeker.maxTurnRate);
+  bindNumber(kSeekerFov, values_.seeker.seekerFov);
+  bindNumber(kSeekerGimbleLimit, values_.seeker.seekerGimbleLimit);
+  bindNumber(kSeekerTrackRate, values_.seeker.seekerTrackRate);
+  bindNumber(kSeekerRange, values_.seeker.seekerRangeKm);
   bindNumber(kMinLaunchRange, values_.minLaunchRangeKm);
   bindNumber(kMaxLaunchRange, values_.maxLaunchRangeKm);
   bindNumber(kDuration, values_.duration);
@@ -57,16 +57,9 @@ MissileDialog::MissileDialog(QWidget *parent)
     bindCheck(kCapabilityIds[i], values_.capabilities[i]);
   bindCombo(kFrequencyCoverage, values_.frequencyCoverageItem, kFrequencyCoverageItems);
   bindCombo(kTargetAspect, values_.targetAspectItem, kTargetAspectItems);
-  bindCombo(kTrackingGateDisplay, values_.display.trackingGateItem, kTrackingGateItems);
-  bindCombo(kGimbleAngleDisplay, values_.display.gimbleAngleItem, kGimbleAngleItems);
-  bindCheck(kBypassTvFilter, values_.display.bypassTvFilter);
+  bindDisplay(values_.display, kDisplayIds);
 
-  bindCombo(kWarheadType, values_.warheadItem, kWarheadTypeTexts);
-  bindNumber(kExplosives, values_.explosives);
-  bindNumber(kFusingDistance, values_.fusingDistance);
-  bindText(kEffectClassName, values_.effectClassName);
-  bindInteger(kClusterBomblets, values_.clusterBomblets);
-  bindNumber(kClusterDispersion, values_.clusterDispersion);
+  bindWarhead(values_.warhead, kWarheadIds);
 
   bindNumber(kBoosterStart, values_.boosterStart);
   bindNumber(kBoosterDuration, values_.boosterDuration);
@@ -96,7 +89,7 @@ MissileDialog::MissileDialog(QWidget *parent)
     applyGuidanceRules(item);
     applyDisplayRule(item);
   });
-  onComboSelected(kWarheadType, [this](int item) { applyClusterRule(item); });
+  onComboSelected(kWarheadType, [this](int item) { enableClusterBoxes(kWarheadIds, item); });
   onCheckClicked(kSustainer, [this] { applySustainerRule(); });
   onCheckClicked(kRocketPod, [this] {
     applyRocketPodRule();
@@ -112,7 +105,7 @@ void MissileDialog::applyOpeningRules() {
   applyGuidanceRules(guidance);
   applySustainerRule();
   applyExportRule();
-  applyClusterRule(comboSelection(kWarheadType));
+  enableClusterBoxes(kWarheadIds, comboSelection(kWarheadType));
   applyDisplayRule(guidance);
 }
 
@@ -139,16 +132,7 @@ void MissileDialog::applyGuidanceRules(int item) {
   enableControl(kTargetAspect, item == ToCode(GuidanceType::kHeatSeeking));
 }
 
-void MissileDialog::applyDisplayRule(int item) {
-  const bool enable = UsesDisplaySettings(item);
-  for (const int id : {kTrackingGateDisplay, kGimbleAngleDisplay, kBypassTvFilter}) enableControl(id, enable);
-}
-
-void MissileDialog::applyClusterRule(int item) {
-  const bool enable = IsClusterWarhead(item);
-  enableControl(kClusterBomblets, enable);
-  enableControl(kClusterDispersion, enable);
-}
+void MissileDialog::applyDisplayRule(int item) { enableDisplayBoxes(kDisplayIds, UsesDisplaySettings(item)); }
 
 void MissileDialog::applySustainerRule() {
   const bool enable = values_.sustainer != 0;

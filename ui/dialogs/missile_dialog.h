@@ -27,7 +27,6 @@ class MissileDialog final : public EditDialog {
   void applyExportRule();
   void applyGuidanceRules(int item);  // guidance, frequency and aspect
   void applyDisplayRule(int item);
-  void applyClusterRule(int item);
   void applySustainerRule();
 
   MissileValues values_;

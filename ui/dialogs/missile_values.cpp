@@ -48,29 +48,12 @@ MissileValues LoadMissileValues(const MissileData &missile) {
   values.streamlined = (flags & weapon_flags::kStreamlined) != 0;
   values.releaseDelay = header.ReleaseDelay;
 
-  values.warheadItem = munition.WarheadType;
-  values.explosives = munition.Explosives;
-  values.fusingDistance = munition.FusingDistance;
-  values.effectClassName = TextOf(header.EffectClassName);
-  if (IsClusterWarhead(munition.WarheadType)) {
-    values.clusterBomblets = munition.ClusterBomblets;
-    values.clusterDispersion = munition.ClusterDispersion;
-  }
-
+  values.warhead = LoadWarhead(header, munition);
   values.guidanceItem = munition.GuidanceType;
-  values.accuracy = munition.Accuracy;
-  values.maxTurnRate = munition.MaxTurnRate;
-  values.maxLaunchG = munition.MaxLaunchG;
-  values.lockonChance = munition.LockonChance;
-  values.launchReliability = munition.LaunchReliability;
-  values.armingTime = munition.ArmingTime;
-  values.seekerFov = munition.SeekerFOV;
-  values.seekerGimbleLimit = munition.SeekerGimbleLimit;
-  values.seekerTrackRate = munition.SeekerTrackRate;
+  values.seeker = LoadSeeker(munition);
   values.duration = missile.Duration;
   values.counterCountermeasure = missile.CounterCountermeasure;
   values.noiseRejection = missile.NoiseRejection;
-  values.seekerRangeKm = MetresToKilometres(munition.SeekerRange);
   values.minLaunchRangeKm = MetresToKilometres(missile.MinLaunchRange);
   values.maxLaunchRangeKm = MetresToKilometres(missile.MaxLaunchRange);
 
@@ -121,25 +104,9 @@ void StoreMissileValues(const MissileValues &values, MissileData &missile) {
   if (values.streamlined) header.weapon_flags |= weapon_flags::kStreamlined;
   if (values.hasGrowl) header.weapon_flags |= weapon_flags::kHasGrowl;
 
-  munition.WarheadType = values.warheadItem;
-  munition.Explosives = values.explosives;
-  munition.FusingDistance = values.fusingDistance;
-  const bool cluster = IsClusterWarhead(values.warheadItem);
-  munition.ClusterBomblets = cluster ? values.clusterBomblets : 0;
-  munition.ClusterDispersion = cluster ? values.clusterDispersion : 0.0f;
-  SetText(header.EffectClassName, values.effectClassName);
-
+  StoreWarhead(values.warhead, header, munition);
   munition.GuidanceType = LowBits16(values.guidanceItem);
-  munition.Accuracy = LowBits16(values.accuracy);
-  munition.MaxTurnRate = values.maxTurnRate;
-  munition.MaxLaunchG = values.maxLaunchG;
-  munition.LaunchReliability = LowBits16(values.launchReliability);
-  munition.LockonChance = LowBits16(values.lockonChance);
-  munition.ArmingTime = values.armingTime;
-  munition.SeekerFOV = values.seekerFov;
-  munition.SeekerGimbleLimit = values.seekerGimbleLimit;
-  munition.SeekerTrackRate = values.seekerTrackRate;
-  munition.SeekerRange = KilometresToMetres(values.seekerRangeKm);
+  StoreSeeker(values.seeker, munition);
   missile.MinLaunchRange = KilometresToMetres(values.minLaunchRangeKm);
   missile.MaxLaunchRange = KilometresToMetres(values.maxLaunchRangeKm);
   missile.Duration = values.duration;

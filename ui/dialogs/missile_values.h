@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/dialogs/munition_values.h"
 #include "ui/dialogs/shared_values.h"
 #include "weapons/weapon_record.h"
 
@@ -38,18 +39,9 @@ struct MissileValues {
   std::int32_t streamlined = 0;
 
   std::int32_t guidanceItem = 0;  // = GuidanceType
-  std::int32_t accuracy = 0;
-  float maxLaunchG = 0.0f;
-  std::int32_t launchReliability = 0;
-  std::int32_t lockonChance = 0;
-  float armingTime = 0.0f;
+  SeekerValues seeker;
   float noiseRejection = 0.0f;
   float counterCountermeasure = 0.0f;
-  float maxTurnRate = 0.0f;
-  float seekerFov = 0.0f;
-  float seekerGimbleLimit = 0.0f;
-  float seekerTrackRate = 0.0f;
-  float seekerRangeKm = 0.0f;
   float minLaunchRangeKm = 0.0f;
   float maxLaunchRangeKm = 0.0f;
   float duration = 0.0f;
@@ -58,12 +50,7 @@ struct MissileValues {
   std::array<std::int32_t, kMissileCapabilityBits.size()> capabilities{};
   DisplayValues display;
 
-  std::int32_t warheadItem = 0;  // = WarheadType
-  float explosives = 0.0f;
-  float fusingDistance = 0.0f;
-  std::string effectClassName;
-  std::int32_t clusterBomblets = 0;
-  float clusterDispersion = 0.0f;
+  WarheadValues warhead;
 
   float boosterStart = 0.0f;
   float boosterDuration = 0.0f;

@@ -3,7 +3,18 @@
 
 #include "ui/dialogs/edit_dialog.h"
 
+#include <array>
+
 namespace ordwright {
+
+namespace {
+
+inline constexpr std::array<std::string_view, 4> kTrackingGateItems = {"None", "Crosshair", "Four Corners",
+                                                                       "Double Lines"};
+inline constexpr std::array<std::string_view, 3> kGimbleAngleItems = {"None", "Pointing Cross",
+                                                                      "Nose Index Marker"};
+
+}  // namespace
 
 void EditDialog::bindWeaponData(WeaponDataValues &values) {
   bindText(kTypeNameId, values.typeName);
@@ -39,6 +50,21 @@ void EditDialog::bindReleaseAnimation(ReleaseAnimationValues &values) {
   bindNumber(kReleaseAnimationDelayId, values.delay);
 }
 
+void EditDialog::bindWarhead(WarheadValues &values, const WarheadIds &ids) {
+  bindCombo(ids.type, values.item, kWarheadTypeTexts);
+  bindNumber(ids.explosives, values.explosives);
+  bindNumber(ids.fusingDistance, values.fusingDistance);
+  bindText(ids.effectClassName, values.effectClassName);
+  bindInteger(ids.clusterBomblets, values.clusterBomblets);
+  bindNumber(ids.clusterDispersion, values.clusterDispersion);
+}
+
+void EditDialog::bindDisplay(DisplayValues &values, const DisplayIds &ids) {
+  bindCombo(ids.trackingGate, values.trackingGateItem, kTrackingGateItems);
+  bindCombo(ids.gimbleAngle, values.gimbleAngleItem, kGimbleAngleItems);
+  bindCheck(ids.bypassTvFilter, values.bypassTvFilter);
+}
+
 void EditDialog::enableExportBoxes(const MissionDataIds &ids, bool enable) {
   enableControl(ids.exportStart, enable);
   enableControl(ids.exportEnd, enable);
@@ -54,6 +80,16 @@ void EditDialog::enableMissionBoxes(const MissionDataIds &ids, bool enable) {
 
 void EditDialog::enableAttachmentBoxes(const AttachmentIds &ids, bool enable) {
   for (const int id : ids) enableControl(id, enable);
+}
+
+void EditDialog::enableClusterBoxes(const WarheadIds &ids, int warheadItem) {
+  const bool enable = IsClusterWarhead(warheadItem);
+  enableControl(ids.clusterBomblets, enable);
+  enableControl(ids.clusterDispersion, enable);
+}
+
+void EditDialog::enableDisplayBoxes(const DisplayIds &ids, bool enable) {
+  for (const int id : {ids.trackingGate, ids.gimbleAngle, ids.bypassTvFilter}) enableControl(id, enable);
 }
 
 }  // namespace ordwright

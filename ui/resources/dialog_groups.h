@@ -51,6 +51,21 @@ inline constexpr MissionDataIds kGunPodMissionIds{1116, 1120, 1117, 1119, 1129};
 inline constexpr MissionDataIds kMiscStoreMissionIds{1116, 1120, 1117, 1119, 1224};
 inline constexpr MissionDataIds kWeaponsRackMissionIds{1212, 1214, 1211, 1213, 1215};
 
+// Warhead group and display settings (Bomb and Missile), whose ids differ per dialog.
+struct WarheadIds {
+  int type;
+  int explosives;
+  int fusingDistance;
+  int effectClassName;
+  int clusterBomblets;
+  int clusterDispersion;
+};
+struct DisplayIds {
+  int trackingGate;
+  int gimbleAngle;
+  int bypassTvFilter;
+};
+
 // Attachment Type group: the check box id of each nation, indexed by its bit in
 // `AttachmentType` (the order of kNations).
 using AttachmentIds = std::array<int, 19>;
