@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/ui/edit_dialog_test_support.h"
 #include "ui/resources/bomb_dialog_template.h"
 #include "ui/resources/dialog_groups.h"
 #include "ui/scripted_ui_services.h"
@@ -13,32 +14,15 @@ namespace ordwright {
 namespace {
 
 using namespace bomb_ids;
+using testing::Click;
+using testing::Enabled;
+using testing::Pick;
 
 constexpr int kGuidanceRuleIds[] = {kAccuracy,  kMaxLaunchG,      kLaunchReliability, kMaxTurnRate,
                                     kSeekerFov, kSeekerTrackRate, kSeekerRange,       kArmingTime};
 constexpr int kDisplayRuleIds[] = {kTrackingGateDisplay, kGimbleAngleDisplay, kBypassTvFilter};
 
-// No test may open a real message box.
-class BombDialogTest : public ::testing::Test {
- protected:
-  ScriptedUiServices ui;
-  ScopedUiServices installed{ui};
-};
-
-bool Enabled(const EditDialog &dialog, int id) { return dialog.control(id)->isEnabled(); }
-
-// Clicks a check box on its indicator.
-void Click(EditDialog &dialog, int id) {
-  QWidget *check = dialog.control(id);
-  QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
-}
-
-// The user picks `item` in combo box `id`.
-void Pick(EditDialog &dialog, int id, int item) {
-  auto *combo = qobject_cast<QComboBox *>(dialog.control(id));
-  combo->setCurrentIndex(item);
-  emit combo->activated(item);
-}
+class BombDialogTest : public testing::ScriptedUiTest {};
 
 TEST_F(BombDialogTest, HasTheTemplatesCaptionAndSize) {
   BombDialog dialog;
@@ -79,7 +63,7 @@ TEST_F(BombDialogTest, GuidanceAndDisplayRulesFollowTheGuidanceItem) {
 TEST_F(BombDialogTest, ClusterDragAndExportRules) {
   BombDialog dialog;
   BombValues values = NewBombValues();
-  values.warheadItem = 13;
+  values.warhead.item = 13;
   values.retarded = 1;
   dialog.setValues(values);
   dialog.show();

@@ -15,17 +15,15 @@ namespace {
 using testing::ListNames;
 using testing::MakeWeapon;
 using testing::RowNames;
-using testing::ScopedTemporaryFolder;
-using testing::ScriptedWeaponDialogs;
 using testing::WriteFileBytes;
 
 constexpr std::string_view kTwoWeapons =
     "[WeaponData001]\r\nTypeName=GP250\r\nWeaponDataType=0\r\nMass=241\r\n\r\n"
     "[WeaponData002]\r\nTypeName=AAM-9\r\nWeaponDataType=1\r\nMass=86\r\n\r\n";
 
-class DocumentCommandsTest : public ::testing::Test {
+class DocumentCommandsTest : public testing::EditorFolderTest {
  protected:
-  DocumentCommandsTest() : installed_(ui_) { editor_.prompt.Setup(nullptr, "Ordwright"); }
+  DocumentCommandsTest() { editor_.prompt.Setup(nullptr, "Ordwright"); }
 
   // An untitled document holding one changed weapon.
   void MakeChanged() {
@@ -37,12 +35,6 @@ class DocumentCommandsTest : public ::testing::Test {
     editor_.document.title = std::filesystem::path(path).filename().string();
     editor_.document.named = true;
   }
-
-  ScopedTemporaryFolder folder_;
-  ScriptedUiServices ui_;
-  ScopedUiServices installed_;
-  ScriptedWeaponDialogs dialogs_;
-  EditorState editor_{dialogs_};
 };
 
 TEST_F(DocumentCommandsTest, SaveOnAnUntitledDocumentRunsSaveAs) {

@@ -23,6 +23,7 @@
 
 #include "ui/dialogs/edit_dialog.h"
 #include "ui/resources/dialog_groups.h"
+#include "ui/scripted_ui_services.h"
 
 namespace ordwright::testing {
 
@@ -34,6 +35,23 @@ inline void WhenDialogOpens(std::function<void(EditDialog &)> act) {
     ASSERT_NE(dialog, nullptr);
     act(*dialog);
   });
+}
+
+// Base of the dialog tests: scripted UI services are installed, so no test opens a
+// real message box.
+class ScriptedUiTest : public ::testing::Test {
+ protected:
+  ScriptedUiServices ui;
+  ScopedUiServices installed{ui};
+};
+
+inline bool Enabled(const EditDialog &dialog, int id) { return dialog.control(id)->isEnabled(); }
+
+// The user picks `item` in combo box `id`.
+inline void Pick(EditDialog &dialog, int id, int item) {
+  auto *combo = qobject_cast<QComboBox *>(dialog.control(id));
+  combo->setCurrentIndex(item);
+  emit combo->activated(item);
 }
 
 inline QLineEdit *Box(const EditDialog &dialog, int id) {

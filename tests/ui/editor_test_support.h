@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include <gtest/gtest.h>
+
 #include "ui/editor_state.h"
 #include "ui/scripted_ui_services.h"
 #include "weapons/weapon_record.h"
@@ -65,6 +67,19 @@ class ScopedTemporaryFolder {
  private:
   QTemporaryDir folder_;
   QString previous_;
+};
+
+// Base of the tests that drive an editor: a fresh working folder, scripted UI services
+// and dialogs, and an editor on them.
+class EditorFolderTest : public ::testing::Test {
+ protected:
+  EditorFolderTest() : installed_(ui_) {}
+
+  ScopedTemporaryFolder folder_;
+  ScriptedUiServices ui_;
+  ScopedUiServices installed_;
+  ScriptedWeaponDialogs dialogs_;
+  EditorState editor_{dialogs_};
 };
 
 inline std::string ReadFileBytes(const std::string &path) {

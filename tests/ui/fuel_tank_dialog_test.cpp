@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/ui/edit_dialog_test_support.h"
 #include <algorithm>
 
 #include "edit_dialog_test_support.h"
@@ -95,12 +96,9 @@ TEST(FuelTankValues, StoreClearsTheFlagsAndLeavesMissionDataAndNations) {
   EXPECT_EQ(TextOf(tank.header.NationName), "USA");
 }
 
-class FuelTankDialogTest : public ::testing::Test {
+class FuelTankDialogTest : public testing::ScriptedUiTest {
  protected:
   void SetUp() override { ResetRememberedDialogPlacements(); }
-
-  ScriptedUiServices ui;
-  ScopedUiServices installed{ui};
 };
 
 TEST_F(FuelTankDialogTest, RightModelNameFollowsAsymmetrical) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/ui/edit_dialog_test_support.h"
 #include <algorithm>
 
 #include "edit_dialog_test_support.h"
@@ -95,12 +96,9 @@ TEST(GunPodValues, UncheckedEjectShowsZerosAndKeepsTheStoredEjection) {
   EXPECT_TRUE(SameVec(pod.EjectVelocity, kStoredEjectVelocity));
 }
 
-class GunPodDialogTest : public ::testing::Test {
+class GunPodDialogTest : public testing::ScriptedUiTest {
  protected:
   void SetUp() override { ResetRememberedDialogPlacements(); }
-
-  ScriptedUiServices ui;
-  ScopedUiServices installed{ui};
 };
 
 TEST_F(GunPodDialogTest, CheckingEjectShellsStoresTheTypedEjectionAndUncheckingKeepsIt) {

@@ -13,8 +13,6 @@ namespace {
 using testing::ListNames;
 using testing::MakeWeapon;
 using testing::RowNames;
-using testing::ScopedTemporaryFolder;
-using testing::ScriptedWeaponDialogs;
 using testing::WriteFileBytes;
 
 // Two weapons of one name, one that exists in other case, one new one.
@@ -24,19 +22,13 @@ constexpr std::string_view kImport =
     "[WeaponData003]\r\nTypeName=ROCKET\r\nWeaponDataType=2\r\nMass=1\r\n\r\n"
     "[WeaponData004]\r\nTypeName=Tank\r\nWeaponDataType=5\r\nMass=40\r\n\r\n";
 
-class ImportMergeTest : public ::testing::Test {
+class ImportMergeTest : public testing::EditorFolderTest {
  protected:
-  ImportMergeTest() : installed_(ui_) {
+  ImportMergeTest() {
     editor_.model.Append(MakeWeapon(WeaponDataType::kBomb, "GP250", 241));
     editor_.selection.SelectRow(0);
     editor_.document.import_directory = folder_.path();
   }
-
-  ScopedTemporaryFolder folder_;
-  ScriptedUiServices ui_;
-  ScopedUiServices installed_;
-  ScriptedWeaponDialogs dialogs_;
-  EditorState editor_{dialogs_};
 };
 
 TEST_F(ImportMergeTest, AddsFirstOfEachNewNameAndKeepsExistingWeapons) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/ui/edit_dialog_test_support.h"
 #include "ui/resources/dialog_groups.h"
 #include "ui/resources/missile_dialog_template.h"
 #include "ui/scripted_ui_services.h"
@@ -13,27 +14,11 @@ namespace ordwright {
 namespace {
 
 using namespace missile_ids;
+using testing::Click;
+using testing::Enabled;
+using testing::Pick;
 
-// No test may open a real message box.
-class MissileDialogTest : public ::testing::Test {
- protected:
-  ScriptedUiServices ui;
-  ScopedUiServices installed{ui};
-};
-
-bool Enabled(const EditDialog &dialog, int id) { return dialog.control(id)->isEnabled(); }
-
-void Pick(EditDialog &dialog, int id, int item) {
-  auto *combo = qobject_cast<QComboBox *>(dialog.control(id));
-  combo->setCurrentIndex(item);
-  emit combo->activated(item);
-}
-
-// Clicks a check box on its indicator (a push button anywhere).
-void Click(EditDialog &dialog, int id) {
-  QWidget *control = dialog.control(id);
-  QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(6, control->height() / 2));
-}
+class MissileDialogTest : public testing::ScriptedUiTest {};
 
 TEST_F(MissileDialogTest, HasTheTemplatesCaptionAndSize) {
   MissileDialog dialog;

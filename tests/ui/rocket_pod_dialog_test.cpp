@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/ui/edit_dialog_test_support.h"
 #include <algorithm>
 #include <climits>
 #include <set>
@@ -119,12 +120,9 @@ TEST(RocketPodValues, StoreRebuildsTheFlagsAndFinalizes) {
   EXPECT_EQ(pod.fire_interval, 0.25f);
 }
 
-class RocketPodDialogTest : public ::testing::Test {
+class RocketPodDialogTest : public testing::ScriptedUiTest {
  protected:
   void SetUp() override { ResetRememberedDialogPlacements(); }
-
-  ScriptedUiServices ui;
-  ScopedUiServices installed{ui};
 };
 
 TEST_F(RocketPodDialogTest, RowBoxesFollowTheirIdsAndAreAlwaysEnabled) {

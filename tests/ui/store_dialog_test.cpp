@@ -18,6 +18,8 @@ using testing::Box;
 using testing::Check;
 using testing::Click;
 using testing::ClickOk;
+using testing::Enabled;
+using testing::Pick;
 using testing::TypeInto;
 
 constexpr int kJammerIds[] = {kJammerStrength};
@@ -30,19 +32,7 @@ constexpr int kSeekerIds[] = {kTrackingGateDisplay, kGimbleAngleDisplay, kSeeker
                               kSeekerRange,         kSeekerNodeName,     kDualFov};
 constexpr int kSearchIds[] = {kSearchFov, kSearchTexture};
 
-class StoreDialogTest : public ::testing::Test {
- protected:
-  ScriptedUiServices ui;
-  ScopedUiServices installed{ui};
-};
-
-bool Enabled(const EditDialog &dialog, int id) { return dialog.control(id)->isEnabled(); }
-
-void Pick(EditDialog &dialog, int id, int item) {
-  auto *combo = qobject_cast<QComboBox *>(dialog.control(id));
-  combo->setCurrentIndex(item);
-  emit combo->activated(item);
-}
+class StoreDialogTest : public testing::ScriptedUiTest {};
 
 TEST_F(StoreDialogTest, HasTheTemplatesCaptionSizeAndLists) {
   StoreDialog dialog;

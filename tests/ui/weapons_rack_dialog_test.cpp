@@ -18,21 +18,11 @@ namespace {
 using namespace weapons_rack_ids;
 using testing::Box;
 using testing::ClickOk;
+using testing::Enabled;
+using testing::Pick;
 using testing::TypeInto;
 
-class WeaponsRackDialogTest : public ::testing::Test {
- protected:
-  ScriptedUiServices ui;
-  ScopedUiServices installed{ui};
-};
-
-bool Enabled(const EditDialog &dialog, int id) { return dialog.control(id)->isEnabled(); }
-
-void Pick(EditDialog &dialog, int id, int item) {
-  auto *combo = qobject_cast<QComboBox *>(dialog.control(id));
-  combo->setCurrentIndex(item);
-  emit combo->activated(item);
-}
+class WeaponsRackDialogTest : public testing::ScriptedUiTest {};
 
 TEST_F(WeaponsRackDialogTest, HasTheTemplatesCaptionSizeAndRackTypes) {
   WeaponsRackDialog dialog;
