@@ -7,7 +7,7 @@
 
 #include "config/ini_values.h"
 #include "runtime/file_manager.h"
-#include "tests/config/temp_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace ordwright {
 namespace {
@@ -94,7 +94,7 @@ TEST(DateValue, ArithmeticAndComparison) {
 }
 
 TEST(DateValue, TextForm) {
-  testing::TempFolder folder;
+  testing::TemporaryWorkingFolder folder;
   folder.Write("d.ini", "[S]\nfull=4/24/2006\nmonth=7/2006\nyear=2006\n");
   IniFile ini("d.ini");
   DateValue date;
@@ -109,7 +109,7 @@ TEST(DateValue, TextForm) {
 }
 
 TEST(DateValue, BinaryFormIsTwelveLittleEndianBytes) {
-  testing::TempFolder folder;
+  testing::TemporaryWorkingFolder folder;
   FileManager &files = TheFileManager();
   const int out = files.CreateFile("date.bin");
   ASSERT_GE(out, 0);

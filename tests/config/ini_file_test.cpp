@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "config/ini_values.h"
-#include "tests/config/temp_folder.h"
+#include "tests/support/temporary_folder.h"
 #include "util/debug_message.h"
 
 namespace ordwright {
 namespace {
 
-using testing::TempFolder;
+using testing::TemporaryWorkingFolder;
 
 // "section: key=text, key=text | section: ..." in file order, for comparing
 // a whole document at once.
@@ -50,7 +50,7 @@ TEST(IniFileLoad, ParsesSectionsKeysAndCommentsInFileOrder) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    TempFolder folder;
+    TemporaryWorkingFolder folder;
     folder.Write("t.ini", c.text);
     IniFile ini("t.ini");
     EXPECT_FALSE(ini.NotLoaded());
@@ -59,7 +59,7 @@ TEST(IniFileLoad, ParsesSectionsKeysAndCommentsInFileOrder) {
 }
 
 TEST(IniFileLoad, ValuesCarryTheirLeadingNumbers) {
-  TempFolder folder;
+  TemporaryWorkingFolder folder;
   folder.Write("t.ini", "[S]\nk=1 ; note\nr=12.7\nneg=-3x\ntext=abc\nempty=\n");
   IniFile ini("t.ini");
   const IniKey *k = ini.FindKey("s", "K");
@@ -74,7 +74,7 @@ TEST(IniFileLoad, ValuesCarryTheirLeadingNumbers) {
 }
 
 TEST(IniFileLoad, DuplicateSectionKeepsFirstWithAllItsKeys) {
-  TempFolder folder;
+  TemporaryWorkingFolder folder;
   folder.Write("dup.ini", "[A]\nx=1\n[a]\nx=2\ny=3\n[B]\nz=4\nz=5\n");
   ScopedDebugCapture capture;
   IniFile ini("dup.ini");
@@ -84,7 +84,7 @@ TEST(IniFileLoad, DuplicateSectionKeepsFirstWithAllItsKeys) {
 }
 
 TEST(IniFileLoad, EmptyNamesAreNeverFoundNorDuplicates) {
-  TempFolder folder;
+  TemporaryWorkingFolder folder;
   folder.Write("t.ini", "[]\n=1\n=2\n[]\n=3\n");
   ScopedDebugCapture capture;
   IniFile ini("t.ini");
@@ -96,7 +96,7 @@ TEST(IniFileLoad, EmptyNamesAreNeverFoundNorDuplicates) {
 }
 
 TEST(IniFileLoad, MissingOrEmptyFileIsNotLoaded) {
-  TempFolder folder;
+  TemporaryWorkingFolder folder;
   folder.Write("empty.ini", "");
   for (const char *name : {"missing.ini", "empty.ini"}) {
     SCOPED_TRACE(name);
@@ -110,7 +110,7 @@ TEST(IniFileLoad, MissingOrEmptyFileIsNotLoaded) {
 }
 
 TEST(IniFileInclude, PlainAndQuotedIncludesLoadDepthFirstAfterTheIncludingFile) {
-  TempFolder folder;
+  TemporaryWorkingFolder folder;
   folder.Write("top.ini",
                "[Top]\na=1\n#INCLUDE first.ini\n[Shared]\ns=top\n#include \"second file.ini\"\n"
                "#include\n#include \n#includes nothing.ini\n");
@@ -128,7 +128,7 @@ TEST(IniFileInclude, PlainAndQuotedIncludesLoadDepthFirstAfterTheIncludingFile) 
 }
 
 TEST(IniFileInclude, IncludeLoopsEnd) {
-  TempFolder folder;
+  TemporaryWorkingFolder folder;
   folder.Write("self.ini", "[Self]\na=1\n#include self.ini\n#include ./SELF.INI\n");
   folder.Write("a.ini", "[A]\n#include b.ini\n");
   folder.Write("b.ini", "[B]\n#include a.ini\n#include .\\a.ini\n");
@@ -141,7 +141,7 @@ TEST(IniFileInclude, IncludeLoopsEnd) {
 }
 
 TEST(IniFileInclude, NestingStopsAtThirtyTwoLevels) {
-  TempFolder folder;
+  TemporaryWorkingFolder folder;
   for (int i = 0; i <= 40; ++i) {
     folder.Write("n" + std::to_string(i) + ".ini",
                  "[N" + std::to_string(i) + "]\n#include n" + std::to_string(i + 1) + ".ini\n");
@@ -153,7 +153,7 @@ TEST(IniFileInclude, NestingStopsAtThirtyTwoLevels) {
 }
 
 TEST(IniFileSave, WritesEachKeyInTheFormOfItsValueKindWithCrLf) {
-  TempFolder folder;
+  TemporaryWorkingFolder folder;
   folder.Write("in.ini", "junk=1\n[A]\ni=12.7\nr=12.7\nt=12.7\nrr=250\nempty=\n=5\n[]\n[B]\n");
   IniFile ini("in.ini");
   EXPECT_EQ(ReadInt(ini, "A", "i", 0), 12);
@@ -167,7 +167,7 @@ TEST(IniFileSave, WritesEachKeyInTheFormOfItsValueKindWithCrLf) {
 }
 
 TEST(IniFileSave, NewNameGetsTheDefaultExtensionAndBecomesTheDocumentsName) {
-  TempFolder folder;
+  TemporaryWorkingFolder folder;
   IniFile ini("doc", IniAutoAdd::kOff, IniLoad::kSkip);
   ASSERT_TRUE(WriteInt(ini, "S", "k", 1));
   ASSERT_TRUE(std::filesystem::create_directory(folder / "sub"));
@@ -180,7 +180,7 @@ TEST(IniFileSave, NewNameGetsTheDefaultExtensionAndBecomesTheDocumentsName) {
 }
 
 TEST(IniFileSave, FailedSaveReportsFalseAndKeepsOldFileAndName) {
-  TempFolder folder;
+  TemporaryWorkingFolder folder;
   folder.Write("keep.ini", "[Old]\na=1\n");
   IniFile ini("keep.ini");
   ASSERT_TRUE(WriteInt(ini, "New", "b", 2));
@@ -198,7 +198,7 @@ TEST(IniFileSave, FailedSaveReportsFalseAndKeepsOldFileAndName) {
 }
 
 TEST(IniFileSave, KeepsPermissionsAndFollowsSymbolicLinks) {
-  TempFolder folder;
+  TemporaryWorkingFolder folder;
   folder.Write("real.ini", "[S]\n");
   std::filesystem::permissions(folder / "real.ini", std::filesystem::perms::owner_read |
                                                         std::filesystem::perms::owner_write |
@@ -215,7 +215,7 @@ TEST(IniFileSave, KeepsPermissionsAndFollowsSymbolicLinks) {
 }
 
 TEST(IniFileStorage, GrowsBeyondItsFirstCapacity) {
-  TempFolder folder;
+  TemporaryWorkingFolder folder;
   folder.Write("small.ini", "[S]\na=1\n");
   IniFile ini("small.ini");
   const std::size_t first = ini.StorageCapacity();
@@ -229,7 +229,7 @@ TEST(IniFileStorage, GrowsBeyondItsFirstCapacity) {
 }
 
 TEST(IniFileSections, CountNumberedStopsAtTheFirstGap) {
-  TempFolder folder;
+  TemporaryWorkingFolder folder;
   folder.Write("w.ini", "[WeaponData001]\n[weapondata002]\n[WeaponData004]\n[S]\nA01=1\nA02=2\n");
   IniFile ini("w.ini");
   EXPECT_EQ(ini.CountNumberedSections("WeaponData%03d"), 2);
@@ -239,7 +239,7 @@ TEST(IniFileSections, CountNumberedStopsAtTheFirstGap) {
 }
 
 TEST(IniFileSections, CursorsWalkInFileOrderAndFollowFinds) {
-  TempFolder folder;
+  TemporaryWorkingFolder folder;
   folder.Write("c.ini", "[A]\n[B]\nx=1\ny=2\nz=3\n[C]\n");
   IniFile ini("c.ini");
   std::vector<std::string> names;
@@ -260,7 +260,7 @@ TEST(IniFileSections, CursorsWalkInFileOrderAndFollowFinds) {
 }
 
 TEST(IniFileSections, RenameRemoveAndCopy) {
-  TempFolder folder;
+  TemporaryWorkingFolder folder;
   folder.Write("src.ini", "[Src]\na=1\nb=x y\n[Other]\nc=3\n");
   IniFile source("src.ini");
   EXPECT_EQ(ReadInt(source, "Src", "a", 0), 1);
@@ -296,7 +296,7 @@ TEST(IniFileSections, RenameOntoAPresentNameFindsFromTheCursor) {
 }
 
 TEST(IniFileReload, ReadsTheFileAgainIntoAnEmptyDocument) {
-  TempFolder folder;
+  TemporaryWorkingFolder folder;
   folder.Write("r.ini", "[S]\na=1\n");
   IniFile ini("r.ini");
   ASSERT_TRUE(WriteInt(ini, "T", "b", 2));

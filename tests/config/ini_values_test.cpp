@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/config/temp_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace ordwright {
 namespace {
 
-using testing::TempFolder;
+using testing::TemporaryWorkingFolder;
 
 // A document holding [S] with the given "key=value" lines, in a temp folder.
 class IniValues : public ::testing::Test {
@@ -26,7 +26,7 @@ class IniValues : public ::testing::Test {
     return folder_.Read("v.ini");
   }
 
-  TempFolder folder_;
+  TemporaryWorkingFolder folder_;
   std::unique_ptr<IniFile> ini_;
 };
 
@@ -93,7 +93,7 @@ TEST_F(IniValues, HexadecimalReadTakesTheBaseFromThePrefix) {
 }
 
 TEST_F(IniValues, AutoAddStoresTheDefaultsOfMissingKeys) {
-  TempFolder folder;
+  TemporaryWorkingFolder folder;
   IniFile ini("auto", IniAutoAdd::kOn, IniLoad::kSkip);
   EXPECT_EQ(ReadInt(ini, "S", "K", 5), 5);
   EXPECT_FLOAT_EQ(ReadReal(ini, "S", "R", 2.5f), 2.5f);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "config/ini_values.h"
-#include "tests/config/temp_folder.h"
+#include "tests/support/temporary_folder.h"
 #include "util/debug_message.h"
 
 namespace ordwright {
@@ -15,7 +15,7 @@ namespace {
 std::vector<float> Values(const LookupTable1D &table) { return {table.values().begin(), table.values().end()}; }
 
 TEST(LookupTable1D, ReadsTheFourKeysOfAPrefix) {
-  testing::TempFolder folder;
+  testing::TemporaryWorkingFolder folder;
   folder.Write("t.ini",
                "[S]\nPNumData=3\nPDeltaX=0.5\nPStartX=-1\nPData=10,20,30\n"
                "QNumData=4\nQData=1,2\nZNumData=0\nZData=1\nBigNumData=2000000000\n");
@@ -47,7 +47,7 @@ TEST(LookupTable1D, ReadsTheFourKeysOfAPrefix) {
 }
 
 TEST(LookupTable1D, AutoAddStoresAMissingCount) {
-  testing::TempFolder folder;
+  testing::TemporaryWorkingFolder folder;
   IniFile ini("auto", IniAutoAdd::kOn, IniLoad::kSkip);
   LookupTable1D table;
   EXPECT_FALSE(table.Read(ini, "S", "P"));

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "config/ini_values.h"
-#include "tests/config/temp_folder.h"
+#include "tests/support/temporary_folder.h"
 
 namespace ordwright {
 namespace {
@@ -61,7 +61,7 @@ TEST(TimeValue, ArithmeticAndComparison) {
 }
 
 TEST(TimeValue, TextForm) {
-  testing::TempFolder folder;
+  testing::TemporaryWorkingFolder folder;
   folder.Write("t.ini", "[S]\nshort=7:5\nfull=1:2:3\nnone=715\nover=25:61:61\n");
   IniFile ini("t.ini");
   TimeValue time(1, 1, 1);

@@ -9,7 +9,7 @@
 
 #include "runtime/catalog_writer.h"
 #include "runtime/file_manager.h"
-#include "tests/files/temp_folder.h"
+#include "tests/support/temporary_folder_test.h"
 #include "util/debug_message.h"
 
 namespace ordwright {
@@ -20,7 +20,7 @@ void PutInt32At(std::string &bytes, std::size_t at, std::int32_t value) {
     bytes[at + i] = static_cast<char>((static_cast<std::uint32_t>(value) >> (8 * i)) & 0xFFu);
 }
 
-class CatalogTest : public testing::TempFolderTest {
+class CatalogTest : public testing::TemporaryWorkingFolderTest {
  protected:
   void WriteCatalog(const std::string &name, const std::vector<CatalogWriterFile> &files) {
     WriteFile(name, BuildCatalog(files));

@@ -7,14 +7,14 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/files/temp_folder.h"
+#include "tests/support/temporary_folder_test.h"
 #include "util/debug_message.h"
 #include "util/file_service.h"
 
 namespace ordwright {
 namespace {
 
-class FileManagerTest : public testing::TempFolderTest {
+class FileManagerTest : public testing::TemporaryWorkingFolderTest {
  protected:
   // Reads the whole of `name` through the File Manager; "<not opened>" when
   // the open fails.
