@@ -3,18 +3,7 @@
 
 #include "ui/dialogs/edit_dialog.h"
 
-#include <array>
-
 namespace ordwright {
-
-namespace {
-
-inline constexpr std::array<std::string_view, 4> kTrackingGateItems = {"None", "Crosshair", "Four Corners",
-                                                                       "Double Lines"};
-inline constexpr std::array<std::string_view, 3> kGimbleAngleItems = {"None", "Pointing Cross",
-                                                                      "Nose Index Marker"};
-
-}  // namespace
 
 void EditDialog::bindWeaponData(WeaponDataValues &values) {
   bindText(kTypeNameId, values.typeName);
@@ -60,8 +49,8 @@ void EditDialog::bindWarhead(WarheadValues &values, const WarheadIds &ids) {
 }
 
 void EditDialog::bindDisplay(DisplayValues &values, const DisplayIds &ids) {
-  bindCombo(ids.trackingGate, values.trackingGateItem, kTrackingGateItems);
-  bindCombo(ids.gimbleAngle, values.gimbleAngleItem, kGimbleAngleItems);
+  bindCombo(ids.trackingGate, values.trackingGateItem, kTrackingGateDisplayItems);
+  bindCombo(ids.gimbleAngle, values.gimbleAngleItem, kGimbleAngleDisplayItems);
   bindCheck(ids.bypassTvFilter, values.bypassTvFilter);
 }
 

@@ -10,11 +10,6 @@ namespace {
 
 using namespace store_ids;
 
-inline constexpr std::array<std::string_view, 4> kTrackingGateItems = {"None", "Crosshair", "Four Corners",
-                                                                       "Double Lines"};
-inline constexpr std::array<std::string_view, 3> kGimbleAngleItems = {"None", "Pointing Cross",
-                                                                      "Nose Index Marker"};
-
 }  // namespace
 
 StoreDialog::StoreDialog(QWidget *parent)
@@ -43,8 +38,8 @@ StoreDialog::StoreDialog(QWidget *parent)
   bindText(kSightTexture, values_.sightTexture);
   bindCheck(kBypassTvFilter, values_.bypassTvFilter);
   bindCheck(kIrImage, values_.irImage);
-  bindCombo(kTrackingGateDisplay, values_.trackingGateItem, kTrackingGateItems);
-  bindCombo(kGimbleAngleDisplay, values_.gimbleAngleItem, kGimbleAngleItems);
+  bindCombo(kTrackingGateDisplay, values_.trackingGateItem, kTrackingGateDisplayItems);
+  bindCombo(kGimbleAngleDisplay, values_.gimbleAngleItem, kGimbleAngleDisplayItems);
   bindNumber(kSeekerGimbleLimit, values_.seekerGimbleLimit);
   bindNumber(kSeekerRange, values_.seekerRange);
   bindText(kSeekerNodeName, values_.seekerNodeName);

@@ -65,6 +65,12 @@ struct DisplayIds {
   int gimbleAngle;
   int bypassTvFilter;
 };
+// The items of "Tracking Gate Display" and "Gimble Angle Display" (Bomb, Missile and
+// the camera stores).
+inline constexpr std::array<std::string_view, 4> kTrackingGateDisplayItems = {"None", "Crosshair",
+                                                                              "Four Corners", "Double Lines"};
+inline constexpr std::array<std::string_view, 3> kGimbleAngleDisplayItems = {"None", "Pointing Cross",
+                                                                             "Nose Index Marker"};
 
 // Attachment Type group: the check box id of each nation, indexed by its bit in
 // `AttachmentType` (the order of kNations).
