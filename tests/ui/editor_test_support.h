@@ -1,8 +1,5 @@
 #pragma once
 
-#include <QDir>
-#include <QTemporaryDir>
-
 #include <deque>
 #include <fstream>
 #include <functional>
@@ -14,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/temporary_folder.h"
 #include "ui/editor_state.h"
 #include "ui/scripted_ui_services.h"
 #include "weapons/weapon_record.h"
@@ -57,16 +55,9 @@ class ScriptedWeaponDialogs : public WeaponDialogs {
 };
 
 // Runs a test inside a fresh temporary folder as the working directory.
-class ScopedTemporaryFolder {
+class ScopedTemporaryFolder : public TemporaryWorkingFolder {
  public:
-  ScopedTemporaryFolder() : previous_(QDir::currentPath()) { QDir::setCurrent(folder_.path()); }
-  ~ScopedTemporaryFolder() { QDir::setCurrent(previous_); }
-  [[nodiscard]] std::string path() const { return folder_.path().toStdString(); }
-  [[nodiscard]] std::string file(std::string_view name) const { return path() + "/" + std::string(name); }
-
- private:
-  QTemporaryDir folder_;
-  QString previous_;
+  [[nodiscard]] std::string file(std::string_view name) const { return *this / name; }
 };
 
 // Base of the tests that drive an editor: a fresh working folder, scripted UI services
