@@ -50,6 +50,7 @@ inline bool Enabled(const EditDialog &dialog, int id) { return dialog.control(id
 // The user picks `item` in combo box `id`.
 inline void Pick(EditDialog &dialog, int id, int item) {
   auto *combo = qobject_cast<QComboBox *>(dialog.control(id));
+  ASSERT_NE(combo, nullptr) << "no combo " << id;
   combo->setCurrentIndex(item);
   emit combo->activated(item);
 }

@@ -36,6 +36,7 @@ using testing::Box;
 using testing::Check;
 using testing::Click;
 using testing::ClickOk;
+using testing::Pick;
 using testing::ReadFileBytes;
 using testing::TypeInto;
 
@@ -82,13 +83,6 @@ class ModalScript {
   std::size_t next_ = 0;
   bool busy_ = false;
 };
-
-void Pick(EditDialog &dialog, int id, int item) {
-  auto *combo = qobject_cast<QComboBox *>(dialog.control(id));
-  ASSERT_NE(combo, nullptr) << "no combo " << id;
-  combo->setCurrentIndex(item);
-  emit combo->activated(item);
-}
 
 QString Text(const EditDialog &dialog, int id) { return Box(dialog, id)->text(); }
 
