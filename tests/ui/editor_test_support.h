@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/file_bytes.h"
 #include "tests/support/temporary_folder.h"
 #include "ui/editor_state.h"
 #include "ui/scripted_ui_services.h"
@@ -72,18 +73,6 @@ class EditorFolderTest : public ::testing::Test {
   ScriptedWeaponDialogs dialogs_;
   EditorState editor_{dialogs_};
 };
-
-inline std::string ReadFileBytes(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-inline void WriteFileBytes(const std::string &path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-}
 
 // The names shown in the rows, top to bottom.
 inline std::vector<std::string> RowNames(const EditorState &editor) {

@@ -13,21 +13,12 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/file_bytes.h"
 #include "tests/support/temporary_folder.h"
 #include <algorithm>
 #include <cstdlib>
 
 namespace ordwright::testing {
-
-inline std::string ReadFileBytes(const std::string &path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteFileBytes(const std::string &path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 // Lines joined with CR LF, as every saved file ends its lines.
 inline std::string CrLf(std::string_view text) {
