@@ -53,7 +53,8 @@ class TemporaryFolder {
 // Makes `folder` the working folder while it lives, then returns to the previous one.
 class ScopedWorkingFolder {
  public:
-  explicit ScopedWorkingFolder(const std::filesystem::path &folder) : previous_(std::filesystem::current_path()) {
+  explicit ScopedWorkingFolder(const std::filesystem::path &folder)
+      : previous_(std::filesystem::current_path()) {
     std::filesystem::current_path(folder);
   }
   ~ScopedWorkingFolder() {

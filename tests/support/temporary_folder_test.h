@@ -24,7 +24,9 @@ class TemporaryWorkingFolderTest : public ::testing::Test {
   // Writes `bytes` to `name` (relative to the folder), creating folders.
   void WriteFile(const std::string &name, const std::string &bytes) const { folder_->Write(name, bytes); }
   // The bytes of `name`, or "<missing>".
-  [[nodiscard]] std::string ReadFile(const std::string &name) const { return folder_->Read(name, "<missing>"); }
+  [[nodiscard]] std::string ReadFile(const std::string &name) const {
+    return folder_->Read(name, "<missing>");
+  }
 
   [[nodiscard]] std::filesystem::path root() const { return folder_->path(); }
 

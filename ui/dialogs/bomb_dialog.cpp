@@ -13,7 +13,7 @@ using namespace bomb_ids;
 inline constexpr std::array<std::string_view, 5> kGuidanceItems = {"None", "Laser Guided", "TV Homing",
                                                                    "IIR Homing", "GPS Homing"};
 inline constexpr WarheadIds kWarheadIds{kWarheadType,     kExplosives,      kFusingDistance,
-                                       kEffectClassName, kClusterBomblets, kClusterDispersion};
+                                        kEffectClassName, kClusterBomblets, kClusterDispersion};
 inline constexpr DisplayIds kDisplayIds{kTrackingGateDisplay, kGimbleAngleDisplay, kBypassTvFilter};
 
 }  // namespace

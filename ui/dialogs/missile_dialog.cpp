@@ -15,7 +15,7 @@ inline constexpr std::array<std::string_view, 5> kFrequencyCoverageItems = {
 inline constexpr std::array<std::string_view, 3> kTargetAspectItems = {"Rear 60 Aspect", "Rear 180 Aspect",
                                                                        "All Aspect"};
 inline constexpr WarheadIds kWarheadIds{kWarheadType,     kExplosives,      kFusingDistance,
-                                       kEffectClassName, kClusterBomblets, kClusterDispersion};
+                                        kEffectClassName, kClusterBomblets, kClusterDispersion};
 inline constexpr DisplayIds kDisplayIds{kTrackingGateDisplay, kGimbleAngleDisplay, kBypassTvFilter};
 
 // The capability check boxes, in the order of kMissileCapabilityBits.
