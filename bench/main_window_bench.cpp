@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_folder.h"
 #include "bench/weapon_file_generator.h"
 #include "ui/document_commands.h"
 #include "ui/editor_state.h"
@@ -34,12 +35,7 @@ void EnsureApplication() {
 }
 
 std::string WeaponFile(int count) {
-  static std::string folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ordwright-ui-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    return pattern;
-  }();
-  const std::string path = folder + "/weapons" + std::to_string(count) + ".ini";
+  const std::string path = BenchFolder() + "/weapons" + std::to_string(count) + ".ini";
   if (!std::filesystem::exists(path)) std::ofstream(path, std::ios::binary) << GenerateWeaponFile(count);
   return path;
 }

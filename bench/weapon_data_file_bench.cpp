@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/batch_mode.h"
+#include "bench/bench_folder.h"
 #include "bench/weapon_file_generator.h"
 #include "weapons/weapon_list.h"
 #include "weapons/weapon_reader.h"
@@ -18,19 +19,10 @@
 namespace ordwright {
 namespace {
 
-const std::string &Folder() {
-  static const std::string folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ordwright-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    return pattern;
-  }();
-  return folder;
-}
-
 // The path of a generated file, written once per name.
 std::string File(const std::string &name, int count, const std::string &prefix, int first_number) {
   static std::map<std::string, std::string> made;
-  const std::string path = Folder() + "/" + name + std::to_string(count) + ".ini";
+  const std::string path = BenchFolder() + "/" + name + std::to_string(count) + ".ini";
   if (made.emplace(path, path).second) {
     std::ofstream(path, std::ios::binary) << GenerateWeaponFile(count, prefix, first_number);
   }
@@ -54,7 +46,7 @@ void Write(benchmark::State &state) {
   const int count = static_cast<int>(state.range(0));
   WeaponList list;
   (void)ReadWeaponDataFile(DataFile(count), list);
-  const std::string out = Folder() + "/written.ini";
+  const std::string out = BenchFolder() + "/written.ini";
   for (auto _ : state) {
     if (!WriteWeaponDataFile(out, list)) state.SkipWithError("write failed");
   }
@@ -69,7 +61,7 @@ void BatchAddNew(benchmark::State &state) {
   const std::string list = File("new", count, "N", 0);
   std::FILE *out = std::fopen("/dev/null", "w");
   for (auto _ : state) {
-    const BatchReport report = BatchAdd(data, list, Folder() + "/added.ini", out);
+    const BatchReport report = BatchAdd(data, list, BenchFolder() + "/added.ini", out);
     if (report.count != count || !report.saved) state.SkipWithError("add failed");
   }
   std::fclose(out);
@@ -83,7 +75,7 @@ void BatchDeleteHalf(benchmark::State &state) {
   const std::string list = File("half", count / 2, "W", count / 4);
   std::FILE *out = std::fopen("/dev/null", "w");
   for (auto _ : state) {
-    const BatchReport report = BatchDelete(data, list, Folder() + "/deleted.ini", out);
+    const BatchReport report = BatchDelete(data, list, BenchFolder() + "/deleted.ini", out);
     if (report.count != count / 2 || !report.saved) state.SkipWithError("delete failed");
   }
   std::fclose(out);
