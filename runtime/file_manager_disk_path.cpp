@@ -78,7 +78,7 @@ std::optional<std::string> ResolveExistingPath(std::string_view path_in) {
     if (!match) return std::nullopt;
     current = JoinComponent(current, *match);
   }
-  if (current.empty()) current = ".";
+  if (current.empty()) current.push_back('.');  // not = ".": g++ 12 -O3 warns falsely
   if (!PathExists(current)) return std::nullopt;
   return current;
 }
