@@ -1,5 +1,6 @@
 #include "weapons/weapon_file_keys.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <cstdio>
@@ -11,6 +12,12 @@
 #include "util/text_equal.h"
 
 namespace ordwright {
+
+std::string_view NumberedKey(std::span<char> name, const char *pattern, int number) {
+  const int length = std::snprintf(name.data(), name.size(), pattern, number);
+  return std::string_view(name.data(), std::min(static_cast<std::size_t>(std::max(length, 0)), name.size() - 1));
+}
+
 namespace {
 
 struct FoldedHash {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,10 @@ namespace ordwright {
 
 // The sections of a weapon data file: "WeaponData001", "WeaponData002", ...
 inline constexpr const char *kWeaponSectionPattern = "WeaponData%03d";
+
+// A numbered key name such as "Rocket07Position" from `pattern` (one %d
+// conversion) and `number`, formatted into `name` and cut to fit it.
+[[nodiscard]] std::string_view NumberedKey(std::span<char> name, const char *pattern, int number);
 
 // True when the reader names `key` (compared without regard to case) for a
 // weapon of `type`: the common keys and every key of that data type's read

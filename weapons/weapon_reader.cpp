@@ -64,12 +64,6 @@ class SectionReader {
   IniSection &section_;
 };
 
-// A numbered key name ("Rocket07Position") formatted into `name`.
-std::string_view NumberedKey(std::span<char> name, const char *pattern, int number) {
-  const int length = std::snprintf(name.data(), name.size(), pattern, number);
-  return std::string_view(name.data(), std::min(static_cast<std::size_t>(std::max(length, 0)), name.size() - 1));
-}
-
 // Warhead through release animation, shared by Bomb and Missile.
 void ReadMunition(SectionReader &in, MunitionFields &m) {
   m.WarheadType = in.Int("WarheadType");

@@ -77,12 +77,6 @@ class SectionWriter {
   bool ok_ = true;
 };
 
-// A numbered key name ("Rocket07Position") formatted into `name`.
-std::string_view NumberedKey(std::span<char> name, const char *pattern, int number) {
-  const int length = std::snprintf(name.data(), name.size(), pattern, number);
-  return std::string_view(name.data(), std::min(static_cast<std::size_t>(std::max(length, 0)), name.size() - 1));
-}
-
 bool IsRetarded(const WeaponHeader &header) { return (header.weapon_flags & weapon_flags::kRetarded) != 0; }
 
 float DragAreaMultiplier(const WeaponHeader &header) {
