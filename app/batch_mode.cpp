@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/batch_usage.h"
-#include "runtime/file_manager.h"
+#include "files/file_manager.h"
 #include "runtime/runtime_startup.h"
 #include "util/command_line.h"
 #include "util/path.h"

@@ -7,7 +7,7 @@
 
 #include "config/ini_values.h"
 #include "config/number_text.h"
-#include "runtime/file_manager.h"
+#include "files/file_manager.h"
 
 namespace ordwright {
 namespace {

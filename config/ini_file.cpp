@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "config/ini_values.h"
-#include "runtime/file_manager.h"
+#include "files/file_manager.h"
 #include "util/debug_message.h"
 #include "util/path.h"
 #include "util/text.h"

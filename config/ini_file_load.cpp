@@ -8,7 +8,7 @@
 
 #include "config/ini_file.h"
 #include "config/number_text.h"
-#include "runtime/file_manager.h"
+#include "files/file_manager.h"
 #include "util/debug_message.h"
 #include "util/path.h"
 #include "util/text.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "files/file_manager.h"
 #include "runtime/engine_interface.h"
-#include "runtime/file_manager.h"
 
 namespace ordwright {
 

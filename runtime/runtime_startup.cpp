@@ -2,11 +2,11 @@
 
 #include <mutex>
 
+#include "files/file_manager.h"
 #include "runtime/application_services.h"
 #include "runtime/clock_service.h"
 #include "runtime/debug_system.h"
 #include "runtime/dll_library_manager.h"
-#include "runtime/file_manager.h"
 #include "runtime/file_manager_interface.h"
 #include "runtime/interface_manager.h"
 #include "runtime/memory_manager.h"

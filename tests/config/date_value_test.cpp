@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "config/ini_values.h"
-#include "runtime/file_manager.h"
+#include "files/file_manager.h"
 #include "tests/support/temporary_folder.h"
 
 namespace ordwright {

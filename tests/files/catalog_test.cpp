@@ -1,4 +1,4 @@
-#include "runtime/catalog.h"
+#include "files/catalog.h"
 
 #include <unistd.h>
 
@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/catalog_writer.h"
-#include "runtime/file_manager.h"
+#include "files/catalog_writer.h"
+#include "files/file_manager.h"
 #include "tests/support/temporary_folder_test.h"
 #include "util/debug_message.h"
 

@@ -1,4 +1,4 @@
-#include "runtime/crc32.h"
+#include "files/crc32.h"
 
 #include <string>
 

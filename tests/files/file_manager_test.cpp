@@ -1,4 +1,4 @@
-#include "runtime/file_manager.h"
+#include "files/file_manager.h"
 
 #include <fcntl.h>
 

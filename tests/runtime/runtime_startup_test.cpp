@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "files/file_manager.h"
 #include "runtime/dll_library_manager.h"
-#include "runtime/file_manager.h"
 #include "runtime/file_manager_interface.h"
 #include "runtime/interface_manager.h"
 #include "tests/runtime/test_plugin_api.h"

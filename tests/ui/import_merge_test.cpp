@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/file_manager.h"
+#include "files/file_manager.h"
 #include "tests/ui/editor_test_support.h"
 
 namespace ordwright {

@@ -1,4 +1,4 @@
-#include "runtime/catalog_writer.h"
+#include "files/catalog_writer.h"
 
 #include <algorithm>
 #include <cstdint>

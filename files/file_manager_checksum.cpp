@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/crc32.h"
-#include "runtime/file_manager.h"
+#include "files/crc32.h"
+#include "files/file_manager.h"
 #include "util/debug_message.h"
 
 namespace ordwright {

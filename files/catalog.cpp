@@ -1,11 +1,11 @@
-#include "runtime/catalog.h"
+#include "files/catalog.h"
 
 #include <fcntl.h>
 
 #include <algorithm>
 #include <optional>
 
-#include "runtime/file_manager_disk_path.h"
+#include "files/file_manager_disk_path.h"
 #include "util/debug_message.h"
 #include "util/text_equal.h"
 

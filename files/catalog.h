@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/file_descriptor.h"
+#include "files/file_descriptor.h"
 
 namespace ordwright {
 

@@ -1,4 +1,4 @@
-#include "runtime/file_manager_disk_path.h"
+#include "files/file_manager_disk_path.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

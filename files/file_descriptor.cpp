@@ -1,4 +1,4 @@
-#include "runtime/file_descriptor.h"
+#include "files/file_descriptor.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "runtime/file_manager.h"
-#include "runtime/file_manager_disk_path.h"
-#include "runtime/file_manager_state.h"
+#include "files/file_manager.h"
+#include "files/file_manager_disk_path.h"
+#include "files/file_manager_state.h"
 #include "util/debug_message.h"
 #include "util/path.h"
 #include "util/text.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "runtime/catalog.h"
-#include "runtime/file_descriptor.h"
-#include "runtime/file_manager.h"
+#include "files/catalog.h"
+#include "files/file_descriptor.h"
+#include "files/file_manager.h"
 
 namespace ordwright {
 

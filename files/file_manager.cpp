@@ -1,4 +1,4 @@
-#include "runtime/file_manager.h"
+#include "files/file_manager.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "runtime/file_manager_disk_path.h"
-#include "runtime/file_manager_state.h"
+#include "files/file_manager_disk_path.h"
+#include "files/file_manager_state.h"
 #include "util/debug_message.h"
 #include "util/path.h"
 #include "util/text_equal.h"
