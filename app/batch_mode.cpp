@@ -40,7 +40,10 @@ std::vector<std::unique_ptr<WeaponRecord>> TakeAll(WeaponList &list) {
 }
 
 void Save(std::string_view output_path, WeaponList &list, BatchReport &report) {
-  report.saved = WriteWeaponDataFile(output_path, list, &report.error);
+  const Status saved = WriteWeaponDataFile(output_path, list);
+  report.saved = saved.ok();
+  report.failed_path = saved.path();
+  report.error = saved.message();
 }
 
 std::string WithIniExtension(std::string_view name) { return ReplaceExtension(name, "ini"); }
@@ -156,7 +159,7 @@ int RunBatchMode(const CommandLine &arguments, std::FILE *out, std::FILE *errors
   std::fprintf(out, add ? "Added %d weapons from the list.\n" : "Deleted %d weapons from the list.\n",
                report.count);
   if (!report.saved) {
-    std::fprintf(out, "ERROR! Unable to create %s for writing!\n\n", output_path.c_str());
+    std::fprintf(out, "ERROR! Unable to create %s for writing!\n\n", report.failed_path.c_str());
     if (!report.error.empty()) std::fprintf(errors, "%s\n", report.error.c_str());
     return 1;
   }

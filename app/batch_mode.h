@@ -12,7 +12,8 @@ class CommandLine;
 struct BatchReport {
   int count = 0;       // weapons added or deleted
   bool saved = false;  // both output files were replaced
-  std::string error;   // "path: reason" when the save failed
+  std::string failed_path;  // the file a failed save could not replace
+  std::string error;        // "path: reason" when the save failed
 };
 
 // Reads the weapon data file `data_path` and the list `input_path`, appends

@@ -12,6 +12,7 @@
 #include "config/ini_object_pool.h"
 #include "config/ini_section.h"
 #include "config/ini_text_storage.h"
+#include "util/status.h"
 
 namespace ordwright {
 
@@ -77,10 +78,13 @@ class IniFile {
   // then "name=value" per key in the form of its value kind, then an empty
   // line, per section. With `new_file_name` the name is composed as at
   // construction and becomes the document's name when the save succeeds.
-  // The text goes to a temporary file in the target folder, is flushed and
-  // renamed over the target, so a failed save leaves the old file as it was.
-  // True on success; false (with a diagnostic) on any failure.
-  [[nodiscard]] bool Save(std::string_view new_file_name = {});
+  // The file is replaced atomically (util/atomic_file.h), keeping its mode,
+  // owner and group and writing through a symbolic link. Ok on success; on
+  // failure the old file is as it was and the status (also given as a
+  // diagnostic) names the file and the reason.
+  Status Save(std::string_view new_file_name = {});
+  // The whole document as Save writes it.
+  [[nodiscard]] std::string Text() const;
 
   // --- Sections ---
 

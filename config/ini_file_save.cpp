@@ -3,7 +3,7 @@
 
 #include "config/ini_file.h"
 #include "config/number_text.h"
-#include "config/replace_file.h"
+#include "util/atomic_file.h"
 #include "util/debug_message.h"
 #include "util/path.h"
 
@@ -33,8 +33,7 @@ void AppendKeyLine(std::string &out, const IniKey &key) {
 
 }  // namespace
 
-bool IniFile::Save(std::string_view new_file_name) {
-  const std::string target = new_file_name.empty() ? file_name_ : ComposePath("", new_file_name, "ini");
+std::string IniFile::Text() const {
   std::string text;
   text.reserve(storage_.Used() + storage_.Used() / 4 + 64);
   for (const IniSection *section : sections_) {
@@ -45,13 +44,18 @@ bool IniFile::Save(std::string_view new_file_name) {
     for (const IniKey *key : section->Keys()) AppendKeyLine(text, *key);
     text += kLineEnd;
   }
-  std::string error;
-  if (!ReplaceFileContents(target, text, &error)) {
-    DebugMessage("Unable to save %s!", error.c_str());
-    return false;
+  return text;
+}
+
+Status IniFile::Save(std::string_view new_file_name) {
+  const std::string target = new_file_name.empty() ? file_name_ : ComposePath("", new_file_name, "ini");
+  Status saved = ReplaceFileContents(target, Text());
+  if (!saved) {
+    DebugMessage("Unable to save %s!", saved.message().c_str());
+    return saved;
   }
   file_name_ = target;
-  return true;
+  return saved;
 }
 
 }  // namespace ordwright

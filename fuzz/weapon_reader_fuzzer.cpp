@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   });
   Check(WeaponImageBytes(list).size() == expected_size);
 
-  Check(WriteWeaponDataFile("saved.ini", list));
+  Check(WriteWeaponDataFile("saved.ini", list).ok());
   WeaponList again;
   (void)ReadWeaponDataFile("saved.ini", again);
   Check(again.Count() == list.Count());

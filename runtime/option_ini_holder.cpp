@@ -54,7 +54,7 @@ std::int32_t OptionIniFileHolder::Release(IniFile *&holder) {
 bool OptionIniFileHolder::ReleaseAndSave(IniFile *&holder) {
   std::lock_guard guard(lock_);
   if (!ReleaseLocked(holder) || document_ == nullptr) return false;
-  const bool saved = document_->Save();
+  const bool saved = document_->Save().ok();
   if (saved && reference_count_ <= 0) {
     const std::string file_name = document_->file_name();
     OpenLocked(file_name);

@@ -39,8 +39,10 @@ void TakeDocumentName(EditorState &editor, const std::string &path, const std::s
 }
 
 bool WriteDocument(EditorState &editor, const std::string &path) {
-  if (WriteWeaponDataFile(path, editor.list)) return true;
-  ShowWarningBox(editor.owner, kErrorCaption, "Unable to create %s for writing!", path.c_str());
+  const Status saved = WriteWeaponDataFile(path, editor.list);
+  if (saved) return true;
+  ShowWarningBox(editor.owner, kErrorCaption, "Unable to create %s for writing! (%s)", saved.path().c_str(),
+                 saved.reason().c_str());
   return false;
 }
 

@@ -31,7 +31,8 @@ bool LoadDocument(EditorState &editor, std::string_view path);
 
 // Save: Save As for an untitled document, otherwise writes to the document
 // path. Returns true when the file was written; on failure shows "Unable to
-// create %s for writing!" and keeps the modified flag.
+// create %s for writing! (%s)" with the file that failed and the system's
+// reason, and keeps the modified flag.
 bool SaveDocument(EditorState &editor);
 
 // Save As: save-file dialog, then writes there. Returns true when written.

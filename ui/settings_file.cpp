@@ -32,7 +32,7 @@ bool WriteSettingsFile(std::string_view startup_folder, const EditorSettings &se
   written = WriteText(ini, kSettingsSection, "ImportDirectory", settings.import_directory) && written;
   written = WriteInt(ini, kSettingsSection, "PositionX", settings.position_x) && written;
   written = WriteInt(ini, kSettingsSection, "PositionY", settings.position_y) && written;
-  return ini.Save() && written;
+  return ini.Save().ok() && written;
 }
 
 }  // namespace ordwright

@@ -1,6 +1,7 @@
 #include "weapons/weapon_writer.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <span>
@@ -10,9 +11,8 @@
 
 #include "config/ini_file.h"
 #include "config/ini_values.h"
-#include "util/debug_message.h"
+#include "util/atomic_file.h"
 #include "util/path.h"
-#include "weapons/atomic_file.h"
 #include "weapons/weapon_file_keys.h"
 #include "weapons/weapon_image_file.h"
 #include "weapons/weapon_list.h"
@@ -299,28 +299,23 @@ void WriteWeapon(SectionWriter &out, WeaponRecord &record) {
   for (const KeptKey &key : record.kept_keys()) out.Text(key.name, key.value);
 }
 
-bool Fail(std::string *error, const std::string &message) {
-  if (error != nullptr) *error = message;
-  return false;
-}
-
 }  // namespace
 
 std::string WeaponImageFilePath(std::string_view path) { return ReplaceExtension(ToSlashes(path), "dat"); }
 std::string WeaponDataFilePath(std::string_view path) { return ReplaceExtension(ToSlashes(path), "ini"); }
 
-bool WriteWeaponDataFile(std::string_view path, WeaponList &list, std::string *error) {
-  // Both files are completed under temporary names first; the old files are
-  // replaced only when both are complete and on the disk.
-  AtomicFile image;
-  if (!image.Open(WeaponImageFilePath(path))) return Fail(error, image.error());
+Status WriteWeaponDataFile(std::string_view path, WeaponList &list) {
+  // The image is taken before the text is written (which marks camera stores).
   const std::vector<std::byte> bytes = WeaponImageBytes(list);
-  if (!image.Write(bytes.data(), bytes.size()) || !image.Finish()) return Fail(error, image.error());
+  AtomicFile image;
+  if (Status opened = image.Open(WeaponImageFilePath(path)); !opened) return opened;
+  if (Status written = image.Write(bytes.data(), bytes.size()); !written) return written;
+  if (Status finished = image.Finish(); !finished) return finished;
 
   AtomicFile text;
-  if (!text.Open(WeaponDataFilePath(path))) return Fail(error, text.error());
+  if (Status opened = text.Open(WeaponDataFilePath(path)); !opened) return opened;
   {
-    IniFile ini(text.temporary_path(), IniAutoAdd::kOff, IniLoad::kSkip,
+    IniFile ini(text.target(), IniAutoAdd::kOff, IniLoad::kSkip,
                 static_cast<std::size_t>(list.Count()) * kWriteCapacityPerWeapon);
     bool written = true;
     int number = 1;
@@ -331,17 +326,15 @@ bool WriteWeaponDataFile(std::string_view path, WeaponList &list, std::string *e
       WriteWeapon(out, *list.Current());
       written = written && out.ok();
     }
-    if (!written) return Fail(error, text.target() + ": out of memory");
-    // The document reports why its save failed as a diagnostic.
-    ScopedDebugCapture diagnostics;
-    if (!text.AdoptWritten(ini.Save())) {
-      const auto &messages = diagnostics.messages();
-      return Fail(error, messages.empty() ? text.error() : text.target() + ": " + messages.back());
-    }
+    if (!written) return Status::SystemError(text.target(), ENOMEM);
+    if (Status saved = text.Write(ini.Text()); !saved) return saved;
   }
-  if (!image.Commit()) return Fail(error, image.error());
-  if (!text.Commit()) return Fail(error, text.error());
-  return true;
+  if (Status finished = text.Finish(); !finished) return finished;
+  // The text is the document and the image is derived from it: the text goes
+  // first, so a save cut short leaves at worst a new text beside an old
+  // image, which the next save rewrites.
+  AtomicFile *const files[] = {&text, &image};
+  return CommitFiles(files);
 }
 
 }  // namespace ordwright

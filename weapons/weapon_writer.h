@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "util/status.h"
+
 namespace ordwright {
 
 class WeaponList;
@@ -10,20 +12,23 @@ class WeaponList;
 // Saves `list` as the weapon image file (path with extension "dat") and the
 // weapon data file (path with extension "ini"; an extension that already
 // reads "ini" in another case keeps its spelling, so "W.INI" rewrites
-// "W.INI"). Both files are written completely under temporary names beside
-// their targets, flushed, and only then renamed over the old files.
+// "W.INI").
 //
 // Writing the text marks every camera store (Misc. Store with store type 3
 // to 6) with the camera store bit of its EODisplayFlags; the image file,
-// written first, holds that bit from the next save on.
+// taken first, holds that bit from the next save on.
 //
-// Returns true when both files were replaced. On failure (a folder that does
-// not exist or cannot be written, a full disk, a file size limit) returns
-// false, leaves both old files exactly as they were, removes the temporary
-// files and, when `error` is given, stores "path: reason" in it. The list's
-// cursor ends past the last weapon.
-[[nodiscard]] bool WriteWeaponDataFile(std::string_view path, WeaponList &list,
-                                       std::string *error = nullptr);
+// Both files are written completely under temporary names beside their
+// targets and flushed; then the text replaces its target, then the image
+// (util/atomic_file.h: CommitFiles), each keeping its mode, owner and group
+// and written through a symbolic link.
+//
+// Ok when both files were replaced. On failure (a folder that does not exist
+// or cannot be written, a target that is a folder, a full disk, a file size
+// limit) both old files are exactly as they were, the temporary files are
+// removed and the status names the file that failed with the system's
+// reason. The list's cursor ends past the last weapon.
+Status WriteWeaponDataFile(std::string_view path, WeaponList &list);
 
 // The names the two files get for `path`: the image file's and the text
 // file's.

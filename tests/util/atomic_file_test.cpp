@@ -1,0 +1,177 @@
+#include "util/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/file_bytes.h"
+#include "tests/support/temporary_folder.h"
+
+namespace ordwright {
+namespace {
+
+using testing::ReadFileBytes;
+using testing::TemporaryFolder;
+using testing::WriteFileBytes;
+
+// Everything in `folder`, sorted, joined with ",".
+std::string Listing(const std::string &folder) {
+  std::set<std::string> names;
+  for (const auto &entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename());
+  std::string listing;
+  for (const auto &name : names) listing += (listing.empty() ? "" : ",") + name;
+  return listing;
+}
+
+// Opens, writes and finishes `file`; the test fails when any step does.
+void Prepare(AtomicFile &file, const std::string &path, std::string_view bytes) {
+  ASSERT_TRUE(file.Open(path)) << path;
+  ASSERT_TRUE(file.Write(bytes));
+  ASSERT_TRUE(file.Finish());
+}
+
+void MakeNonEmptyFolder(const std::string &path) {
+  std::filesystem::create_directories(path);
+  WriteFileBytes(path + "/inside", "x");
+}
+
+TEST(AtomicFileTest, APairFailsAsAWholeWhenEitherTargetCannotBeReplaced) {
+  struct Case {
+    const char *name;
+    bool document_exists;
+    bool document_is_folder;  // otherwise the companion's target is a folder
+  };
+  const Case cases[] = {
+      {"document target is a folder", false, true},
+      {"companion target is a folder, document put back", true, false},
+      {"companion target is a folder, new document removed", false, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    TemporaryFolder folder;
+    const std::string document = folder / "w.ini";
+    const std::string companion = folder / "w.dat";
+    if (c.document_is_folder) MakeNonEmptyFolder(document);
+    else if (c.document_exists) WriteFileBytes(document, "old text");
+    if (c.document_is_folder) WriteFileBytes(companion, "old image");
+    else MakeNonEmptyFolder(companion);
+    const std::string before = Listing(folder.path());
+
+    AtomicFile text;
+    AtomicFile image;
+    Prepare(text, document, "new text");
+    Prepare(image, companion, "new image");
+    AtomicFile *const files[] = {&text, &image};
+    const Status status = CommitFiles(files);
+
+    EXPECT_FALSE(status);
+    EXPECT_EQ(status.path(), c.document_is_folder ? document : companion);
+    EXPECT_EQ(status.reason(), "Is a directory");
+    EXPECT_EQ(Listing(folder.path()), before);  // no temporaries left either
+    if (c.document_exists) { EXPECT_EQ(ReadFileBytes(document), "old text"); }
+    if (c.document_is_folder) { EXPECT_EQ(ReadFileBytes(companion), "old image"); }
+  }
+}
+
+TEST(AtomicFileTest, ReplacesBothFilesAndLeavesNothingElse) {
+  TemporaryFolder folder;
+  WriteFileBytes(folder / "w.ini", "old text");
+  AtomicFile text;
+  AtomicFile image;
+  Prepare(text, folder / "w.ini", "new text");
+  Prepare(image, folder / "w.dat", "new image");
+  AtomicFile *const files[] = {&text, &image};
+  ASSERT_TRUE(CommitFiles(files));
+  EXPECT_EQ(ReadFileBytes(folder / "w.ini"), "new text");
+  EXPECT_EQ(ReadFileBytes(folder / "w.dat"), "new image");
+  EXPECT_EQ(Listing(folder.path()), "w.dat,w.ini");
+}
+
+TEST(AtomicFileTest, KeepsModeOwnerAndGroup) {
+  TemporaryFolder folder;
+  const std::string path = folder / "w.ini";
+  WriteFileBytes(path, "old");
+  ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+  // Only root may give a file to another user; others keep their own.
+  const bool root = ::geteuid() == 0;
+  if (root) { ASSERT_EQ(::chown(path.c_str(), 4242, 4343), 0); }
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+
+  ASSERT_TRUE(ReplaceFileContents(path, "new"));
+  struct stat after {};
+  ASSERT_EQ(::stat(path.c_str(), &after), 0);
+  EXPECT_EQ(ReadFileBytes(path), "new");
+  EXPECT_NE(after.st_ino, before.st_ino);  // replaced, not rewritten in place
+  EXPECT_EQ(after.st_mode & 07777, 0600u);
+  EXPECT_EQ(after.st_uid, before.st_uid);
+  EXPECT_EQ(after.st_gid, before.st_gid);
+  if (root) { EXPECT_EQ(after.st_uid, 4242u); }
+}
+
+TEST(AtomicFileTest, WritesThroughSymbolicLinks) {
+  TemporaryFolder folder;
+  std::filesystem::create_directories(folder / "data");
+  WriteFileBytes(folder / "data/real.ini", "old");
+  // A chain: an absolute link to a relative one, resolved from its own folder.
+  std::filesystem::create_symlink("data/real.ini", folder / "relative.ini");
+  std::filesystem::create_symlink(folder / "relative.ini", folder / "absolute.ini");
+  std::filesystem::create_symlink("data/later.ini", folder / "dangling.ini");
+
+  ASSERT_TRUE(ReplaceFileContents(folder / "absolute.ini", "new"));
+  ASSERT_TRUE(ReplaceFileContents(folder / "dangling.ini", "created"));
+
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "absolute.ini"));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "relative.ini"));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "dangling.ini"));
+  EXPECT_EQ(ReadFileBytes(folder / "data/real.ini"), "new");
+  EXPECT_EQ(ReadFileBytes(folder / "data/later.ini"), "created");
+  EXPECT_EQ(Listing(folder / "data"), "later.ini,real.ini");
+  EXPECT_EQ(Listing(folder.path()), "absolute.ini,dangling.ini,data,relative.ini");
+
+  std::filesystem::create_symlink("loop.ini", folder / "loop.ini");
+  const Status looped = ReplaceFileContents(folder / "loop.ini", "x");
+  EXPECT_EQ(looped.code(), ELOOP) << looped.message();
+}
+
+TEST(AtomicFileTest, RemovesLeftoverTemporariesOfItsTargetOnly) {
+  TemporaryFolder folder;
+  WriteFileBytes(folder / "w.ini", "old");
+  WriteFileBytes(folder / "w.ini.tmp-Ab12Cd", "left by a killed save");
+  WriteFileBytes(folder / "w.ini.tmp-Ef34Gh", "a save in progress");
+  WriteFileBytes(folder / "other.ini.tmp-Ab12Cd", "another target's");
+  WriteFileBytes(folder / "w.ini.tmp-mine", "not a temporary's name");
+  // A save in progress holds the lock on its temporary.
+  const int live = ::open((folder / "w.ini.tmp-Ef34Gh").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(live, 0);
+  ASSERT_EQ(::flock(live, LOCK_EX), 0);
+
+  ASSERT_TRUE(ReplaceFileContents(folder / "w.ini", "new"));
+  ::close(live);
+  EXPECT_EQ(Listing(folder.path()), "other.ini.tmp-Ab12Cd,w.ini,w.ini.tmp-Ef34Gh,w.ini.tmp-mine");
+}
+
+TEST(AtomicFileTest, FailuresNameTheFileAndTheReason) {
+  TemporaryFolder folder;
+  const Status missing = ReplaceFileContents(folder / "missing/w.ini", "x");
+  EXPECT_EQ(missing.message(), (folder / "missing/w.ini") + ": No such file or directory");
+  EXPECT_EQ(missing.code(), ENOENT);
+
+  AtomicFile unfinished;
+  ASSERT_TRUE(unfinished.Open(folder / "w.ini"));
+  const std::string temporary = unfinished.temporary_path();
+  EXPECT_EQ(temporary.rfind(folder / "w.ini.tmp-", 0), 0u) << temporary;
+  EXPECT_FALSE(unfinished.Commit());
+  EXPECT_FALSE(std::filesystem::exists(folder / "w.ini"));
+  EXPECT_FALSE(std::filesystem::exists(temporary));
+}
+
+}  // namespace
+}  // namespace ordwright
