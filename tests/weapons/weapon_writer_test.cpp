@@ -1,16 +1,19 @@
 #include "weapons/weapon_writer.h"
 
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <thread>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -261,21 +264,34 @@ TEST_F(WeaponWriterFailureTest, MissingFolderOrAFileInPlaceOfTheFolder) {
   const std::string targets[] = {folder_ / "missing/w.ini", folder_ / "w.ini/w.ini"};
   for (const std::string &target : targets) {
     SCOPED_TRACE(target);
-    std::string error;
-    EXPECT_FALSE(WriteWeaponDataFile(target, list_, &error));
-    EXPECT_NE(error.find(folder_.path()), std::string::npos) << error;
+    const Status saved = WriteWeaponDataFile(target, list_);
+    EXPECT_FALSE(saved);
+    EXPECT_NE(saved.path().find(folder_.path()), std::string::npos) << saved.message();
   }
   ExpectOldFilesOnly();
 }
 
-TEST_F(WeaponWriterFailureTest, ReadOnlyFolder) {
-  if (::geteuid() == 0) GTEST_SKIP() << "a read-only folder does not stop root";
-  ASSERT_EQ(::chmod(folder_.path().c_str(), 0555), 0);
-  std::string error;
-  EXPECT_FALSE(WriteWeaponDataFile(folder_ / "w.ini", list_, &error));
-  ::chmod(folder_.path().c_str(), 0755);
-  EXPECT_NE(error.find("Permission denied"), std::string::npos) << error;
-  ExpectOldFilesOnly();
+// Either replacement failing leaves both old files; the text, replaced
+// first, is put back when the image cannot follow it.
+TEST_F(WeaponWriterFailureTest, AFolderInPlaceOfEitherFileKeepsThePair) {
+  for (const char *blocked : {"w.ini", "w.dat"}) {
+    SCOPED_TRACE(blocked);
+    TemporaryFolder folder;
+    WriteFileBytes(folder / "w.ini", "old text");
+    WriteFileBytes(folder / "w.dat", "old image");
+    std::filesystem::remove(folder / blocked);
+    std::filesystem::create_directory(folder / blocked);
+    WriteFileBytes(folder / blocked + "/inside", "x");
+
+    const Status saved = WriteWeaponDataFile(folder / "w.ini", list_);
+    EXPECT_EQ(saved.message(), (folder / blocked) + ": Is a directory");
+    EXPECT_EQ(FolderListing(folder.path()), "w.dat,w.ini");
+    if (std::string_view(blocked) == "w.ini") {
+      EXPECT_TRUE(ReadFileBytes(folder / "w.dat") == "old image");
+    } else {
+      EXPECT_TRUE(ReadFileBytes(folder / "w.ini") == "old text");
+    }
+  }
 }
 
 // Runs `work` in a child process and returns its exit status (or -signal).
@@ -288,64 +304,97 @@ int InChild(Work work) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 
+TEST_F(WeaponWriterFailureTest, ReadOnlyFolder) {
+  ASSERT_EQ(::chmod(folder_.path().c_str(), 0555), 0);
+  // A read-only folder does not stop root: the save runs as nobody.
+  const int status = InChild([&] {
+    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+      return 3;
+    }
+    const Status saved = WriteWeaponDataFile(folder_ / "w.ini", list_);
+    if (saved) return 0;
+    return saved.code() == EACCES && saved.reason() == "Permission denied" ? 1 : 2;
+  });
+  ::chmod(folder_.path().c_str(), 0755);
+  EXPECT_EQ(status, 1);
+  ExpectOldFilesOnly();
+}
+
 TEST_F(WeaponWriterFailureTest, FileSizeLimitFailsTheSaveInBothFiles) {
-  // The lower limit stops the image file, the higher one the text file that
-  // follows it.
-  for (rlim_t limit : {rlim_t{64 * 1024}, rlim_t{600 * 1024}}) {
-    SCOPED_TRACE(limit);
+  // The lower limit stops the image file, the higher one the text file.
+  const struct {
+    rlim_t limit;
+    const char *failing;
+  } cases[] = {{64 * 1024, "w.dat"}, {600 * 1024, "w.ini"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.limit);
     const int status = InChild([&] {
       std::signal(SIGXFSZ, SIG_IGN);
-      const rlimit rl{limit, limit};
+      const rlimit rl{c.limit, c.limit};
       if (::setrlimit(RLIMIT_FSIZE, &rl) != 0) return 3;
-      std::string error;
-      if (WriteWeaponDataFile(folder_ / "w.ini", list_, &error)) return 0;
-      return error.find("File too large") != std::string::npos ? 1 : 2;
+      const Status saved = WriteWeaponDataFile(folder_ / "w.ini", list_);
+      if (saved) return 0;
+      return saved.message() == (folder_ / c.failing) + ": File too large" ? 1 : 2;
     });
     EXPECT_EQ(status, 1);
     ExpectOldFilesOnly();
   }
 }
 
-// Killed at any moment of a save, the process leaves each file either
-// complete and old or complete and new.
-TEST_F(WeaponWriterFailureTest, KilledSaveLeavesOldOrNewFiles) {
+// Killed at any moment of a save, the process leaves the old pair, the new
+// pair, or the new text beside the old image (which the next save rewrites),
+// never the old text beside a new image, and never a partly written file.
+TEST_F(WeaponWriterFailureTest, KilledSaveLeavesAConsistentPair) {
   WeaponList big;
-  ASSERT_TRUE(ReadWeaponDataFile(SourceDir() + "/examples/weapons.ini", big));
-  for (int copy = 0; copy < 250; ++copy) {
+  for (int copy = 0; copy < 60; ++copy) {
     WeaponList again;
-    (void)ReadWeaponDataFile(SourceDir() + "/examples/weapons.ini", again);
+    ASSERT_TRUE(ReadWeaponDataFile(SourceDir() + "/examples/weapons.ini", again));
     again.Rewind();
     while (auto record = again.TakeCurrent()) big.Add(std::move(record));
   }
   TemporaryFolder reference;
-  const auto started = std::chrono::steady_clock::now();
   ASSERT_TRUE(WriteWeaponDataFile(reference / "w.ini", big));
-  const auto save_time = std::chrono::steady_clock::now() - started;
   const std::string new_text = ReadFileBytes(reference / "w.ini");
   const std::string new_image = ReadFileBytes(reference / "w.dat");
+  // How long a child takes from its start to the end of its save.
+  const auto started = std::chrono::steady_clock::now();
+  ASSERT_EQ(InChild([&] { return WriteWeaponDataFile(folder_ / "w.ini", big) ? 0 : 1; }), 0);
+  const long long save_time =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
 
-  int old_seen = 0;
-  int new_seen = 0;
-  for (int attempt = 0; attempt < 12; ++attempt) {
+  constexpr int kKills = 120;
+  std::mt19937 random(20261212);
+  // Half of the kills anywhere in the save, half near its end, where the
+  // files are replaced.
+  std::uniform_int_distribution<long long> anywhere(0, save_time * 11 / 10);
+  std::uniform_int_distribution<long long> near_end(save_time * 8 / 10, save_time * 11 / 10);
+  int old_pair = 0;
+  int new_pair = 0;
+  int new_text_old_image = 0;
+  for (int kill = 0; kill < kKills; ++kill) {
     WriteFileBytes(folder_ / "w.ini", "old text");
     WriteFileBytes(folder_ / "w.dat", "old image");
     const pid_t pid = ::fork();
     if (pid == 0) ::_exit(WriteWeaponDataFile(folder_ / "w.ini", big) ? 0 : 1);
-    // Spread the kills from before the save starts to after it ended.
-    std::this_thread::sleep_for(save_time * attempt / 9);
+    std::this_thread::sleep_for(std::chrono::microseconds(kill % 2 == 0 ? anywhere(random) : near_end(random)));
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
     const std::string text = ReadFileBytes(folder_ / "w.ini");
     const std::string image = ReadFileBytes(folder_ / "w.dat");
-    SCOPED_TRACE(attempt);
-    EXPECT_TRUE(text == "old text" || text == new_text) << text.size();
-    EXPECT_TRUE(image == "old image" || image == new_image) << image.size();
-    old_seen += text == "old text";
-    new_seen += text == new_text;
+    SCOPED_TRACE(kill);
+    ASSERT_TRUE(text == "old text" || text == new_text) << text.size();
+    ASSERT_TRUE(image == "old image" || image == new_image) << image.size();
+    ASSERT_FALSE(text == "old text" && image == new_image);
+    old_pair += text == "old text";
+    new_pair += text == new_text && image == new_image;
+    new_text_old_image += text == new_text && image == "old image";
   }
-  // Not asserted as a count: timing decides, but both should normally show.
-  std::printf("killed saves: %d left the old text, %d the new\n", old_seen, new_seen);
+  std::printf("%d killed saves: %d old pair, %d new pair, %d new text with old image\n", kKills, old_pair,
+              new_pair, new_text_old_image);
+  // The temporaries the kills left are gone after the next save.
+  ASSERT_TRUE(WriteWeaponDataFile(folder_ / "w.ini", big));
+  EXPECT_EQ(FolderListing(folder_.path()), "w.dat,w.ini");
 }
 
 }  // namespace
