@@ -1,5 +1,6 @@
 #include "app/batch_mode.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -158,17 +159,28 @@ TEST_F(BatchModeTest, AddWinsOverDeleteAndEmptyListsStillSave) {
   EXPECT_EQ(FolderListing("."), "base.dat,base.ini,empty.ini");
 }
 
-TEST_F(BatchModeTest, FailedSaveIsReportedWithTheOutputPath) {
+TEST_F(BatchModeTest, FailedSaveNamesTheFileThatFailedAndKeepsTheOldPair) {
   WriteFileBytes("base.ini", WeaponFile("A"));
   WriteFileBytes("extra.ini", WeaponFile("B"));
   EXPECT_EQ(Run("base -a:extra -o:missing/out"), 1);
   const std::string tail =
       "Added 1 weapons from the list.\n"
-      "ERROR! Unable to create missing/out.ini for writing!\n\n";
+      "ERROR! Unable to create missing/out.dat for writing!\n\n";
   ASSERT_GE(out_.size(), tail.size());
   EXPECT_EQ(out_.substr(out_.find("Added ")).substr(0, tail.size()), tail);
   // The reason follows on the error stream (here the same file).
   EXPECT_NE(out_.find("missing/out.dat: No such file or directory\n"), std::string::npos) << out_;
+
+  // The text could be replaced but the image cannot: the text is put back.
+  out_.clear();
+  ASSERT_EQ(::mkdir("base.dat", 0755), 0);
+  WriteFileBytes("base.dat/inside", "x");
+  EXPECT_EQ(Run("base -a:extra"), 1);
+  EXPECT_NE(out_.find("ERROR! Unable to create base.dat for writing!\n\nbase.dat: Is a directory\n"),
+            std::string::npos)
+      << out_;
+  EXPECT_EQ(ReadFileBytes("base.ini"), WeaponFile("A"));
+  EXPECT_EQ(FolderListing("."), "base.dat,base.ini,extra.ini");
 }
 
 TEST_F(BatchModeTest, AddKeepsUnknownKeysAndAddsARepeatedNameOnce) {

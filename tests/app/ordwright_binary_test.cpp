@@ -97,7 +97,7 @@ TEST(OrdwrightBinary, ExitStatusOfUsageErrorsAndFailedSaves) {
   // A file size limit stops the save half-way: reported, old files kept.
   const Result limited = RunProgram(folder.path(), {"weapons", "-a:list"}, 4096);
   EXPECT_EQ(limited.status, 1);
-  EXPECT_NE(limited.out.find("ERROR! Unable to create weapons.ini for writing!\n"), std::string::npos)
+  EXPECT_NE(limited.out.find("ERROR! Unable to create weapons.dat for writing!\n"), std::string::npos)
       << limited.out;
   EXPECT_TRUE(ReadFileBytes(folder / "weapons.ini") == original);
   EXPECT_EQ(ReadFileBytes(folder / "weapons.dat"), "old image");

@@ -72,10 +72,24 @@ TEST_F(DocumentCommandsTest, AFailedSaveKeepsTheModifiedFlagAndStopsNewAndClose)
   ASSERT_EQ(ui_.messages.size(), 4u);
   EXPECT_EQ(ui_.messages[0].text, "Save changes to w.ini?");
   EXPECT_EQ(ui_.messages[1].caption, "ERROR!");
-  EXPECT_EQ(ui_.messages[1].text, "Unable to create " + unwritable + " for writing!");
+  EXPECT_EQ(ui_.messages[1].text,
+            "Unable to create " + folder_.file("missing-folder/w.dat") + " for writing! (No such file or directory)");
   EXPECT_TRUE(editor_.Modified());
   EXPECT_EQ(RowNames(editor_), (std::vector<std::string>{"Changed"}));
   EXPECT_EQ(editor_.document.title, "w.ini");
+}
+
+TEST_F(DocumentCommandsTest, AFailedSaveNamesTheFileThatFailedAndKeepsBothOldFiles) {
+  WriteFileBytes(folder_.file("w.ini"), std::string(kTwoWeapons));
+  std::filesystem::create_directories(folder_.file("w.dat/inside"));
+  MakeChanged();
+  MakeNamed(folder_.file("w.ini"));
+
+  EXPECT_FALSE(SaveDocument(editor_));
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].text, "Unable to create " + folder_.file("w.dat") + " for writing! (Is a directory)");
+  EXPECT_EQ(testing::ReadFileBytes(folder_.file("w.ini")), kTwoWeapons);
+  EXPECT_TRUE(editor_.Modified());
 }
 
 TEST_F(DocumentCommandsTest, AFailedSaveAsKeepsThePreviousName) {

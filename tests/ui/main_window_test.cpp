@@ -121,7 +121,8 @@ TEST_F(MainWindowTest, AFailedSaveAtCloseKeepsTheWindowOpen) {
   EXPECT_TRUE(window_.isVisible());
   EXPECT_TRUE(window_.editor().Modified());
   ASSERT_EQ(ui_.messages.size(), 2u);
-  EXPECT_EQ(ui_.messages[1].text, "Unable to create " + folder_.file("gone/w.ini") + " for writing!");
+  EXPECT_EQ(ui_.messages[1].text,
+            "Unable to create " + folder_.file("gone/w.dat") + " for writing! (No such file or directory)");
 }
 
 TEST_F(MainWindowTest, ClicksAnywhereAlongARowOrBelowTheRowsKeepARowSelected) {

@@ -237,6 +237,37 @@ TEST_F(WeaponWriterTest, FileNamesFollowTheExtensionRules) {
   EXPECT_NE(ReadFileBytes(folder_ / "W.INI"), "old");
 }
 
+// A save replaces the files a link points at and keeps their mode, owner
+// and group.
+TEST_F(WeaponWriterTest, BothFilesKeepTheirIdentity) {
+  WeaponList list;
+  list.Add(WeaponRecord::Create(WeaponDataType::kBomb));
+  std::filesystem::create_directories(folder_ / "real");
+  WriteFileBytes(folder_ / "real/w.ini", "old text");
+  WriteFileBytes(folder_ / "w.dat", "old image");
+  std::filesystem::create_symlink("real/w.ini", folder_ / "w.ini");
+  ASSERT_EQ(::chmod((folder_ / "real/w.ini").c_str(), 0600), 0);
+  ASSERT_EQ(::chmod((folder_ / "w.dat").c_str(), 0640), 0);
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::chown((folder_ / "w.dat").c_str(), 4242, 4343), 0);
+  }
+
+  ASSERT_TRUE(WriteWeaponDataFile(folder_ / "w.ini", list));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder_ / "w.ini"));
+  EXPECT_NE(ReadFileBytes(folder_ / "real/w.ini").find("[WeaponData001]"), std::string::npos);
+  EXPECT_EQ(FolderListing(folder_ / "real"), "w.ini");
+  struct stat text {}, image {};
+  ASSERT_EQ(::stat((folder_ / "real/w.ini").c_str(), &text), 0);
+  ASSERT_EQ(::stat((folder_ / "w.dat").c_str(), &image), 0);
+  EXPECT_EQ(text.st_mode & 07777, 0600u);
+  EXPECT_EQ(image.st_mode & 07777, 0640u);
+  if (root) {
+    EXPECT_EQ(image.st_uid, 4242u);
+    EXPECT_EQ(image.st_gid, 4343u);
+  }
+}
+
 // A failed save is reported and leaves both old files exactly as they were.
 class WeaponWriterFailureTest : public WeaponWriterTest {
  protected:
