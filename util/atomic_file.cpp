@@ -6,8 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <random>
 #include <vector>
@@ -30,7 +30,9 @@ std::string FolderPart(const std::string &path) {
 }
 std::string NamePart(const std::string &path) { return path.substr(path.rfind('/') + 1); }
 
-bool SameFile(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+bool SameFile(const struct stat &a, const struct stat &b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
 // Replaces `path` by the file its chain of symbolic links ends at (which
 // need not exist yet). 0, or the system error.
@@ -75,7 +77,8 @@ void RemoveStaleTemporaries(const std::string &folder, const std::string &name) 
     const std::string path = folder + "/" + entry->d_name;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
-    struct stat opened {}, named {};
+    struct stat opened {};
+    struct stat named {};
     if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
         ::lstat(path.c_str(), &named) == 0 && SameFile(opened, named)) {
       ::unlink(path.c_str());
@@ -93,7 +96,8 @@ void KeepIdentity(int fd, const std::string &target) {
   // Owner first: a change of owner clears the set-ID bits that the mode
   // then restores. A user who may not give the file away may still keep its
   // group when a member of it.
-  if (::fchown(fd, existing.st_uid, existing.st_gid) != 0) (void)::fchown(fd, static_cast<uid_t>(-1), existing.st_gid);
+  if (::fchown(fd, existing.st_uid, existing.st_gid) != 0)
+    (void)::fchown(fd, static_cast<uid_t>(-1), existing.st_gid);
   (void)::fchmod(fd, existing.st_mode & 07777);
 }
 
@@ -132,7 +136,8 @@ Status AtomicFile::Open(std::string_view path) {
     }
     // Another save's clean-up may have taken the new file for a leftover
     // before it was locked; then it is gone or going, and a new name is due.
-    struct stat opened {}, named {};
+    struct stat opened {};
+    struct stat named {};
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &opened) != 0 ||
         ::lstat(candidate.c_str(), &named) != 0 || !SameFile(opened, named)) {
       ::close(fd);
@@ -272,7 +277,8 @@ Status CommitFiles(std::span<AtomicFile *const> files) {
   std::vector<std::string> folders;
   for (AtomicFile *file : files) {
     std::string folder = FolderPart(file->target_);
-    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(std::move(folder));
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+      folders.push_back(std::move(folder));
     file->Abandon();
   }
   if (result) {

@@ -28,8 +28,10 @@ struct Result {
 };
 
 // Runs the program in `folder` with `arguments`, the display variables
-// removed and, when `file_size_limit` is set, that RLIMIT_FSIZE.
-Result RunProgram(const std::string &folder, std::vector<std::string> arguments, rlim_t file_size_limit = 0) {
+// removed and, when `file_size_limit` is set, that RLIMIT_FSIZE. With a
+// `launcher` (a command and its arguments) that runs the program instead.
+Result RunProgram(const std::string &folder, std::vector<std::string> arguments, rlim_t file_size_limit = 0,
+                  std::vector<std::string> launcher = {}) {
   int pipe_ends[2];
   if (::pipe(pipe_ends) != 0) return {};
   const pid_t pid = ::fork();
@@ -46,10 +48,11 @@ Result RunProgram(const std::string &folder, std::vector<std::string> arguments,
     }
     std::vector<char *> argv;
     std::string program = ORDWRIGHT_BINARY;
+    for (auto &word : launcher) argv.push_back(word.data());
     argv.push_back(program.data());
     for (auto &argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
-    ::execv(program.c_str(), argv.data());
+    ::execvp(argv[0], argv.data());
     ::_exit(127);
   }
   ::close(pipe_ends[1]);
@@ -101,6 +104,36 @@ TEST(OrdwrightBinary, ExitStatusOfUsageErrorsAndFailedSaves) {
       << limited.out;
   EXPECT_TRUE(ReadFileBytes(folder / "weapons.ini") == original);
   EXPECT_EQ(ReadFileBytes(folder / "weapons.dat"), "old image");
+}
+
+// Killed exactly as it replaces the first and then the second file, a save
+// leaves the old pair, then the new text beside the old image (which the
+// next save rewrites); never the old text beside a new image. The next save
+// removes what the killed one left behind.
+TEST(OrdwrightBinary, KilledAtEitherReplacementKeepsTheTextAheadOfTheImage) {
+  if (std::system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
+  TemporaryFolder folder;
+  const std::string original = ReadFileBytes(SourceDir() + "/examples/weapons.ini");
+  WriteFileBytes(folder / "list.ini", ReadFileBytes(SourceDir() + "/examples/add-list.ini"));
+  for (const char *when : {"1", "2"}) {
+    SCOPED_TRACE(when);
+    WriteFileBytes(folder / "weapons.ini", original);
+    WriteFileBytes(folder / "weapons.dat", "old image");
+    const std::string inject = std::string("inject=renameat2:signal=KILL:when=") + when;
+    const Result killed =
+        RunProgram(folder.path(), {"weapons", "-a:list"}, 0, {"strace", "-f", "-qq", "-o", "/dev/null", "-e", inject});
+    EXPECT_NE(killed.status, 0);
+    const std::string text = ReadFileBytes(folder / "weapons.ini");
+    EXPECT_EQ(ReadFileBytes(folder / "weapons.dat"), "old image");
+    if (std::string_view(when) == "1") {
+      EXPECT_TRUE(text == original);
+    } else {
+      EXPECT_NE(text.find("TypeName=TANK600"), std::string::npos);
+    }
+  }
+  EXPECT_EQ(RunProgram(folder.path(), {"weapons", "-a:list"}).status, 0);
+  EXPECT_EQ(FolderListing(folder.path()), "list.ini,weapons.dat,weapons.ini");
+  EXPECT_NE(ReadFileBytes(folder / "weapons.dat"), "old image");
 }
 
 TEST(OrdwrightBinary, EditorWithoutADisplayExplainsInsteadOfAborting) {

@@ -58,10 +58,13 @@ TEST(AtomicFileTest, APairFailsAsAWholeWhenEitherTargetCannotBeReplaced) {
     TemporaryFolder folder;
     const std::string document = folder / "w.ini";
     const std::string companion = folder / "w.dat";
-    if (c.document_is_folder) MakeNonEmptyFolder(document);
-    else if (c.document_exists) WriteFileBytes(document, "old text");
-    if (c.document_is_folder) WriteFileBytes(companion, "old image");
-    else MakeNonEmptyFolder(companion);
+    if (c.document_is_folder) {
+      MakeNonEmptyFolder(document);
+      WriteFileBytes(companion, "old image");
+    } else {
+      if (c.document_exists) WriteFileBytes(document, "old text");
+      MakeNonEmptyFolder(companion);
+    }
     const std::string before = Listing(folder.path());
 
     AtomicFile text;
@@ -75,8 +78,12 @@ TEST(AtomicFileTest, APairFailsAsAWholeWhenEitherTargetCannotBeReplaced) {
     EXPECT_EQ(status.path(), c.document_is_folder ? document : companion);
     EXPECT_EQ(status.reason(), "Is a directory");
     EXPECT_EQ(Listing(folder.path()), before);  // no temporaries left either
-    if (c.document_exists) { EXPECT_EQ(ReadFileBytes(document), "old text"); }
-    if (c.document_is_folder) { EXPECT_EQ(ReadFileBytes(companion), "old image"); }
+    if (c.document_exists) {
+      EXPECT_EQ(ReadFileBytes(document), "old text");
+    }
+    if (c.document_is_folder) {
+      EXPECT_EQ(ReadFileBytes(companion), "old image");
+    }
   }
 }
 
@@ -101,7 +108,9 @@ TEST(AtomicFileTest, KeepsModeOwnerAndGroup) {
   ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
   // Only root may give a file to another user; others keep their own.
   const bool root = ::geteuid() == 0;
-  if (root) { ASSERT_EQ(::chown(path.c_str(), 4242, 4343), 0); }
+  if (root) {
+    ASSERT_EQ(::chown(path.c_str(), 4242, 4343), 0);
+  }
   struct stat before {};
   ASSERT_EQ(::stat(path.c_str(), &before), 0);
 
@@ -113,7 +122,9 @@ TEST(AtomicFileTest, KeepsModeOwnerAndGroup) {
   EXPECT_EQ(after.st_mode & 07777, 0600u);
   EXPECT_EQ(after.st_uid, before.st_uid);
   EXPECT_EQ(after.st_gid, before.st_gid);
-  if (root) { EXPECT_EQ(after.st_uid, 4242u); }
+  if (root) {
+    EXPECT_EQ(after.st_uid, 4242u);
+  }
 }
 
 TEST(AtomicFileTest, WritesThroughSymbolicLinks) {
