@@ -111,7 +111,7 @@ TEST(OrdwrightBinary, ExitStatusOfUsageErrorsAndFailedSaves) {
 // next save rewrites); never the old text beside a new image. The next save
 // removes what the killed one left behind.
 TEST(OrdwrightBinary, KilledAtEitherReplacementKeepsTheTextAheadOfTheImage) {
-  if (std::system("strace -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace is not installed";
+  if (std::system("strace -qq -o /dev/null true >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace cannot run here";
   TemporaryFolder folder;
   const std::string original = ReadFileBytes(SourceDir() + "/examples/weapons.ini");
   WriteFileBytes(folder / "list.ini", ReadFileBytes(SourceDir() + "/examples/add-list.ini"));
