@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QItemSelectionModel>
 
@@ -12,6 +13,7 @@
 #include "ui/ui_services.h"
 #include "ui/weapon_table_model.h"
 #include "weapons/weapon_list.h"
+#include "weapons/weapon_read_report.h"
 
 class QWidget;
 
@@ -29,6 +31,9 @@ struct DocumentState {
   std::string target_directory;               // folder of the last opened or saved document
   std::string import_directory;               // folder of the last imported file
   std::string startup_directory;              // working directory at start; holds Ordwright.ini
+  // Sections of the file at `path` that were not read: a save over that
+  // file drops them, so it asks first.
+  std::vector<SkippedSection> skipped_sections;
 };
 
 // The type-specific dialogs that New Weapon and Edit Weapon run.
