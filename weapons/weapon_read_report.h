@@ -31,7 +31,7 @@ struct WeaponReadReport {
   // counts as loaded (with `blank` set).
   bool loaded = false;
   // When not loaded: the errno value (ENOENT, EACCES, EIO, ENOMEM, ...) and
-  // "path: reason" in words.
+  // "path: reason" in words, with the path as the caller gave it.
   int error = 0;
   std::string failure;
   bool blank = false;

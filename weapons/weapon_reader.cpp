@@ -14,7 +14,6 @@
 
 #include "config/ini_file.h"
 #include "config/ini_values.h"
-#include "util/path.h"
 #include "util/text_equal.h"
 #include "weapons/weapon_file_keys.h"
 #include "weapons/weapon_finalize.h"
@@ -343,7 +342,7 @@ void ReadInto(std::string_view path, WeaponList &list, WeaponReadReport &report)
   IniFile ini(path, IniAutoAdd::kOff, IniLoad::kLoad, kReadExtraCapacity);
   if (ini.NotLoaded() && ini.LoadError() != 0) {
     report.error = ini.LoadError();
-    report.failure = ini.file_name() + ": " + std::strerror(report.error);
+    report.failure = std::string(path) + ": " + std::strerror(report.error);
     return;
   }
   report.loaded = true;
@@ -380,7 +379,7 @@ bool ReadWeaponDataFile(std::string_view path, WeaponList &list, WeaponReadRepor
     }
     out = WeaponReadReport();
     out.error = ENOMEM;
-    out.failure = ComposePath("", path, "ini") + ": " + std::strerror(ENOMEM);
+    out.failure = std::string(path) + ": " + std::strerror(ENOMEM);
   }
   return !list.Empty();
 }
