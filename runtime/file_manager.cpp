@@ -219,7 +219,9 @@ std::string FileManager::FindOnDisk(std::string_view name) {
 int FileManager::OpenDiskDescriptor(std::string_view name) {
   const std::string path = FindOnDisk(name);
   if (path.empty()) {
-    errno = ENOENT;
+    // Only regular files are found; a folder of that name says why.
+    const std::optional<std::string> existing = ResolveExistingPath(ComposePath(state_->data_folder, name));
+    errno = existing && IsFolder(*existing) ? EISDIR : ENOENT;
     return -1;
   }
   return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

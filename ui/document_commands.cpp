@@ -62,7 +62,7 @@ bool SameFile(const std::string &a, const std::string &b) {
 // Asks before a save to `path` drops the skipped sections of the open file.
 // Save when nothing would be dropped.
 DialogAnswer ConfirmDroppingSections(const EditorState &editor, const std::string &path) {
-  const std::vector<SkippedSection> &skipped = editor.document.skipped_sections;
+  const std::vector<SkippedSection> &skipped = editor.skipped_sections;
   if (skipped.empty() || !SameFile(path, editor.document.path)) return DialogAnswer::Save;
   std::string text = "Saving over " + path + " drops these sections, which this editor does not read:\n\n";
   text += DescribeSkippedSections(skipped, kListedSections, "  ");
@@ -83,7 +83,7 @@ void TakeDocumentName(EditorState &editor, const std::string &path, const std::s
 bool WriteDocument(EditorState &editor, const std::string &path) {
   if (WriteWeaponDataFile(path, editor.list)) {
     // The file now holds exactly the document.
-    editor.document.skipped_sections.clear();
+    editor.skipped_sections.clear();
     return true;
   }
   ShowWarningBox(editor.owner, kErrorCaption, "Unable to create %s for writing!", path.c_str());
@@ -105,7 +105,7 @@ void NewDocument(EditorState &editor) {
   editor.SetTitle(kUntitledTitle);
   editor.model.Clear();
   editor.document.named = false;
-  editor.document.skipped_sections.clear();
+  editor.skipped_sections.clear();
   editor.prompt.SetModified(false);
 }
 
@@ -125,7 +125,7 @@ void OpenDocument(EditorState &editor) {
     while (auto record = loaded.TakeCurrent()) list.Add(std::move(record));
   });
   editor.selection.SelectRow(0);
-  editor.document.skipped_sections = std::move(report.skipped);
+  editor.skipped_sections = std::move(report.skipped);
   editor.prompt.SetModified(false);
 }
 

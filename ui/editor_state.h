@@ -31,9 +31,6 @@ struct DocumentState {
   std::string target_directory;               // folder of the last opened or saved document
   std::string import_directory;               // folder of the last imported file
   std::string startup_directory;              // working directory at start; holds Ordwright.ini
-  // Sections of the file at `path` that were not read: a save over that
-  // file drops them, so it asks first.
-  std::vector<SkippedSection> skipped_sections;
 };
 
 // The type-specific dialogs that New Weapon and Edit Weapon run.
@@ -64,6 +61,9 @@ class EditorState {
   QItemSelectionModel selection_model{&model};
   RowSelection selection{selection_model};
   DocumentState document;
+  // Sections of the file at document.path that were not read: a save over
+  // that file drops them, so it asks first.
+  std::vector<SkippedSection> skipped_sections;
   CSavePrompt prompt;
   WeaponDialogs &dialogs;
   QWidget *owner = nullptr;  // owner of every box and dialog; may be null

@@ -104,7 +104,7 @@ TEST(IniFileLoad, MissingOrEmptyFileIsNotLoaded) {
     const char *name;
     int error;
   };
-  for (const Case c : {Case{"missing.ini", ENOENT}, Case{"empty.ini", 0}, Case{"folder.ini", ENOENT}}) {
+  for (const Case c : {Case{"missing.ini", ENOENT}, Case{"empty.ini", 0}, Case{"folder.ini", EISDIR}}) {
     SCOPED_TRACE(c.name);
     IniFile ini(c.name);
     EXPECT_TRUE(ini.NotLoaded());
