@@ -24,30 +24,22 @@ std::string ProposedName(const EditorState &editor) {
 // Skipped sections listed in a message box; the box's buffer holds no more.
 constexpr std::size_t kListedSections = 8;
 
-// Reads the weapon data file at `path` into `loaded`. False, after an
-// "ERROR!" box that says why, for a file that cannot be loaded or holds no
-// weapon data; a file with skipped sections is accepted after a warning.
-bool ReadForOpen(EditorState &editor, const std::string &path, WeaponList &loaded,
-                 WeaponReadReport &report) {
-  (void)ReadWeaponDataFile(path, loaded, &report);
+// Says what LoadDocument found: why a file was refused ("ERROR!"), or which
+// sections of an opened file are not shown.
+void ShowReadReport(const EditorState &editor, const std::string &path, const WeaponReadReport &report) {
   const std::string listed = DescribeSkippedSections(report.skipped, kListedSections, "  ");
   if (!report.loaded) {
     ShowWarningBox(editor.owner, kErrorCaption, "Unable to open %s for reading! (%s)", path.c_str(),
                    std::strerror(report.error));
-    return false;
-  }
-  if (report.HoldsNoWeaponData()) {
+  } else if (report.HoldsNoWeaponData()) {
     ShowWarningBox(editor.owner, kErrorCaption, "%s holds no weapon data!%s%s", path.c_str(),
                    listed.empty() ? "" : "\n\n", listed.c_str());
-    return false;
-  }
-  if (!report.skipped.empty()) {
+  } else if (!report.skipped.empty()) {
     ShowWarningBox(editor.owner, kProgramTitle.data(),
                    "These sections of %s are not weapons this editor can read. They are not shown, "
                    "and saving over the file drops them:\n\n%s",
                    path.c_str(), listed.c_str());
   }
-  return true;
 }
 
 // True when both names lead to one file (also through a link or another
@@ -114,25 +106,29 @@ void OpenDocument(EditorState &editor) {
   std::string file = ProposedName(editor);
   std::string title;
   if (!ChooseOpenFile(editor.owner, file, title, kWeaponDataFileFilters)) return;
+  WeaponReadReport report;
+  const bool loaded = LoadDocument(editor, file, &report);
+  ShowReadReport(editor, file, report);
+  if (!loaded) return;
+  TakeDocumentName(editor, file, title);
+  editor.prompt.SetModified(false);
+}
+
+bool LoadDocument(EditorState &editor, std::string_view path, WeaponReadReport *report) {
+  WeaponReadReport local;
+  WeaponReadReport &read = report != nullptr ? *report : local;
   // Read aside first: a file that is refused leaves the open document as it was.
   WeaponList loaded;
-  WeaponReadReport report;
-  if (!ReadForOpen(editor, file, loaded, report)) return;
-  TakeDocumentName(editor, file, title);
+  (void)ReadWeaponDataFile(path, loaded, &read);
+  if (!read.loaded || read.HoldsNoWeaponData()) return false;
   editor.model.ReplaceList([&loaded](WeaponList &list) {
     list.DeleteAll();
     loaded.Rewind();
     while (auto record = loaded.TakeCurrent()) list.Add(std::move(record));
   });
   editor.selection.SelectRow(0);
-  editor.skipped_sections = std::move(report.skipped);
-  editor.prompt.SetModified(false);
-}
-
-bool LoadDocument(EditorState &editor, std::string_view path) {
-  const bool read = editor.model.Load(path);
-  editor.selection.SelectRow(0);
-  return read;
+  editor.skipped_sections = read.skipped;
+  return true;
 }
 
 bool SaveDocument(EditorState &editor) {

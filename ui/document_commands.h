@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ui/editor_state.h"
+#include "weapons/weapon_read_report.h"
 
 namespace ordwright {
 
@@ -28,9 +29,12 @@ void NewDocument(EditorState &editor);
 // save over that file asks first.
 void OpenDocument(EditorState &editor);
 
-// Empties the list and reads the weapon data file at `path` into it, then
-// selects row 0. Returns the reader's result (true when weapons were read).
-bool LoadDocument(EditorState &editor, std::string_view path);
+// Reads the weapon data file at `path` and, when it can be the document,
+// makes its weapons the list, selects row 0 and remembers the sections the
+// reader skipped. Returns true then; false, with the list as it was, for a
+// file that cannot be loaded or holds no weapon data. Shows nothing;
+// `report`, when given, receives what the reader found.
+bool LoadDocument(EditorState &editor, std::string_view path, WeaponReadReport *report = nullptr);
 
 // Save: Save As for an untitled document, otherwise writes to the document
 // path. When that would drop sections the open file holds and the reader
