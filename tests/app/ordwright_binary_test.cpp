@@ -162,10 +162,17 @@ std::string GeneratedWeapons(int count) {
   return text;
 }
 
-TEST(OrdwrightBinary, DataFileThatDoesNotFitInMemoryIsNotSavedOver) {
+// AddressSanitizer reserves more address space than any useful limit.
 #if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "AddressSanitizer needs an unlimited address space";
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
 #else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+TEST(OrdwrightBinary, DataFileThatDoesNotFitInMemoryIsNotSavedOver) {
+  if (kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer needs an unlimited address space";
   TemporaryFolder folder;
   WriteFileBytes(folder / "list.ini", ReadFileBytes(SourceDir() + "/examples/add-list.ini"));
   // The program starts in well under 128 MiB of address space; the first
@@ -192,7 +199,6 @@ TEST(OrdwrightBinary, DataFileThatDoesNotFitInMemoryIsNotSavedOver) {
     EXPECT_TRUE(FileState(data, c.size == 0) == before);
     EXPECT_EQ(FolderListing(folder.path()), "data.ini,list.ini");
   }
-#endif
 }
 
 TEST(OrdwrightBinary, UnreadableFilesAreNotSavedOver) {
