@@ -59,8 +59,8 @@ DialogAnswer ConfirmDroppingSections(const EditorState &editor, const std::strin
   std::string text = "Saving over " + path + " drops these sections, which this editor does not read:\n\n";
   text += DescribeSkippedSections(skipped, kListedSections, "  ");
   text += "\nSave anyway, save under another name, or cancel?";
-  const DialogAnswer answer =
-      CurrentUiServices().MessageBox(editor.owner, kWarningSaveSaveAsCancelBox, std::string(kProgramTitle), text);
+  const DialogAnswer answer = CurrentUiServices().MessageBox(editor.owner, kWarningSaveSaveAsCancelBox,
+                                                             std::string(kProgramTitle), text);
   return answer == DialogAnswer::Save || answer == DialogAnswer::SaveAs ? answer : DialogAnswer::Cancel;
 }
 

@@ -18,11 +18,11 @@ enum class SkipReason {
 };
 
 struct SkippedSection {
-  std::string name;        // as the file spells it
-  std::string file;        // the included file it stands in; empty for the data file itself
-  std::int32_t line = 0;   // 1-based line of its header
+  std::string name;       // as the file spells it
+  std::string file;       // the included file it stands in; empty for the data file itself
+  std::int32_t line = 0;  // 1-based line of its header
   SkipReason reason = SkipReason::kNotWeaponSection;
-  std::string why;         // the reason in words, e.g. "WeaponDataType 9 is not 0 to 6"
+  std::string why;  // the reason in words, e.g. "WeaponDataType 9 is not 0 to 6"
 };
 
 // What one read of a weapon data file found.

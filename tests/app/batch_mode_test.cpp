@@ -188,7 +188,8 @@ TEST_F(BatchModeTest, DataFileThatCannotBeCarriedOverWholeWritesNothing) {
     for (const char *arguments : {"base -a:extra", "base -d:extra -o:out"}) {
       SCOPED_TRACE(arguments);
       EXPECT_EQ(Run(arguments), 1);
-      const std::string expected = c.refusal + (c.refusal.back() == '\n' ? "" : " ") + "Nothing was written.\n";
+      const std::string expected =
+          c.refusal + (c.refusal.back() == '\n' ? "" : " ") + "Nothing was written.\n";
       ASSERT_GE(out_.size(), expected.size());
       EXPECT_EQ(out_.substr(out_.size() - expected.size()), expected);
       EXPECT_EQ(out_.find("...reading weapon"), std::string::npos);

@@ -136,7 +136,8 @@ struct FileState {
   }
   bool operator==(const FileState &other) const {
     return bytes == other.bytes && info.st_size == other.info.st_size && info.st_ino == other.info.st_ino &&
-           info.st_mtim.tv_sec == other.info.st_mtim.tv_sec && info.st_mtim.tv_nsec == other.info.st_mtim.tv_nsec;
+           info.st_mtim.tv_sec == other.info.st_mtim.tv_sec &&
+           info.st_mtim.tv_nsec == other.info.st_mtim.tv_nsec;
   }
 };
 
@@ -183,7 +184,8 @@ TEST(OrdwrightBinary, DataFileThatDoesNotFitInMemoryIsNotSavedOver) {
     int weapons;
     off_t size;  // sparse: the weapons, then a hole up to this size
   };
-  for (const Case c : {Case{"text larger than memory", 1, off_t{1} << 30}, Case{"weapons larger than memory", 40000, 0}}) {
+  for (const Case c :
+       {Case{"text larger than memory", 1, off_t{1} << 30}, Case{"weapons larger than memory", 40000, 0}}) {
     SCOPED_TRACE(c.label);
     const std::string data = folder / "data.ini";
     WriteFileBytes(data, GeneratedWeapons(c.weapons));
@@ -193,8 +195,9 @@ TEST(OrdwrightBinary, DataFileThatDoesNotFitInMemoryIsNotSavedOver) {
     const FileState before(data, c.size == 0);
     const Result result = RunProgram(folder.path(), {"data", "-a:list"}, {RLIMIT_AS, kLimit});
     EXPECT_EQ(result.status, 1) << result.out;
-    EXPECT_NE(result.out.find("ERROR! Unable to read data.ini: Cannot allocate memory! Nothing was written.\n"),
-              std::string::npos)
+    EXPECT_NE(
+        result.out.find("ERROR! Unable to read data.ini: Cannot allocate memory! Nothing was written.\n"),
+        std::string::npos)
         << result.out;
     EXPECT_TRUE(FileState(data, c.size == 0) == before);
     EXPECT_EQ(FolderListing(folder.path()), "data.ini,list.ini");
@@ -207,7 +210,8 @@ TEST(OrdwrightBinary, UnreadableFilesAreNotSavedOver) {
   if (::geteuid() == 0) {
     const char *setpriv = "/usr/bin/setpriv";
     if (!std::filesystem::exists(setpriv)) GTEST_SKIP() << "running as root without setpriv";
-    as_nobody = {setpriv, std::string("--reuid=") + kNobody, std::string("--regid=") + kNobody, "--clear-groups"};
+    as_nobody = {setpriv, std::string("--reuid=") + kNobody, std::string("--regid=") + kNobody,
+                 "--clear-groups"};
   }
   TemporaryFolder folder;
   // Others may look into the folder, not write to it.

@@ -185,8 +185,10 @@ TEST_F(DocumentCommandsTest, AnEmptyFileOpensAsAnEmptyNamedDocument) {
 TEST_F(DocumentCommandsTest, AFileThatCannotBeKeptIsRefusedAndChangesNothing) {
   std::filesystem::create_directory(folder_.file("data"));
   const std::string fixtures = SourceDir() + "/tests/weapons/fixtures/";
-  WriteFileBytes(folder_.file("data/notes.ini"), "Fuel loads for the spring campaign\r\nsee the briefing\r\n");
-  WriteFileBytes(folder_.file("data/image.dat"), std::string("\x07\x00\x00\x00\x01\x00\x00\x00\xff\xfe[\x00", 12));
+  WriteFileBytes(folder_.file("data/notes.ini"),
+                 "Fuel loads for the spring campaign\r\nsee the briefing\r\n");
+  WriteFileBytes(folder_.file("data/image.dat"),
+                 std::string("\x07\x00\x00\x00\x01\x00\x00\x00\xff\xfe[\x00", 12));
   WriteFileBytes(folder_.file("data/Ordwright.ini"), ReadFileBytes(fixtures + "not_weapons.ini"));
   std::filesystem::create_directory(folder_.file("data/folder.ini"));
   struct Case {
@@ -253,8 +255,8 @@ TEST_F(DocumentCommandsTest, SkippedSectionsAreListedOnOpenAndSaveOverThemAsksFi
   ASSERT_EQ(ui_.messages.size(), 3u);
   EXPECT_EQ(ui_.messages[0].type, kWarningSaveSaveAsCancelBox);
   EXPECT_EQ(ui_.messages[0].text, "Saving over " + path +
-                                      " drops these sections, which this editor does not read:\n\n" + skipped +
-                                      "\nSave anyway, save under another name, or cancel?");
+                                      " drops these sections, which this editor does not read:\n\n" +
+                                      skipped + "\nSave anyway, save under another name, or cancel?");
   EXPECT_EQ(ReadFileBytes(path), bytes);
   EXPECT_EQ(FolderListing(folder_.path()), "gap.ini");
   EXPECT_TRUE(editor_.Modified());
