@@ -13,6 +13,7 @@
 #include "util/version.h"
 #include "weapons/weapon_list.h"
 #include "weapons/weapon_name_index.h"
+#include "weapons/weapon_read_report.h"
 #include "weapons/weapon_reader.h"
 #include "weapons/weapon_record.h"
 #include "weapons/weapon_writer.h"
@@ -22,12 +23,36 @@ namespace {
 
 std::string_view NameOf(const WeaponRecord &record) { return TextOf(record.header().TypeName); }
 
-// Both files are read whatever they hold: a missing or empty list is not an
-// error here, it just adds or deletes nothing.
-void ReadBoth(std::string_view data_path, std::string_view input_path, WeaponList &data,
-              WeaponList &input) {
-  (void)ReadWeaponDataFile(data_path, data);
-  (void)ReadWeaponDataFile(input_path, input);
+// Skipped sections named in a batch message; the rest are counted.
+constexpr std::size_t kListedSections = 20;
+
+std::string UnreadableText(const WeaponReadReport &report) {
+  return "ERROR! Unable to read " + report.failure + "! Nothing was written.\n";
+}
+
+// Reads both files. Returns why the operation must not go on, or nothing.
+// A list without weapons is not an error (it adds or deletes nothing), but
+// a list that cannot be read would report success for work not done, and
+// the data file is saved over: all it holds must be read.
+std::string ReadBoth(std::string_view data_path, std::string_view input_path, WeaponList &data,
+                     WeaponList &input, std::FILE *out) {
+  WeaponReadReport report;
+  (void)ReadWeaponDataFile(data_path, data, &report);
+  if (!report.loaded) return UnreadableText(report);
+  if (!report.skipped.empty()) {
+    return "ERROR! " + std::string(data_path) + " holds sections that would be dropped:\n" +
+           DescribeSkippedSections(report.skipped, kListedSections, "  ") + "Nothing was written.\n";
+  }
+  if (report.HoldsNoWeaponData()) {
+    return "ERROR! " + std::string(data_path) + " holds no weapon data! Nothing was written.\n";
+  }
+  (void)ReadWeaponDataFile(input_path, input, &report);
+  if (!report.loaded) return UnreadableText(report);
+  if (!report.skipped.empty()) {
+    std::fprintf(out, "WARNING! These sections of %s are not read:\n%s", std::string(input_path).c_str(),
+                 DescribeSkippedSections(report.skipped, kListedSections, "  ").c_str());
+  }
+  return {};
 }
 
 // Takes every record out of `list`, first to last.
@@ -62,7 +87,9 @@ BatchReport BatchAdd(std::string_view data_path, std::string_view input_path,
                      std::string_view output_path, std::FILE *out) {
   WeaponList data;
   WeaponList input;
-  ReadBoth(data_path, input_path, data, input);
+  BatchReport report;
+  report.refused = ReadBoth(data_path, input_path, data, input, out);
+  if (!report.refused.empty()) return report;
 
   // The index answers "is the name in the data?" exactly as a walk of the
   // data from its first weapon would, including the weapons added so far.
@@ -70,7 +97,6 @@ BatchReport BatchAdd(std::string_view data_path, std::string_view input_path,
   std::size_t position = 0;
   data.ForEach([&](const WeaponRecord &record) { names.Add(NameOf(record), position++); });
 
-  BatchReport report;
   int number = 1;
   for (auto &record : TakeAll(input)) {
     std::fprintf(out, "...reading weapon %03d: %s...", number++, std::string(NameOf(*record)).c_str());
@@ -91,7 +117,9 @@ BatchReport BatchDelete(std::string_view data_path, std::string_view input_path,
                         std::string_view output_path, std::FILE *out) {
   WeaponList data;
   WeaponList input;
-  ReadBoth(data_path, input_path, data, input);
+  BatchReport report;
+  report.refused = ReadBoth(data_path, input_path, data, input, out);
+  if (!report.refused.empty()) return report;
 
   // Deleting from the middle of the list one by one would walk it for every
   // name; instead the weapons are marked through the index (first remaining
@@ -101,7 +129,6 @@ BatchReport BatchDelete(std::string_view data_path, std::string_view input_path,
   WeaponNameIndex names;
   for (std::size_t i = 0; i < records.size(); ++i) names.Add(NameOf(*records[i]), i);
 
-  BatchReport report;
   int number = 1;
   for (const auto &listed : TakeAll(input)) {
     std::fprintf(out, "...reading weapon %03d: %s...", number++, std::string(NameOf(*listed)).c_str());
@@ -156,6 +183,10 @@ int RunBatchMode(const CommandLine &arguments, std::FILE *out, std::FILE *errors
 
   const BatchReport report = add ? BatchAdd(data_path, input_path, output_path, out)
                                  : BatchDelete(data_path, input_path, output_path, out);
+  if (!report.refused.empty()) {
+    std::fputs(report.refused.c_str(), out);
+    return 1;
+  }
   std::fprintf(out, add ? "Added %d weapons from the list.\n" : "Deleted %d weapons from the list.\n",
                report.count);
   if (!report.saved) {

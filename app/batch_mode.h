@@ -14,6 +14,10 @@ struct BatchReport {
   bool saved = false;  // both output files were replaced
   std::string failed_path;  // the file a failed save could not replace
   std::string error;        // "path: reason" when the save failed
+  // Set when nothing was done and nothing written because a file could not
+  // be read or its weapons could not all be carried over: the lines that say
+  // why, each ending in "\n".
+  std::string refused;
 };
 
 // Reads the weapon data file `data_path` and the list `input_path`, appends
@@ -22,6 +26,12 @@ struct BatchReport {
 // added. Prints one "...reading weapon %03d: %s..." line per listed weapon,
 // completed by " Successfully added!" or " Failed! Already exists!", to `out`.
 // A name listed twice is added once, then reported as existing.
+//
+// Nothing is written (and `refused` says why) when either file exists but
+// cannot be loaded, or when the data file holds sections that the output
+// would not hold (a gap in the numbering, an unknown data type, a section
+// that is not a weapon) or is not empty but holds no weapon data. Sections
+// of the list that are not read are named in "WARNING!" lines on `out`.
 [[nodiscard]] BatchReport BatchAdd(std::string_view data_path, std::string_view input_path,
                                    std::string_view output_path, std::FILE *out);
 
@@ -35,7 +45,7 @@ struct BatchReport {
 // Every name gets the extension "ini". Prints the banner, the progress and
 // the result to `out` (and the reason of a failed save to `errors`). Returns
 // the exit status: 0 when the output was saved, 1 for a usage error, a
-// missing file or a failed save.
+// missing file, a file refused as BatchAdd describes, or a failed save.
 [[nodiscard]] int RunBatchMode(const CommandLine &arguments, std::FILE *out, std::FILE *errors);
 
 }  // namespace ordwright

@@ -46,6 +46,8 @@ bool IniFile::Reload() {
 
 void IniFile::Clear() {
   sections_.clear();
+  loaded_files_.clear();
+  loaded_only_blanks_ = true;
   cursor_ = -1;
   sections_need_scan_ = false;
   section_index_.Clear();

@@ -63,6 +63,17 @@ class IniFile {
   [[nodiscard]] const std::string &file_name() const { return file_name_; }
   // True when loading was skipped or failed at construction.
   [[nodiscard]] bool NotLoaded() const { return not_loaded_; }
+  // Why the last load (construction or Reload) of the document's own file
+  // failed, as an errno value: ENOENT when it is neither on the disk nor in
+  // an open catalog, the system's code when it cannot be opened or read,
+  // ENOMEM when its text cannot be held. 0 when it loaded, when it is empty
+  // and when loading was skipped.
+  [[nodiscard]] int LoadError() const { return load_error_; }
+  // True when no file loaded held anything but blanks and line ends.
+  [[nodiscard]] bool LoadedOnlyBlanks() const { return loaded_only_blanks_; }
+  // The names of the files loaded, in load order: the document's own file
+  // first, then its includes (what IniSection::source() counts).
+  [[nodiscard]] const std::vector<std::string> &LoadedFiles() const { return loaded_files_; }
   [[nodiscard]] bool AutoAdd() const { return auto_add_; }
   // Sets the auto-add flag; returns the previous value.
   bool SetAutoAdd(bool on);
@@ -171,6 +182,7 @@ class IniFile {
     static const char *NameText(const IniSection &s) { return s.name_text(); }
   };
 
+  // Loads the document's own file with its includes; sets load_error_.
   bool LoadTop();
   bool LoadOne(const std::string &name, LoadState &state);
   void ParseText(char *text, std::size_t size, const std::string &loading_name,
@@ -188,6 +200,9 @@ class IniFile {
   IniTextStorage storage_;
   bool auto_add_ = false;
   bool not_loaded_ = true;
+  int load_error_ = 0;
+  bool loaded_only_blanks_ = true;
+  std::vector<std::string> loaded_files_;
   // Set once two sections share a name (a rename onto a present name);
   // look-ups then walk the list from the cursor.
   bool sections_need_scan_ = false;

@@ -1,6 +1,7 @@
 // Loading a configuration document: the file's text is read into the
 // document's storage and parsed where it lies.
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -52,9 +53,12 @@ std::uint64_t HashBytes(const char *data, std::size_t size) {
 }
 
 // Ends the line that starts at `line` at its first CR, LF or NUL, which
-// becomes NUL, and returns its length. The text ends in NUL.
-std::size_t EndLine(char *line) {
+// becomes NUL, and returns its length. `terminator` gets the length of the
+// line end: 2 for CR LF, else 1. The text ends in NUL.
+std::size_t EndLine(char *line, std::size_t &terminator) {
   const std::size_t length = std::strcspn(line, "\r\n");
+  // After a CR there is at least the text's final NUL.
+  terminator = line[length] == '\r' && line[length + 1] == '\n' ? 2 : 1;
   line[length] = '\0';
   return length;
 }
@@ -76,18 +80,25 @@ struct IniFile::LoadState {
   std::vector<std::string> names;
   std::vector<std::pair<std::size_t, std::uint64_t>> texts;
   int depth = 0;
+  // errno of the last file that failed to load.
+  int error = 0;
 };
 
 bool IniFile::LoadTop() {
   LoadState state;
   state.names.push_back(FoldedName(file_name_));
-  return LoadOne(file_name_, state);
+  const bool loaded = LoadOne(file_name_, state);
+  load_error_ = loaded ? 0 : state.error;
+  return loaded;
 }
 
 bool IniFile::LoadOne(const std::string &name, LoadState &state) {
   FileManager &files = TheFileManager();
   const int handle = files.OpenFile(name);
-  if (handle < 0) return false;
+  if (handle < 0) {
+    state.error = errno;
+    return false;
+  }
 
   // Read the whole file as its size reports it, one byte more so that the
   // text ends in NUL. The reported size bounds the read: a device or a file
@@ -96,17 +107,33 @@ bool IniFile::LoadOne(const std::string &name, LoadState &state) {
   const auto size = static_cast<std::size_t>(std::max<std::int64_t>(reported, 0));
   char *text = size > 0 ? storage_.TakeBlock(size + 1) : nullptr;
   if (text == nullptr) {
-    if (size > 0) DebugMessage("Unable to allocate %zu bytes to load %s!", size + 1, name.c_str());
+    if (size > 0) {
+      DebugMessage("Unable to allocate %zu bytes to load %s!", size + 1, name.c_str());
+      state.error = ENOMEM;
+    }
     files.Close(handle);
     return false;
   }
   std::size_t length = 0;
+  // A short read with errno set is a read error; without, the file shrank.
+  int read_error = 0;
   while (length < size) {
+    errno = 0;
     const std::int64_t got = files.Read(handle, text + length, static_cast<std::int64_t>(size - length));
-    if (got <= 0) break;
+    if (got <= 0) {
+      read_error = errno;
+      break;
+    }
     length += static_cast<std::size_t>(got);
   }
   files.Close(handle);
+  if (read_error != 0) {
+    // Half a file is not loaded: what is missing would be lost on saving.
+    DebugMessage("Unable to read %s!", name.c_str());
+    state.error = read_error;
+    storage_.ReleaseLastBlock(text, size + 1);
+    return false;
+  }
   if (length == 0) {
     storage_.ReleaseLastBlock(text, size + 1);
     return false;
@@ -123,6 +150,7 @@ bool IniFile::LoadOne(const std::string &name, LoadState &state) {
   state.texts.push_back(identity);
 
   std::vector<std::string> includes;
+  loaded_files_.push_back(name);
   ParseText(text, length, name, includes);
 
   ++state.depth;
@@ -143,27 +171,35 @@ bool IniFile::LoadOne(const std::string &name, LoadState &state) {
 void IniFile::ParseText(char *text, std::size_t size, const std::string &loading_name,
                         std::vector<std::string> &includes) {
   // Each line end becomes NUL as its line is reached: each line is then one
-  // terminated text, and CR LF, LF and CR all end lines (CR LF as a line
-  // and an empty one).
+  // terminated text, and CR LF, LF and CR all end lines.
   char *const end = text + size;  // *end is the NUL after the text
   char *line = text;
+  std::int32_t line_number = 0;
+  const auto source = static_cast<std::int32_t>(loaded_files_.size()) - 1;
 
-  auto next_line = [end](char *from, std::size_t length) { return std::min(from + length + 1, end); };
-  std::size_t keys_in_last_section = 0;
-
-  while (line < end) {
-    const std::size_t raw_length = EndLine(line);
-    char *const following = next_line(line, raw_length);
+  // Cuts the next line, moves past it and returns it trimmed.
+  auto take_line = [&line, &line_number, end]() {
+    std::size_t terminator = 1;
+    const std::size_t raw_length = EndLine(line, terminator);
     const std::string_view trimmed = TrimLine(line, raw_length);
-    if (trimmed.empty()) {
-      line = following;
-      continue;
-    }
+    line = std::min(line + raw_length + terminator, end);
+    ++line_number;
+    return trimmed;
+  };
+  std::size_t keys_in_last_section = 0;
+  // A header or directive line that ended the keys of the section before.
+  std::string_view pending;
+  bool have_pending = false;
+
+  while (have_pending || line < end) {
+    const std::string_view trimmed = have_pending ? pending : take_line();
+    have_pending = false;
+    if (trimmed.empty()) continue;
+    loaded_only_blanks_ = false;
     char *const start = const_cast<char *>(trimmed.data());
     if (start[0] == '#') {
       // "#name argument": only "include" is known; a line without a blank
       // after the name is ignored.
-      line = following;
       const std::string_view directive = trimmed.substr(1);
       const std::size_t blank = directive.find(' ');
       if (blank == std::string_view::npos || !TextEqual(directive.substr(0, blank), "include")) continue;
@@ -178,11 +214,8 @@ void IniFile::ParseText(char *text, std::size_t size, const std::string &loading
       if (!include.empty()) includes.emplace_back(include);
       continue;
     }
-    if (start[0] != '[') {
-      // A key line outside a section, a comment or stray text.
-      line = following;
-      continue;
-    }
+    // A key line outside a section, a comment or stray text.
+    if (start[0] != '[') continue;
 
     // A section header: the name runs from after '[' to before a closing
     // ']' and is not trimmed further.
@@ -192,7 +225,6 @@ void IniFile::ParseText(char *text, std::size_t size, const std::string &loading
       --name_length;
     }
     const char *section_name = start + 1;
-    line = following;
     if (name_length > 0 && section_index_.Find(nullptr, std::string_view(section_name, name_length)) != nullptr) {
       // The first section of a name keeps all its keys; this one's key lines
       // are passed over by the outer loop.
@@ -200,15 +232,18 @@ void IniFile::ParseText(char *text, std::size_t size, const std::string &loading
       continue;
     }
     IniSection *section = NewSection(section_name);
+    section->line_ = line_number;
+    section->source_ = source;
     // Sections of one file tend to hold alike numbers of keys.
     section->Reserve(keys_in_last_section);
 
     while (line < end) {
-      const std::size_t key_raw_length = EndLine(line);
-      char *const key_following = next_line(line, key_raw_length);
-      const std::string_view key_line = TrimLine(line, key_raw_length);
-      if (!key_line.empty() && (key_line.front() == '[' || key_line.front() == '#')) break;
-      line = key_following;
+      const std::string_view key_line = take_line();
+      if (!key_line.empty() && (key_line.front() == '[' || key_line.front() == '#')) {
+        pending = key_line;
+        have_pending = true;
+        break;
+      }
       if (key_line.empty() || key_line.front() == ';') continue;
       const std::size_t equals = key_line.find('=');
       if (equals == std::string_view::npos) continue;

@@ -30,6 +30,11 @@ class IniSection {
   [[nodiscard]] const char *name_text() const { return name_ != nullptr ? name_ : ""; }
   // The document that owns this section.
   [[nodiscard]] IniFile &document() const { return *document_; }
+  // Where the section's header stands: the 1-based line, and the file as an
+  // index into the document's LoadedFiles() (0 is the document's own file).
+  // Line 0 for a section added after loading.
+  [[nodiscard]] std::int32_t line() const { return line_; }
+  [[nodiscard]] std::int32_t source() const { return source_; }
 
   // Every key in file order (then in the order added). Not owned.
   [[nodiscard]] std::span<IniKey *const> Keys() const { return keys_; }
@@ -77,6 +82,8 @@ class IniSection {
   std::int32_t cursor_ = -1;
   IniFile *document_ = nullptr;
   std::int32_t position_ = -1;
+  std::int32_t line_ = 0;
+  std::int32_t source_ = 0;
   // Set once two keys share a name (only possible through AddKeyEntry of a
   // caller that did not check); look-ups then walk the list from the cursor.
   bool keys_need_scan_ = false;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 
 #include "files/file_manager_disk_path.h"
@@ -217,13 +218,21 @@ std::string FileManager::FindOnDisk(std::string_view name) {
 
 int FileManager::OpenDiskDescriptor(std::string_view name) {
   const std::string path = FindOnDisk(name);
-  if (path.empty()) return -1;
+  if (path.empty()) {
+    // Only regular files are found; a folder of that name says why.
+    const std::optional<std::string> existing = ResolveExistingPath(ComposePath(state_->data_folder, name));
+    errno = existing && IsFolder(*existing) ? EISDIR : ENOENT;
+    return -1;
+  }
   return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
 }
 
 int FileManager::OpenFile(std::string_view name, bool raw) {
   std::lock_guard guard(lock_);
-  if (name.empty()) return -1;
+  if (name.empty()) {
+    errno = ENOENT;
+    return -1;
+  }
 
   if (FileDescriptor descriptor(OpenDiskDescriptor(name)); descriptor.valid()) {
     auto record = std::make_unique<FileHandleRecord>();
@@ -232,6 +241,8 @@ int FileManager::OpenFile(std::string_view name, bool raw) {
     return RegisterHandle(std::move(record));
   }
 
+  // Why the disk refused the name, unless a catalog holds it.
+  const int disk_error = errno;
   CatalogHit hit;
   if (LookUpCatalog(name, hit)) {
     Catalog &catalog = *hit.catalog;
@@ -260,6 +271,7 @@ int FileManager::OpenFile(std::string_view name, bool raw) {
   }
 
   DebugMessage("File %s not found!", std::string(name).c_str());
+  errno = disk_error;
   return -1;
 }
 

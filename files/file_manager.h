@@ -72,7 +72,9 @@ class FileManager final : public FileService {
   void CloseCatalog(std::string_view file_name);
 
   // Opens `name` for reading: the disk first, then the open catalogs. Returns
-  // the handle, or -1 (empty name, or "File %s not found!"). With `raw` a
+  // the handle, or -1 (empty name, or "File %s not found!") with errno
+  // telling why: ENOENT when the name is found nowhere, EISDIR when it names
+  // a folder, else the system's reason the disk file could not be opened. With `raw` a
   // catalog hit returns the catalog's own descriptor (the whole archive file,
   // owned by the catalog: do not close it) and registers nothing.
   [[nodiscard]] int OpenFile(std::string_view name, bool raw = false);

@@ -1,13 +1,16 @@
 #include "ui/document_commands.h"
 
-#include <cerrno>
-#include <cstdio>
+#include <sys/stat.h>
+
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/settings_file.h"
 #include "util/file_helpers.h"
 #include "util/path.h"
+#include "weapons/weapon_reader.h"
 #include "weapons/weapon_writer.h"
 
 namespace ordwright {
@@ -18,16 +21,47 @@ std::string ProposedName(const EditorState &editor) {
   return editor.document.named ? editor.document.title : std::string();
 }
 
-// Empty when the file can be read; otherwise the system's reason.
-std::string ReadProblem(const std::string &path) {
-  std::FILE *file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return std::strerror(errno);
-  char byte = 0;
-  std::string problem;
-  // A folder opens but does not read.
-  if (std::fread(&byte, 1, 1, file) != 1 && std::ferror(file) != 0) problem = std::strerror(errno);
-  std::fclose(file);
-  return problem;
+// Skipped sections listed in a message box; the box's buffer holds no more.
+constexpr std::size_t kListedSections = 8;
+
+// Says what LoadDocument found: why a file was refused ("ERROR!"), or which
+// sections of an opened file are not shown.
+void ShowReadReport(const EditorState &editor, const std::string &path, const WeaponReadReport &report) {
+  const std::string listed = DescribeSkippedSections(report.skipped, kListedSections, "  ");
+  if (!report.loaded) {
+    ShowWarningBox(editor.owner, kErrorCaption, "Unable to open %s for reading! (%s)", path.c_str(),
+                   std::strerror(report.error));
+  } else if (report.HoldsNoWeaponData()) {
+    ShowWarningBox(editor.owner, kErrorCaption, "%s holds no weapon data!%s%s", path.c_str(),
+                   listed.empty() ? "" : "\n\n", listed.c_str());
+  } else if (!report.skipped.empty()) {
+    ShowWarningBox(editor.owner, kProgramTitle.data(),
+                   "These sections of %s are not weapons this editor can read. They are not shown, "
+                   "and saving over the file drops them:\n\n%s",
+                   path.c_str(), listed.c_str());
+  }
+}
+
+// True when both names lead to one file (also through a link or another
+// spelling); for names that do not both exist, when they are equal.
+bool SameFile(const std::string &a, const std::string &b) {
+  struct stat first {};
+  struct stat second {};
+  if (::stat(a.c_str(), &first) != 0 || ::stat(b.c_str(), &second) != 0) return a == b;
+  return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// Asks before a save to `path` drops the skipped sections of the open file.
+// Save when nothing would be dropped.
+DialogAnswer ConfirmDroppingSections(const EditorState &editor, const std::string &path) {
+  const std::vector<SkippedSection> &skipped = editor.skipped_sections;
+  if (skipped.empty() || !SameFile(path, editor.document.path)) return DialogAnswer::Save;
+  std::string text = "Saving over " + path + " drops these sections, which this editor does not read:\n\n";
+  text += DescribeSkippedSections(skipped, kListedSections, "  ");
+  text += "\nSave anyway, save under another name, or cancel?";
+  const DialogAnswer answer = CurrentUiServices().MessageBox(editor.owner, kWarningSaveSaveAsCancelBox,
+                                                             std::string(kProgramTitle), text);
+  return answer == DialogAnswer::Save || answer == DialogAnswer::SaveAs ? answer : DialogAnswer::Cancel;
 }
 
 void TakeDocumentName(EditorState &editor, const std::string &path, const std::string &title) {
@@ -40,7 +74,11 @@ void TakeDocumentName(EditorState &editor, const std::string &path, const std::s
 
 bool WriteDocument(EditorState &editor, const std::string &path) {
   const Status saved = WriteWeaponDataFile(path, editor.list);
-  if (saved) return true;
+  if (saved) {
+    // The file now holds exactly the document.
+    editor.skipped_sections.clear();
+    return true;
+  }
   ShowWarningBox(editor.owner, kErrorCaption, "Unable to create %s for writing! (%s)", saved.path().c_str(),
                  saved.reason().c_str());
   return false;
@@ -61,6 +99,7 @@ void NewDocument(EditorState &editor) {
   editor.SetTitle(kUntitledTitle);
   editor.model.Clear();
   editor.document.named = false;
+  editor.skipped_sections.clear();
   editor.prompt.SetModified(false);
 }
 
@@ -69,37 +108,57 @@ void OpenDocument(EditorState &editor) {
   std::string file = ProposedName(editor);
   std::string title;
   if (!ChooseOpenFile(editor.owner, file, title, kWeaponDataFileFilters)) return;
-  if (const std::string problem = ReadProblem(file); !problem.empty()) {
-    ShowWarningBox(editor.owner, kErrorCaption, "Unable to open %s for reading! (%s)", file.c_str(),
-                   problem.c_str());
-    return;
-  }
+  WeaponReadReport report;
+  const bool loaded = LoadDocument(editor, file, &report);
+  ShowReadReport(editor, file, report);
+  if (!loaded) return;
   TakeDocumentName(editor, file, title);
-  (void)LoadDocument(editor, editor.document.path);
   editor.prompt.SetModified(false);
 }
 
-bool LoadDocument(EditorState &editor, std::string_view path) {
-  const bool read = editor.model.Load(path);
+bool LoadDocument(EditorState &editor, std::string_view path, WeaponReadReport *report) {
+  WeaponReadReport local;
+  WeaponReadReport &read = report != nullptr ? *report : local;
+  // Read aside first: a file that is refused leaves the open document as it was.
+  WeaponList loaded;
+  (void)ReadWeaponDataFile(path, loaded, &read);
+  if (!read.loaded || read.HoldsNoWeaponData()) return false;
+  editor.model.ReplaceList([&loaded](WeaponList &list) {
+    list.DeleteAll();
+    loaded.Rewind();
+    while (auto record = loaded.TakeCurrent()) list.Add(std::move(record));
+  });
   editor.selection.SelectRow(0);
-  return read;
+  editor.skipped_sections = read.skipped;
+  return true;
 }
 
 bool SaveDocument(EditorState &editor) {
   if (!editor.document.named) return SaveDocumentAs(editor);
+  switch (ConfirmDroppingSections(editor, editor.document.path)) {
+    case DialogAnswer::Save: break;
+    case DialogAnswer::SaveAs: return SaveDocumentAs(editor);
+    default: return false;
+  }
   if (!WriteDocument(editor, editor.document.path)) return false;
   editor.prompt.SetModified(false);
   return true;
 }
 
 bool SaveDocumentAs(EditorState &editor) {
-  std::string file = ProposedName(editor);
-  std::string title;
-  if (!ChooseSaveFile(editor.owner, file, title, kWeaponDataFileFilters, kWeaponDataDefaultExtension)) {
-    return false;
+  std::string path;
+  // Until a name is chosen that drops nothing, or the user agrees to drop.
+  for (DialogAnswer answer = DialogAnswer::SaveAs; answer == DialogAnswer::SaveAs;) {
+    std::string file = ProposedName(editor);
+    std::string title;
+    if (!ChooseSaveFile(editor.owner, file, title, kWeaponDataFileFilters, kWeaponDataDefaultExtension)) {
+      return false;
+    }
+    // The writer saves under WeaponDataFilePath(file); name the document the same.
+    path = WeaponDataFilePath(file);
+    answer = ConfirmDroppingSections(editor, path);
+    if (answer == DialogAnswer::Cancel) return false;
   }
-  // The writer saves under WeaponDataFilePath(file); name the document the same.
-  const std::string path = WeaponDataFilePath(file);
   if (!WriteDocument(editor, path)) return false;
   TakeDocumentName(editor, path, FileNameOf(path));
   editor.prompt.SetModified(false);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ui/editor_state.h"
+#include "weapons/weapon_read_report.h"
 
 namespace ordwright {
 
@@ -21,23 +22,33 @@ namespace ordwright {
 void NewDocument(EditorState &editor);
 
 // Open: prompt, open-file dialog, then the chosen file as the document. A file
-// that cannot be read shows "ERROR!" and changes nothing; a readable file
-// without weapons opens as an empty document under its name.
+// that cannot be loaded or holds no weapon data (a text file, a settings
+// file) shows "ERROR!" with the reason and changes nothing; an empty file
+// opens as an empty document under its name. A file with sections the reader
+// skips opens after a warning that lists them; they are remembered, so that a
+// save over that file asks first.
 void OpenDocument(EditorState &editor);
 
-// Empties the list and reads the weapon data file at `path` into it, then
-// selects row 0. Returns the reader's result (true when weapons were read).
-bool LoadDocument(EditorState &editor, std::string_view path);
+// Reads the weapon data file at `path` and, when it can be the document,
+// makes its weapons the list, selects row 0 and remembers the sections the
+// reader skipped. Returns true then; false, with the list as it was, for a
+// file that cannot be loaded or holds no weapon data. Shows nothing;
+// `report`, when given, receives what the reader found.
+bool LoadDocument(EditorState &editor, std::string_view path, WeaponReadReport *report = nullptr);
 
 // Save: Save As for an untitled document, otherwise writes to the document
-// path. Returns true when the file was written; on failure shows "Unable to
+// path. When that would drop sections the open file holds and the reader
+// skipped, asks first: Save goes on, Save As runs Save As, Cancel stops.
+// Returns true when the file was written; on failure shows "Unable to
 // create %s for writing! (%s)" with the file that failed and the system's
 // reason, and keeps the modified flag.
 bool SaveDocument(EditorState &editor);
 
 // Save As: save-file dialog, then writes there. Returns true when written.
 // Cancel changes nothing; a failed write shows the error and keeps the
-// document's previous name, folder and modified flag.
+// document's previous name, folder and modified flag. A name that is the
+// open file with skipped sections asks as Save does (Save As shows the
+// dialog again).
 bool SaveDocumentAs(EditorState &editor);
 
 // The closing half after the prompt: stores the folders and the main

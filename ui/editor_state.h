@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QItemSelectionModel>
 
@@ -12,6 +13,7 @@
 #include "ui/ui_services.h"
 #include "ui/weapon_table_model.h"
 #include "weapons/weapon_list.h"
+#include "weapons/weapon_read_report.h"
 
 class QWidget;
 
@@ -59,6 +61,9 @@ class EditorState {
   QItemSelectionModel selection_model{&model};
   RowSelection selection{selection_model};
   DocumentState document;
+  // Sections of the file at document.path that were not read: a save over
+  // that file drops them, so it asks first.
+  std::vector<SkippedSection> skipped_sections;
   CSavePrompt prompt;
   WeaponDialogs &dialogs;
   QWidget *owner = nullptr;  // owner of every box and dialog; may be null

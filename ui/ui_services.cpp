@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 
 #include <cstdio>
@@ -111,13 +112,25 @@ DialogAnswer QtUiServices::MessageBox(QWidget *owner, MessageBoxType type, const
       buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
       escape = QMessageBox::Cancel;
       break;
+    case MessageButtons::SaveSaveAsCancel:
+      buttons = QMessageBox::Save | QMessageBox::Cancel;
+      escape = QMessageBox::Cancel;
+      break;
   }
   QMessageBox box(icon, DisplayText(caption), DisplayText(text), buttons, owner);
+  QPushButton *save_as = nullptr;
+  if (type.buttons == MessageButtons::SaveSaveAsCancel) {
+    // Qt has no standard Save As button.
+    save_as = box.addButton(QObject::tr("Save &As..."), QMessageBox::ActionRole);
+  }
   box.setEscapeButton(escape);
-  switch (box.exec()) {
+  const int result = box.exec();
+  if (save_as != nullptr && box.clickedButton() == save_as) return DialogAnswer::SaveAs;
+  switch (result) {
     case QMessageBox::Yes: return DialogAnswer::Yes;
     case QMessageBox::No: return DialogAnswer::No;
     case QMessageBox::Ok: return DialogAnswer::Ok;
+    case QMessageBox::Save: return DialogAnswer::Save;
     default: return escape == QMessageBox::Ok ? DialogAnswer::Ok : escape == QMessageBox::No ? DialogAnswer::No : DialogAnswer::Cancel;
   }
 }

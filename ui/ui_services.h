@@ -27,7 +27,9 @@ namespace ordwright {
 // ---------------------------------------------------------------------------
 // Types shared with the seam
 
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+// SaveSaveAsCancel: "Save", "Save As..." and "Cancel", for a save that
+// would lose something.
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, SaveSaveAsCancel };
 enum class MessageIcon { None, Information, Warning, Error, Question };
 
 // The buttons and icon of a message box.
@@ -38,10 +40,12 @@ struct MessageBoxType {
 };
 inline constexpr MessageBoxType kWarningOkBox{MessageButtons::Ok, MessageIcon::Warning};
 inline constexpr MessageBoxType kWarningYesNoCancelBox{MessageButtons::YesNoCancel, MessageIcon::Warning};
+inline constexpr MessageBoxType kWarningSaveSaveAsCancelBox{MessageButtons::SaveSaveAsCancel,
+                                                            MessageIcon::Warning};
 
 // The button that ended a message box. Closing the box without a button gives
 // Cancel when the box has a Cancel button, otherwise Ok (or No for Yes/No).
-enum class DialogAnswer { Ok, Cancel, Yes, No };
+enum class DialogAnswer { Ok, Cancel, Yes, No, Save, SaveAs };
 
 // The message buffer: formatted texts longer than 1023 bytes are cut.
 inline constexpr std::size_t kMessageBufferSize = 1024;

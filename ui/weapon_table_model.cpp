@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "ui/display_text.h"
-#include "weapons/weapon_reader.h"
 
 namespace ordwright {
 namespace {
@@ -33,15 +32,6 @@ std::string WeaponTableModel::CellText(const WeaponRecord &record, int column) {
 
 void WeaponTableModel::Clear() {
   ReplaceList([](WeaponList &list) { list.DeleteAll(); });
-}
-
-bool WeaponTableModel::Load(std::string_view path) {
-  bool read = false;
-  ReplaceList([&](WeaponList &list) {
-    list.DeleteAll();
-    read = ReadWeaponDataFile(path, list);
-  });
-  return read;
 }
 
 int WeaponTableModel::Append(std::unique_ptr<WeaponRecord> record) {

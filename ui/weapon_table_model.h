@@ -36,10 +36,6 @@ class WeaponTableModel : public QAbstractTableModel {
 
   // Deletes every weapon (freeing the records) and shows no rows.
   void Clear();
-  // Replaces the rows with the weapons of the weapon data file at `path`
-  // (after deleting every weapon); the views get one reset. Returns the
-  // reader's result: true when the list holds weapons afterwards.
-  bool Load(std::string_view path);
   // Runs `change` on the list as one wholesale change: the views get a single
   // reset instead of a notice per row.
   template <typename Change>

@@ -1,14 +1,20 @@
 #include "weapons/weapon_reader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <new>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "config/ini_file.h"
 #include "config/ini_values.h"
+#include "util/text_equal.h"
 #include "weapons/weapon_file_keys.h"
 #include "weapons/weapon_finalize.h"
 #include "weapons/weapon_list.h"
@@ -282,18 +288,98 @@ std::unique_ptr<WeaponRecord> ReadWeapon(IniSection &section) {
   return record;
 }
 
-}  // namespace
+// The number n when `name` is the section name of weapon n (any case), as
+// the reader looks sections up; nullopt for every other name.
+std::optional<std::int32_t> WeaponSectionNumber(std::string_view name) {
+  constexpr std::string_view kPrefix = "WeaponData";
+  // More digits than an int32 holds name no section the reader can reach.
+  if (name.size() <= kPrefix.size() || name.size() > kPrefix.size() + 9) return std::nullopt;
+  if (!TextEqual(name.substr(0, kPrefix.size()), kPrefix)) return std::nullopt;
+  std::int32_t number = 0;
+  for (const char c : name.substr(kPrefix.size())) {
+    if (c < '0' || c > '9') return std::nullopt;
+    number = number * 10 + (c - '0');
+  }
+  char canonical[32];
+  std::snprintf(canonical, sizeof canonical, kWeaponSectionPattern, number);
+  if (number < 1 || !TextEqual(name, canonical)) return std::nullopt;
+  return number;
+}
 
-bool ReadWeaponDataFile(std::string_view path, WeaponList &list) {
+// Every section of the document that is not read as one of the `count`
+// weapons, in document order.
+std::vector<SkippedSection> FindSkippedSections(IniFile &ini, std::int32_t count) {
+  std::vector<SkippedSection> skipped;
+  for (IniSection *section : ini.Sections()) {
+    SkippedSection entry;
+    const std::optional<std::int32_t> number = WeaponSectionNumber(section->name());
+    if (number && *number <= count) {
+      const std::int32_t type = ReadInt(*section, "WeaponDataType", 0);
+      if (type >= static_cast<std::int32_t>(WeaponDataType::kBomb) &&
+          type <= static_cast<std::int32_t>(WeaponDataType::kWeaponsRack)) {
+        continue;
+      }
+      entry.reason = SkipReason::kUnknownDataType;
+      entry.why = "WeaponDataType " + std::to_string(type) + " is not a data type (0 to 6)";
+    } else if (number) {
+      char missing[32];
+      std::snprintf(missing, sizeof missing, kWeaponSectionPattern, count + 1);
+      entry.reason = SkipReason::kAfterGap;
+      entry.why = std::string("after the gap in the numbering: ") + missing + " is missing";
+    } else {
+      entry.reason = SkipReason::kNotWeaponSection;
+      entry.why = "not a weapon section";
+    }
+    entry.name = std::string(section->name());
+    if (section->source() > 0) entry.file = ini.LoadedFiles()[static_cast<std::size_t>(section->source())];
+    entry.line = section->line();
+    skipped.push_back(std::move(entry));
+  }
+  return skipped;
+}
+
+void ReadInto(std::string_view path, WeaponList &list, WeaponReadReport &report) {
   IniFile ini(path, IniAutoAdd::kOff, IniLoad::kLoad, kReadExtraCapacity);
+  if (ini.NotLoaded() && ini.LoadError() != 0) {
+    report.error = ini.LoadError();
+    report.failure = std::string(path) + ": " + std::strerror(report.error);
+    return;
+  }
+  report.loaded = true;
+  report.blank = ini.LoadedOnlyBlanks();
   const std::int32_t count = ini.CountNumberedSections(kWeaponSectionPattern);
+  report.skipped = FindSkippedSections(ini, count);
   for (std::int32_t i = 1; i <= count; ++i) {
     char section_name[32];
     std::snprintf(section_name, sizeof section_name, kWeaponSectionPattern, i);
     // Counted above, so present.
     IniSection *section = ini.FindSection(section_name);
     if (section == nullptr) continue;
-    if (auto record = ReadWeapon(*section)) list.Add(std::move(record));
+    if (auto record = ReadWeapon(*section)) {
+      list.Add(std::move(record));
+      ++report.weapons;
+    }
+  }
+}
+
+}  // namespace
+
+bool ReadWeaponDataFile(std::string_view path, WeaponList &list, WeaponReadReport *report) {
+  WeaponReadReport local;
+  WeaponReadReport &out = report != nullptr ? *report : local;
+  out = WeaponReadReport();
+  const std::int32_t count_before = list.Count();
+  try {
+    ReadInto(path, list, out);
+  } catch (const std::bad_alloc &) {
+    // Part of a file is not the file: take back what was appended.
+    while (list.Count() > count_before) {
+      list.Seek(list.Count() - 1);
+      (void)list.DeleteCurrent();
+    }
+    out = WeaponReadReport();
+    out.error = ENOMEM;
+    out.failure = std::string(path) + ": " + std::strerror(ENOMEM);
   }
   return !list.Empty();
 }

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "weapons/weapon_read_report.h"
+
 namespace ordwright {
 
 class WeaponList;
@@ -10,13 +12,19 @@ class WeaponList;
 // already hold weapons. A path without extension gets "ini". Sections
 // "WeaponData001", "WeaponData002", ... are read in order up to the first
 // missing number; a section whose WeaponDataType is not 0 to 6 is skipped.
-// Missing or malformed values take their defaults; nothing is reported.
-// Keys of a section that the weapon's data type does not use are kept with
-// the weapon, in file order, and written back after its own keys.
+// Missing or malformed values take their defaults. Keys of a section that the
+// weapon's data type does not use are kept with the weapon, in file order,
+// and written back after its own keys.
 //
 // Returns true when `list` holds at least one weapon afterwards (so a file
 // that is missing, unreadable or holds no weapon returns whether the list
 // already had some). The list's cursor ends on the last weapon appended.
-[[nodiscard]] bool ReadWeaponDataFile(std::string_view path, WeaponList &list);
+//
+// `report`, when given, is overwritten with what the read found: whether
+// the file could be loaded and why not, and every section that was not read
+// as a weapon. A file that cannot be loaded (also for lack of memory part
+// way through) appends nothing.
+[[nodiscard]] bool ReadWeaponDataFile(std::string_view path, WeaponList &list,
+                                      WeaponReadReport *report = nullptr);
 
 }  // namespace ordwright

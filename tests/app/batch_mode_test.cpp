@@ -19,6 +19,7 @@ namespace {
 
 using testing::FolderListing;
 using testing::ReadFileBytes;
+using testing::SourceDir;
 using testing::TemporaryFolder;
 using testing::WriteFileBytes;
 
@@ -153,10 +154,59 @@ TEST_F(BatchModeTest, AddWinsOverDeleteAndEmptyListsStillSave) {
   WriteFileBytes("base.ini", WeaponFile("A"));
   WriteFileBytes("empty.ini", "[Nothing]\n");
   EXPECT_EQ(Run("base -d:empty -a:empty"), 0);
-  EXPECT_NE(out_.find("Adding weapons listed in file empty.ini...\nAdded 0 weapons from the list.\n"),
+  EXPECT_NE(out_.find("Adding weapons listed in file empty.ini...\n"
+                      "WARNING! These sections of empty.ini are not read:\n"
+                      "  [Nothing] line 1: not a weapon section\n"
+                      "Added 0 weapons from the list.\n"),
             std::string::npos)
       << out_;
   EXPECT_EQ(FolderListing("."), "base.dat,base.ini,empty.ini");
+}
+
+TEST_F(BatchModeTest, DataFileThatCannotBeCarriedOverWholeWritesNothing) {
+  const std::string fixtures = SourceDir() + "/tests/weapons/fixtures/";
+  const std::string dropped = "ERROR! base.ini holds sections that would be dropped:\n";
+  struct Case {
+    const char *label;
+    std::string data;
+    std::string refusal;
+  };
+  const Case cases[] = {
+      {"gap", ReadFileBytes(fixtures + "gap.ini"),
+       dropped + "  [WeaponData004] line 13: after the gap in the numbering: WeaponData003 is missing\n"
+                 "  [WeaponData005] line 17: after the gap in the numbering: WeaponData003 is missing\n"},
+      {"unknown data type", ReadFileBytes(fixtures + "unknown_type.ini"),
+       dropped + "  [WeaponData002] line 6: WeaponDataType 7 is not a data type (0 to 6)\n"},
+      {"settings file", ReadFileBytes(fixtures + "not_weapons.ini"),
+       dropped + "  [Ordwright] line 2: not a weapon section\n"},
+      {"text without sections", "Fuel loads for the spring campaign\r\n",
+       "ERROR! base.ini holds no weapon data!"},
+  };
+  WriteFileBytes("extra.ini", WeaponFile("NEW"));
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.label);
+    WriteFileBytes("base.ini", c.data);
+    for (const char *arguments : {"base -a:extra", "base -d:extra -o:out"}) {
+      SCOPED_TRACE(arguments);
+      EXPECT_EQ(Run(arguments), 1);
+      const std::string expected =
+          c.refusal + (c.refusal.back() == '\n' ? "" : " ") + "Nothing was written.\n";
+      ASSERT_GE(out_.size(), expected.size());
+      EXPECT_EQ(out_.substr(out_.size() - expected.size()), expected);
+      EXPECT_EQ(out_.find("...reading weapon"), std::string::npos);
+      EXPECT_EQ(FolderListing("."), "base.ini,extra.ini");
+      EXPECT_EQ(ReadFileBytes("base.ini"), c.data);
+    }
+  }
+}
+
+TEST_F(BatchModeTest, EmptyDataFileStillTakesTheWeapons) {
+  WriteFileBytes("extra.ini", WeaponFile("NEW"));
+  for (const char *data : {"", "\r\n  \r\n"}) {
+    WriteFileBytes("base.ini", data);
+    EXPECT_EQ(Run("base -a:extra"), 0) << out_;
+    EXPECT_EQ(NamesIn("base.ini"), "NEW");
+  }
 }
 
 TEST_F(BatchModeTest, FailedSaveNamesTheFileThatFailedAndKeepsTheOldPair) {

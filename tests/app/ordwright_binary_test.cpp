@@ -1,11 +1,13 @@
 // The real program, run as a child process without a display: batch mode
 // must need none.
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,11 +29,20 @@ struct Result {
   std::string out;
 };
 
+// A resource limit for the child; a value of 0 sets none.
+struct Limit {
+  int resource = RLIMIT_FSIZE;
+  rlim_t value = 0;
+};
+
+// The unprivileged user and group the permission tests run as.
+constexpr const char *kNobody = "65534";
+
 // Runs the program in `folder` with `arguments`, the display variables
-// removed and, when `file_size_limit` is set, that RLIMIT_FSIZE. With a
-// `launcher` (a command and its arguments) that runs the program instead.
-Result RunProgram(const std::string &folder, std::vector<std::string> arguments, rlim_t file_size_limit = 0,
-                  std::vector<std::string> launcher = {}) {
+// removed, under `limit` and, with `prefix`, through that command (e.g.
+// setpriv and its options).
+Result RunProgram(const std::string &folder, std::vector<std::string> arguments, Limit limit = {},
+                  std::vector<std::string> prefix = {}) {
   int pipe_ends[2];
   if (::pipe(pipe_ends) != 0) return {};
   const pid_t pid = ::fork();
@@ -42,13 +53,13 @@ Result RunProgram(const std::string &folder, std::vector<std::string> arguments,
     ::unsetenv("DISPLAY");
     ::unsetenv("WAYLAND_DISPLAY");
     ::unsetenv("QT_QPA_PLATFORM");
-    if (file_size_limit != 0) {
-      const rlimit limit{file_size_limit, file_size_limit};
-      ::setrlimit(RLIMIT_FSIZE, &limit);
+    if (limit.value != 0) {
+      const rlimit value{limit.value, limit.value};
+      ::setrlimit(limit.resource, &value);
     }
     std::vector<char *> argv;
     std::string program = ORDWRIGHT_BINARY;
-    for (auto &word : launcher) argv.push_back(word.data());
+    for (auto &word : prefix) argv.push_back(word.data());
     argv.push_back(program.data());
     for (auto &argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -98,7 +109,7 @@ TEST(OrdwrightBinary, ExitStatusOfUsageErrorsAndFailedSaves) {
   EXPECT_EQ(RunProgram(folder.path(), {"weapons", "-a:nothere"}).status, 1);
 
   // A file size limit stops the save half-way: reported, old files kept.
-  const Result limited = RunProgram(folder.path(), {"weapons", "-a:list"}, 4096);
+  const Result limited = RunProgram(folder.path(), {"weapons", "-a:list"}, {RLIMIT_FSIZE, 4096});
   EXPECT_EQ(limited.status, 1);
   EXPECT_NE(limited.out.find("ERROR! Unable to create weapons.dat for writing!\n"), std::string::npos)
       << limited.out;
@@ -121,7 +132,7 @@ TEST(OrdwrightBinary, KilledAtEitherReplacementKeepsTheTextAheadOfTheImage) {
     WriteFileBytes(folder / "weapons.dat", "old image");
     const std::string inject = std::string("inject=renameat2:signal=KILL:when=") + when;
     const Result killed =
-        RunProgram(folder.path(), {"weapons", "-a:list"}, 0, {"strace", "-f", "-qq", "-o", "/dev/null", "-e", inject});
+        RunProgram(folder.path(), {"weapons", "-a:list"}, {}, {"strace", "-f", "-qq", "-o", "/dev/null", "-e", inject});
     EXPECT_NE(killed.status, 0);
     const std::string text = ReadFileBytes(folder / "weapons.ini");
     EXPECT_EQ(ReadFileBytes(folder / "weapons.dat"), "old image");
@@ -142,6 +153,119 @@ TEST(OrdwrightBinary, EditorWithoutADisplayExplainsInsteadOfAborting) {
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(FolderListing(folder.path()), "") << "no settings file without an editor run";
+}
+
+// What must stay as it was of a file the program refused: its bytes (when
+// given), size, modification time and inode.
+struct FileState {
+  std::string bytes;
+  struct stat info {};
+  explicit FileState(const std::string &path, bool with_bytes = true) {
+    if (with_bytes) bytes = ReadFileBytes(path);
+    ::stat(path.c_str(), &info);
+  }
+  bool operator==(const FileState &other) const {
+    return bytes == other.bytes && info.st_size == other.info.st_size && info.st_ino == other.info.st_ino &&
+           info.st_mtim.tv_sec == other.info.st_mtim.tv_sec &&
+           info.st_mtim.tv_nsec == other.info.st_mtim.tv_nsec;
+  }
+};
+
+// `count` weapons in the form the editor saves, about 700 bytes each.
+std::string GeneratedWeapons(int count) {
+  std::string text;
+  text.reserve(static_cast<std::size_t>(count) * 720);
+  char header[64];
+  for (int i = 1; i <= count; ++i) {
+    std::snprintf(header, sizeof header, "[WeaponData%03d]\r\nTypeName=GEN%06d\r\n", i, i);
+    text += header;
+    text +=
+        "FullName=Generated practice bomb\r\nModelName=genbomb\r\nMass=250.000000\r\nDiameter=0.300000\r\n"
+        "Length=2.200000\r\nAttachmentType=NATO,USAF\r\nNationName=\r\nStartYear=1970\r\nEndYear=2000\r\n"
+        "Availability=2\r\nBaseQuantity=40\r\nExported=FALSE\r\nExportStartYear=0\r\nExportEndYear=0\r\n"
+        "ExportAvailability=0\r\nWeaponDataType=0\r\nRailLaunched=FALSE\r\nRetarded=FALSE\r\n"
+        "Streamlined=TRUE\r\nFinStabilized=TRUE\r\nSpinStabilized=FALSE\r\nEffectClassName=\r\n"
+        "DragAreaMultiplier=1.000000\r\nWarheadType=1\r\nExplosives=90.000000\r\nFusingDistance=0.000000\r\n"
+        "ClusterBomblets=0\r\nClusterDispersion=0.000000\r\nGuidanceType=0\r\nAccuracy=0\r\n"
+        "MaxTurnRate=0.000000\r\nMaxLaunchG=0.000000\r\nLockonChance=0\r\nLaunchReliability=100\r\n"
+        "ArmingTime=1.000000\r\nReleaseAnimationID=-1\r\nEODisplayFlags=0\r\n\r\n";
+  }
+  return text;
+}
+
+// AddressSanitizer reserves more address space than any useful limit.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+TEST(OrdwrightBinary, DataFileThatDoesNotFitInMemoryIsNotSavedOver) {
+  if (kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer needs an unlimited address space";
+  TemporaryFolder folder;
+  WriteFileBytes(folder / "list.ini", ReadFileBytes(SourceDir() + "/examples/add-list.ini"));
+  // The program starts in well under 128 MiB of address space; the first
+  // file cannot even be held, the second can, but not its weapons.
+  constexpr rlim_t kLimit = 160u << 20;
+  struct Case {
+    const char *label;
+    int weapons;
+    off_t size;  // sparse: the weapons, then a hole up to this size
+  };
+  for (const Case c :
+       {Case{"text larger than memory", 1, off_t{1} << 30}, Case{"weapons larger than memory", 40000, 0}}) {
+    SCOPED_TRACE(c.label);
+    const std::string data = folder / "data.ini";
+    WriteFileBytes(data, GeneratedWeapons(c.weapons));
+    if (c.size != 0) {
+      ASSERT_EQ(::truncate(data.c_str(), c.size), 0);
+    }
+    const FileState before(data, c.size == 0);
+    const Result result = RunProgram(folder.path(), {"data", "-a:list"}, {RLIMIT_AS, kLimit});
+    EXPECT_EQ(result.status, 1) << result.out;
+    EXPECT_NE(
+        result.out.find("ERROR! Unable to read data.ini: Cannot allocate memory! Nothing was written.\n"),
+        std::string::npos)
+        << result.out;
+    EXPECT_TRUE(FileState(data, c.size == 0) == before);
+    EXPECT_EQ(FolderListing(folder.path()), "data.ini,list.ini");
+  }
+}
+
+TEST(OrdwrightBinary, UnreadableFilesAreNotSavedOver) {
+  // Root reads any file; the program then runs as an unprivileged user.
+  std::vector<std::string> as_nobody;
+  if (::geteuid() == 0) {
+    const char *setpriv = "/usr/bin/setpriv";
+    if (!std::filesystem::exists(setpriv)) GTEST_SKIP() << "running as root without setpriv";
+    as_nobody = {setpriv, std::string("--reuid=") + kNobody, std::string("--regid=") + kNobody,
+                 "--clear-groups"};
+  }
+  TemporaryFolder folder;
+  // Others may look into the folder, not write to it.
+  ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+  const std::string weapons = ReadFileBytes(SourceDir() + "/examples/weapons.ini");
+  const std::string list = ReadFileBytes(SourceDir() + "/examples/add-list.ini");
+  WriteFileBytes(folder / "data.ini", weapons);
+  WriteFileBytes(folder / "list.ini", list);
+  for (const char *unreadable : {"data.ini", "list.ini"}) {
+    SCOPED_TRACE(unreadable);
+    ASSERT_EQ(::chmod((folder / "data.ini").c_str(), 0644), 0);
+    ASSERT_EQ(::chmod((folder / "list.ini").c_str(), 0644), 0);
+    ASSERT_EQ(::chmod((folder / unreadable).c_str(), 0), 0);
+    const Result result = RunProgram(folder.path(), {"data", "-a:list", "-o:data"}, {}, as_nobody);
+    EXPECT_EQ(result.status, 1) << result.out;
+    EXPECT_NE(result.out.find(std::string("ERROR! Unable to read ") + unreadable +
+                              ": Permission denied! Nothing was written.\n"),
+              std::string::npos)
+        << result.out;
+    ASSERT_EQ(::chmod((folder / unreadable).c_str(), 0644), 0);
+    EXPECT_EQ(ReadFileBytes(folder / "data.ini"), weapons);
+    EXPECT_EQ(ReadFileBytes(folder / "list.ini"), list);
+    EXPECT_EQ(FolderListing(folder.path()), "data.ini,list.ini");
+  }
 }
 
 }  // namespace

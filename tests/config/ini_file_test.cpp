@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -98,15 +99,44 @@ TEST(IniFileLoad, EmptyNamesAreNeverFoundNorDuplicates) {
 TEST(IniFileLoad, MissingOrEmptyFileIsNotLoaded) {
   TemporaryWorkingFolder folder;
   folder.Write("empty.ini", "");
-  for (const char *name : {"missing.ini", "empty.ini"}) {
-    SCOPED_TRACE(name);
-    IniFile ini(name);
+  folder.Write("folder.ini/x", "");
+  struct Case {
+    const char *name;
+    int error;
+  };
+  for (const Case c : {Case{"missing.ini", ENOENT}, Case{"empty.ini", 0}, Case{"folder.ini", EISDIR}}) {
+    SCOPED_TRACE(c.name);
+    IniFile ini(c.name);
     EXPECT_TRUE(ini.NotLoaded());
+    EXPECT_EQ(ini.LoadError(), c.error);
+    EXPECT_TRUE(ini.LoadedOnlyBlanks());
     EXPECT_EQ(ini.SectionCount(), 0);
   }
   IniFile skipped("empty", IniAutoAdd::kOff, IniLoad::kSkip);
   EXPECT_TRUE(skipped.NotLoaded());
   EXPECT_EQ(skipped.file_name(), "./empty.ini");
+}
+
+TEST(IniFileLoad, SectionsKnowTheLineAndFileOfTheirHeader) {
+  TemporaryWorkingFolder folder;
+  // Line ends of every kind; CR LF counts once.
+  folder.Write("top.ini", "; c\r\n[A]\r\nk=1\r\n\r\n[B]\nk=2\r[C]\r\n#include inc.ini\n  [D]\n");
+  folder.Write("inc.ini", "\n\n[E]\n");
+  folder.Write("blanks.ini", " \r\n\t\n");
+  IniFile ini("top.ini");
+  std::string lines;
+  for (const IniSection *section : ini.Sections()) {
+    lines += std::string(section->name()) + ":" + std::to_string(section->source()) + ":" +
+             std::to_string(section->line()) + " ";
+  }
+  EXPECT_EQ(lines, "A:0:2 B:0:5 C:0:7 D:0:9 E:1:3 ");
+  EXPECT_EQ(ini.LoadedFiles(), (std::vector<std::string>{"./top.ini", "inc.ini"}));
+  EXPECT_FALSE(ini.LoadedOnlyBlanks());
+  EXPECT_EQ(ini.LoadError(), 0);
+
+  IniFile blanks("blanks.ini");
+  EXPECT_FALSE(blanks.NotLoaded());
+  EXPECT_TRUE(blanks.LoadedOnlyBlanks());
 }
 
 TEST(IniFileInclude, PlainAndQuotedIncludesLoadDepthFirstAfterTheIncludingFile) {

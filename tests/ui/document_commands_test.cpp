@@ -7,14 +7,19 @@
 #include <filesystem>
 
 #include "tests/ui/editor_test_support.h"
+#include "tests/weapons/weapon_file_test_support.h"
+#include "weapons/weapon_read_report.h"
 #include "weapons/weapon_reader.h"
 
 namespace ordwright {
 namespace {
 
+using testing::FolderListing;
 using testing::ListNames;
 using testing::MakeWeapon;
+using testing::ReadFileBytes;
 using testing::RowNames;
+using testing::SourceDir;
 using testing::WriteFileBytes;
 
 constexpr std::string_view kTwoWeapons =
@@ -34,6 +39,15 @@ class DocumentCommandsTest : public testing::EditorFolderTest {
     editor_.document.path = path;
     editor_.document.title = std::filesystem::path(path).filename().string();
     editor_.document.named = true;
+  }
+  // Opens a copy of the gap fixture (two weapons read, two sections after
+  // the gap skipped) at `path`; returns its bytes.
+  std::string OpenGapFile(const std::string &path) {
+    const std::string bytes = ReadFileBytes(SourceDir() + "/tests/weapons/fixtures/gap.ini");
+    WriteFileBytes(path, bytes);
+    ui_.file_choices.push_back({path});
+    OpenDocument(editor_);
+    return bytes;
   }
 };
 
@@ -168,30 +182,138 @@ TEST_F(DocumentCommandsTest, OpenShowsTheFileAndMakesItsFolderTheTarget) {
   EXPECT_TRUE(ui_.messages.empty());
 }
 
-TEST_F(DocumentCommandsTest, AFileWithoutWeaponsOpensAsAnEmptyNamedDocument) {
+TEST_F(DocumentCommandsTest, AnEmptyFileOpensAsAnEmptyNamedDocument) {
   MakeChanged();
   editor_.prompt.SetModified(false);
-  WriteFileBytes(folder_.file("empty.ini"), "[Other]\r\nKey=1\r\n");
-  ui_.file_choices.push_back({folder_.file("empty.ini")});
-  OpenDocument(editor_);
-  EXPECT_EQ(editor_.model.rowCount(), 0);
-  EXPECT_EQ(editor_.document.title, "empty.ini");
-  EXPECT_TRUE(editor_.document.named);
-  EXPECT_TRUE(ui_.messages.empty());
+  for (const char *bytes : {"", "\r\n \r\n"}) {
+    WriteFileBytes(folder_.file("empty.ini"), bytes);
+    ui_.file_choices.push_back({folder_.file("empty.ini")});
+    OpenDocument(editor_);
+    EXPECT_EQ(editor_.model.rowCount(), 0);
+    EXPECT_EQ(editor_.document.title, "empty.ini");
+    EXPECT_TRUE(editor_.document.named);
+    EXPECT_TRUE(ui_.messages.empty());
+  }
 }
 
-TEST_F(DocumentCommandsTest, AnUnreadableFileChangesNothing) {
+TEST_F(DocumentCommandsTest, AFileThatCannotBeKeptIsRefusedAndChangesNothing) {
+  std::filesystem::create_directory(folder_.file("data"));
+  const std::string fixtures = SourceDir() + "/tests/weapons/fixtures/";
+  WriteFileBytes(folder_.file("data/notes.ini"),
+                 "Fuel loads for the spring campaign\r\nsee the briefing\r\n");
+  WriteFileBytes(folder_.file("data/image.dat"),
+                 std::string("\x07\x00\x00\x00\x01\x00\x00\x00\xff\xfe[\x00", 12));
+  WriteFileBytes(folder_.file("data/Ordwright.ini"), ReadFileBytes(fixtures + "not_weapons.ini"));
+  std::filesystem::create_directory(folder_.file("data/folder.ini"));
+  struct Case {
+    const char *name;
+    std::string text;  // the ERROR! box
+  };
+  const auto path = [this](const char *name) { return folder_.file("data/") + name; };
+  const Case cases[] = {
+      {"notes.ini", path("notes.ini") + " holds no weapon data!"},
+      {"image.dat", path("image.dat") + " holds no weapon data!"},
+      {"Ordwright.ini",
+       path("Ordwright.ini") + " holds no weapon data!\n\n  [Ordwright] line 2: not a weapon section\n"},
+      {"folder.ini", "Unable to open " + path("folder.ini") + " for reading! (Is a directory)"},
+      {"gone.ini", "Unable to open " + path("gone.ini") + " for reading! (No such file or directory)"},
+  };
   MakeChanged();
-  editor_.prompt.SetModified(false);
-  std::filesystem::create_directory(folder_.file("folder.ini"));
-  ui_.file_choices.push_back({folder_.file("folder.ini")});
-  OpenDocument(editor_);
+  MakeNamed(folder_.file("current.ini"));
+  editor_.document.target_directory = folder_.path();
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    ui_.messages.clear();
+    ui_.answers = {DialogAnswer::No};  // the save prompt: keep the changes unsaved
+    ui_.file_choices.push_back({path(c.name)});
+    const auto bytes = [&] {
+      return std::filesystem::is_regular_file(path(c.name)) ? ReadFileBytes(path(c.name)) : std::string();
+    };
+    const std::string before = bytes();
+    OpenDocument(editor_);
+    ASSERT_EQ(ui_.messages.size(), 2u);
+    EXPECT_EQ(ui_.messages[1].caption, "ERROR!");
+    EXPECT_EQ(ui_.messages[1].text, c.text);
+    EXPECT_EQ(RowNames(editor_), (std::vector<std::string>{"Changed"}));
+    EXPECT_EQ(editor_.document.path, folder_.file("current.ini"));
+    EXPECT_EQ(editor_.document.title, "current.ini");
+    EXPECT_EQ(editor_.document.target_directory, folder_.path());
+    EXPECT_TRUE(editor_.Modified());
+    EXPECT_EQ(bytes(), before);
+  }
+  EXPECT_EQ(FolderListing(folder_.file("data")), "Ordwright.ini,folder.ini,image.dat,notes.ini");
+}
+
+TEST_F(DocumentCommandsTest, SkippedSectionsAreListedOnOpenAndSaveOverThemAsksFirst) {
+  const std::string path = folder_.file("gap.ini");
+  const std::string skipped =
+      "  [WeaponData004] line 13: after the gap in the numbering: WeaponData003 is missing\n"
+      "  [WeaponData005] line 17: after the gap in the numbering: WeaponData003 is missing\n";
+  const std::string bytes = OpenGapFile(path);
+  EXPECT_EQ(RowNames(editor_), (std::vector<std::string>{"MK81", "TANK300"}));
+  EXPECT_EQ(editor_.document.path, path);
   ASSERT_EQ(ui_.messages.size(), 1u);
-  EXPECT_EQ(ui_.messages[0].caption, "ERROR!");
-  EXPECT_EQ(ui_.messages[0].text.rfind("Unable to open " + folder_.file("folder.ini") + " for reading!", 0), 0u);
-  EXPECT_EQ(RowNames(editor_), (std::vector<std::string>{"Changed"}));
-  EXPECT_EQ(editor_.document.title, "Untitled");
-  EXPECT_FALSE(editor_.document.named);
+  EXPECT_EQ(ui_.messages[0].caption, "Ordwright");
+  EXPECT_EQ(ui_.messages[0].type, kWarningOkBox);
+  EXPECT_EQ(ui_.messages[0].text, "These sections of " + path +
+                                      " are not weapons this editor can read. They are not shown, and saving "
+                                      "over the file drops them:\n\n" +
+                                      skipped);
+
+  // Cancel, also through the close prompt: nothing written, still changed.
+  editor_.SetModified();
+  ui_.messages.clear();
+  ui_.answers = {DialogAnswer::Cancel, DialogAnswer::Yes, DialogAnswer::Cancel};
+  EXPECT_FALSE(SaveDocument(editor_));
+  EXPECT_FALSE(ResolveUnsavedChanges(editor_));
+  ASSERT_EQ(ui_.messages.size(), 3u);
+  EXPECT_EQ(ui_.messages[0].type, kWarningSaveSaveAsCancelBox);
+  EXPECT_EQ(ui_.messages[0].text, "Saving over " + path +
+                                      " drops these sections, which this editor does not read:\n\n" +
+                                      skipped + "\nSave anyway, save under another name, or cancel?");
+  EXPECT_EQ(ReadFileBytes(path), bytes);
+  EXPECT_EQ(FolderListing(folder_.path()), "gap.ini");
+  EXPECT_TRUE(editor_.Modified());
+
+  // Save: written as shown; the file holds no skipped section any more.
+  ui_.messages.clear();
+  ui_.answers = {DialogAnswer::Save};
+  EXPECT_TRUE(SaveDocument(editor_));
+  EXPECT_EQ(ui_.messages.size(), 1u);
+  WeaponList reread;
+  WeaponReadReport report;
+  ASSERT_TRUE(ReadWeaponDataFile(path, reread, &report));
+  EXPECT_EQ(ListNames(reread), (std::vector<std::string>{"MK81", "TANK300"}));
+  EXPECT_TRUE(report.skipped.empty());
+  EXPECT_TRUE(SaveDocument(editor_));
+  EXPECT_EQ(ui_.messages.size(), 1u);
+}
+
+TEST_F(DocumentCommandsTest, SaveAsFromTheQuestionWritesElsewhereAndAsksAgainForTheSameFile) {
+  const std::string path = folder_.file("gap.ini");
+  const std::string bytes = OpenGapFile(path);
+  ui_.messages.clear();
+  // Save -> Save As; the dialog picks the same file (asked again: Save As),
+  // then another name.
+  ui_.answers = {DialogAnswer::SaveAs, DialogAnswer::SaveAs};
+  ui_.file_choices = {{path}, {folder_.file("copy.ini")}};
+  EXPECT_TRUE(SaveDocument(editor_));
+  EXPECT_EQ(ui_.messages.size(), 2u);
+  EXPECT_EQ(ui_.file_dialogs.size(), 3u);  // open, then two save dialogs
+  EXPECT_EQ(ReadFileBytes(path), bytes);
+  EXPECT_EQ(editor_.document.path, folder_.file("copy.ini"));
+  EXPECT_EQ(FolderListing(folder_.path()), "copy.dat,copy.ini,gap.ini");
+  // The document is copy.ini now, which holds nothing more than it shows.
+  EXPECT_TRUE(SaveDocument(editor_));
+  EXPECT_EQ(ui_.messages.size(), 2u);
+
+  // New forgets the skipped sections of the file opened before.
+  (void)OpenGapFile(path);
+  NewDocument(editor_);
+  ui_.file_choices.push_back({path});
+  ui_.messages.clear();
+  EXPECT_TRUE(SaveDocument(editor_));  // Save As on the untitled document, over gap.ini
+  EXPECT_TRUE(ui_.messages.empty());
 }
 
 TEST_F(DocumentCommandsTest, SavedRowOrderIsTheListOrder) {

@@ -1,5 +1,6 @@
 #include "weapons/weapon_reader.h"
 
+#include <cerrno>
 #include <cmath>
 #include <string>
 
@@ -12,8 +13,11 @@
 namespace ordwright {
 namespace {
 
+using testing::SourceDir;
 using testing::TemporaryFolder;
 using testing::WriteFileBytes;
+
+std::string Fixture(std::string_view name) { return SourceDir() + "/tests/weapons/fixtures/" + std::string(name); }
 
 class WeaponReaderTest : public ::testing::Test {
  protected:
@@ -192,6 +196,93 @@ TEST_F(WeaponReaderTest, KeepsKeysTheDataTypeDoesNotUseInFileOrder) {
   // dropped; a rocket position is not a missile key.
   ASSERT_EQ(At(1).kept_keys().size(), 1u);
   EXPECT_EQ(At(1).kept_keys()[0].name, "rocket01position");
+}
+
+TEST(WeaponReadReport, ListsEverySectionThatIsNotReadWithItsLineAndReason) {
+  struct Case {
+    const char *fixture;
+    std::int32_t weapons;
+    bool no_weapon_data;
+    const char *skipped;  // DescribeSkippedSections of the report
+  };
+  const Case cases[] = {
+      {"gap.ini", 2, false,
+       "[WeaponData004] line 13: after the gap in the numbering: WeaponData003 is missing\n"
+       "[WeaponData005] line 17: after the gap in the numbering: WeaponData003 is missing\n"},
+      {"unknown_type.ini", 2, false, "[WeaponData002] line 6: WeaponDataType 7 is not a data type (0 to 6)\n"},
+      {"not_weapons.ini", 0, true, "[Ordwright] line 2: not a weapon section\n"},
+      {"mixed.ini", 1, false,
+       "[Notes] line 1: not a weapon section\n[weapondata2] line 8: not a weapon section\n"},
+      {"one_of_each.ini", 7, false, ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.fixture);
+    WeaponList list;
+    WeaponReadReport report;
+    (void)ReadWeaponDataFile(Fixture(c.fixture), list, &report);
+    EXPECT_TRUE(report.loaded);
+    EXPECT_EQ(report.error, 0);
+    EXPECT_FALSE(report.blank);
+    EXPECT_EQ(report.weapons, c.weapons);
+    EXPECT_EQ(list.Count(), c.weapons);
+    EXPECT_EQ(report.HoldsNoWeaponData(), c.no_weapon_data);
+    EXPECT_EQ(DescribeSkippedSections(report.skipped, 10), c.skipped);
+  }
+}
+
+TEST(WeaponReadReport, SectionsOfAnIncludedFileNameThatFileAndLongListsAreCut) {
+  TemporaryFolder folder;
+  WriteFileBytes(folder / "top.ini", "[WeaponData001]\r\nTypeName=A\r\n#include " + folder / "more.ini" + "\r\n");
+  WriteFileBytes(folder / "more.ini", "\r\n[WeaponData003]\r\n\r[Extra]\n");
+  WeaponList list;
+  WeaponReadReport report;
+  ASSERT_TRUE(ReadWeaponDataFile(folder / "top.ini", list, &report));
+  ASSERT_EQ(report.skipped.size(), 2u);
+  EXPECT_EQ(report.skipped[0].reason, SkipReason::kAfterGap);
+  EXPECT_EQ(report.skipped[1].reason, SkipReason::kNotWeaponSection);
+  const std::string more = folder / "more.ini";
+  EXPECT_EQ(DescribeSkippedSections(report.skipped, 1, "  "),
+            "  [WeaponData003] in " + more + " line 2: after the gap in the numbering: WeaponData002 is missing\n"
+            "  ... and 1 more\n");
+  EXPECT_EQ(DescribeSkippedSections(report.skipped, 2),
+            "[WeaponData003] in " + more + " line 2: after the gap in the numbering: WeaponData002 is missing\n"
+            "[Extra] in " + more + " line 4: not a weapon section\n");
+}
+
+TEST(WeaponReadReport, LoadedBlankOrNotLoadedWithTheReason) {
+  TemporaryFolder folder;
+  WriteFileBytes(folder / "empty.ini", "");
+  WriteFileBytes(folder / "blanks.ini", " \r\n\t\r\n");
+  WriteFileBytes(folder / "text.ini", "Fuel loads for the spring campaign\r\n");
+  struct Case {
+    const char *name;
+    bool loaded;
+    bool blank;
+    int error;
+    bool no_weapon_data;
+  };
+  const Case cases[] = {
+      {"empty.ini", true, true, 0, false},
+      {"blanks.ini", true, true, 0, false},
+      {"text.ini", true, false, 0, true},
+      {"missing.ini", false, false, ENOENT, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    WeaponList list;
+    list.Add(WeaponRecord::Create(WeaponDataType::kBomb));
+    WeaponReadReport report;
+    report.weapons = 99;  // overwritten
+    EXPECT_TRUE(ReadWeaponDataFile(folder / c.name, list, &report));
+    EXPECT_EQ(list.Count(), 1);
+    EXPECT_EQ(report.loaded, c.loaded);
+    EXPECT_EQ(report.blank, c.blank);
+    EXPECT_EQ(report.error, c.error);
+    EXPECT_EQ(report.weapons, 0);
+    EXPECT_EQ(report.HoldsNoWeaponData(), c.no_weapon_data);
+    EXPECT_TRUE(report.skipped.empty());
+    EXPECT_EQ(report.failure, c.loaded ? "" : folder / c.name + ": No such file or directory");
+  }
 }
 
 }  // namespace
