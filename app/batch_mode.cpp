@@ -163,7 +163,9 @@ int RunBatchMode(const CommandLine &arguments, std::FILE *out, std::FILE *errors
     if (!report.error.empty()) std::fprintf(errors, "%s\n", report.error.c_str());
     return 1;
   }
-  std::fprintf(out, "Output saved as %s.\n\n", output_path.c_str());
+  // The file written: a name that found an existing file without regard to
+  // case wrote that file.
+  std::fprintf(out, "Output saved as %s.\n\n", WeaponDataFilePath(output_path).c_str());
   return 0;
 }
 

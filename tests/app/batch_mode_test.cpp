@@ -217,6 +217,7 @@ TEST_F(BatchModeTest, NameFoundWithoutRegardToCaseIsTheFileWritten) {
   WriteFileBytes("weapons.dat", "old image");
   WriteFileBytes("list.ini", WeaponFile("B"));
   EXPECT_EQ(Run("WEAPONS -a:LIST"), 0);
+  EXPECT_NE(out_.find("Output saved as weapons.ini.\n"), std::string::npos) << out_;
   EXPECT_EQ(NamesIn("weapons.ini"), "A,B");
   EXPECT_NE(ReadFileBytes("weapons.dat"), "old image");
   EXPECT_EQ(FolderListing("."), "list.ini,weapons.dat,weapons.ini");
