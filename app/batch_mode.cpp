@@ -129,8 +129,10 @@ int RunBatchMode(const CommandLine &arguments, std::FILE *out, std::FILE *errors
     PrintBatchUsage(out);
     return 1;
   }
-  const std::string data_path = WithIniExtension(arguments.Word(0).value_or(std::string()));
-  if (data_path.empty() || !FileExists(data_path)) {
+  // An empty first argument names no file (not the file ".ini").
+  const std::string data_name = arguments.Word(0).value_or(std::string());
+  const std::string data_path = WithIniExtension(data_name);
+  if (data_name.empty() || !FileExists(data_path)) {
     PrintBatchUsage(out);
     return 1;
   }

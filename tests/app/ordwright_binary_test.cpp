@@ -146,6 +146,13 @@ TEST(OrdwrightBinary, EachArgumentIsOneWordAsTheShellPassedIt) {
   EXPECT_NE(result.out.find("Added 2 weapons from the list.\nOutput saved as new out.ini.\n"), std::string::npos)
       << result.out;
   EXPECT_EQ(FolderListing(folder.path()), "my list.ini,my weapons.ini,my.ini,new out.dat,new out.ini");
+
+  // An empty argument is a word that names no file; it does not let the next
+  // word take its place.
+  WriteFileBytes(folder / ".ini", "[WeaponData001]\nTypeName=HIDDEN\n");
+  EXPECT_EQ(RunProgram(folder.path(), {"", "-a:my list"}).status, 1);
+  EXPECT_EQ(ReadFileBytes(folder / ".ini"), "[WeaponData001]\nTypeName=HIDDEN\n");
+  EXPECT_EQ(FolderListing(folder.path()), ".ini,my list.ini,my weapons.ini,my.ini,new out.dat,new out.ini");
 }
 
 TEST(OrdwrightBinary, EditorWithoutADisplayExplainsInsteadOfAborting) {

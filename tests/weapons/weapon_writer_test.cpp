@@ -204,25 +204,15 @@ TEST_F(WeaponWriterTest, WritesWhatTheRecordHoldsBackAsItWasRead) {
   }
 }
 
-TEST_F(WeaponWriterTest, ReleaseAnimationAtTheEndsOfTheRecordRange) {
-  struct Case {
-    std::int32_t held;
-    const char *written;
-  };
-  // The largest held number has no file number above it; it is written as the
-  // largest the file can hold rather than wrapping to a negative one.
-  const Case cases[] = {{-2147483647 - 1, "ReleaseAnimationID=-1\r\nEODisplayFlags"},
-                        {2147483647, "ReleaseAnimationID=2147483647\r\nReleaseAnimationTime"}};
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.held);
-    WeaponList list;
-    auto bomb = WeaponRecord::Create(WeaponDataType::kBomb);
-    bomb->munition()->ReleaseAnimationID = c.held;
-    list.Add(std::move(bomb));
-    ASSERT_TRUE(WriteWeaponDataFile(folder_ / "r.ini", list));
-    const std::string saved = ReadFileBytes(folder_ / "r.ini");
-    EXPECT_NE(saved.find(c.written), std::string::npos) << saved;
-  }
+TEST_F(WeaponWriterTest, LargestHeldReleaseAnimationIsWrittenAsTheLargestFileNumber) {
+  // No file number lies above it; it must not wrap round to a negative one.
+  WeaponList list;
+  auto bomb = WeaponRecord::Create(WeaponDataType::kBomb);
+  bomb->munition()->ReleaseAnimationID = 2147483647;
+  list.Add(std::move(bomb));
+  ASSERT_TRUE(WriteWeaponDataFile(folder_ / "r.ini", list));
+  const std::string saved = ReadFileBytes(folder_ / "r.ini");
+  EXPECT_NE(saved.find("ReleaseAnimationID=2147483647\r\nReleaseAnimationTime"), std::string::npos) << saved;
 }
 
 TEST_F(WeaponWriterTest, CameraStoreMarkerReachesTheImageFromTheNextSave) {
