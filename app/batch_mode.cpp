@@ -156,8 +156,10 @@ int RunBatchMode(const CommandLine &arguments, std::FILE *out, std::FILE *errors
     PrintBatchUsage(out);
     return 1;
   }
-  const std::string data_path = WithIniExtension(arguments.Word(0).value_or(std::string()));
-  if (data_path.empty() || !FileExists(data_path)) {
+  // An empty first argument names no file (not the file ".ini").
+  const std::string data_name = arguments.Word(0).value_or(std::string());
+  const std::string data_path = WithIniExtension(data_name);
+  if (data_name.empty() || !FileExists(data_path)) {
     PrintBatchUsage(out);
     return 1;
   }
@@ -194,7 +196,9 @@ int RunBatchMode(const CommandLine &arguments, std::FILE *out, std::FILE *errors
     if (!report.error.empty()) std::fprintf(errors, "%s\n", report.error.c_str());
     return 1;
   }
-  std::fprintf(out, "Output saved as %s.\n\n", output_path.c_str());
+  // The file written: a name that found an existing file without regard to
+  // case wrote that file.
+  std::fprintf(out, "Output saved as %s.\n\n", WeaponDataFilePath(output_path).c_str());
   return 0;
 }
 

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the command line in its three forms and to the
-// path helpers that batch mode applies to its words. Checks that words never
-// hold a separator, that bounded copies stay inside their buffers, and that
+// path helpers that batch mode applies to its words. Checks that words split
+// from a text never hold a separator, that the words of an argument vector
+// are its arguments, that bounded copies stay inside their buffers, and that
 // nothing crashes.
 #include <algorithm>
 #include <cstddef>
@@ -14,6 +15,7 @@
 
 #include "util/command_line.h"
 #include "util/path.h"
+#include "util/text.h"
 
 namespace {
 
@@ -21,7 +23,9 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-void Exercise(const ordwright::CommandLine &line) {
+enum class Form { kText, kArguments };
+
+void Exercise(const ordwright::CommandLine &line, Form form) {
   Check(line.text().size() < ordwright::CommandLine::kTextCapacity);
   Check(line.separators().size() < ordwright::CommandLine::kSeparatorCapacity);
   for (int i = -1; i <= line.WordCount(); ++i) {
@@ -31,7 +35,7 @@ void Exercise(const ordwright::CommandLine &line) {
     Check(line.Word(i, small, sizeof small) == word.has_value());
     Check(std::strlen(small) < sizeof small);
     if (!word) continue;
-    Check(word->find_first_of(line.separators()) == std::string::npos);
+    if (form == Form::kText) Check(word->find_first_of(line.separators()) == std::string::npos);
     const int index = line.WordIndex(*word);
     Check(index >= 0 && index <= i);
     (void)line.WordAsInteger(i, 0);
@@ -58,12 +62,12 @@ void Exercise(const ordwright::CommandLine &line) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char *>(data), size);
 
-  Exercise(ordwright::CommandLine(input));
+  Exercise(ordwright::CommandLine(input), Form::kText);
 
   // Text and separators, split at the first NUL.
   const std::size_t nul = input.find('\0');
   if (nul != std::string_view::npos) {
-    Exercise(ordwright::CommandLine(input.substr(0, nul), input.substr(nul + 1)));
+    Exercise(ordwright::CommandLine(input.substr(0, nul), input.substr(nul + 1)), Form::kText);
   }
 
   // An argument vector, one argument per NUL-separated piece.
@@ -75,6 +79,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   }
   std::vector<const char *> argv;
   for (const std::string &argument : arguments) argv.push_back(argument.c_str());
-  Exercise(ordwright::CommandLine(static_cast<int>(argv.size()), argv.data()));
+  const ordwright::CommandLine line(static_cast<int>(argv.size()), argv.data());
+  Exercise(line, Form::kArguments);
+  Check(static_cast<std::size_t>(line.WordCount()) < arguments.size());
+  for (int i = 0; i < line.WordCount(); ++i) {
+    Check(*line.Word(i) == ordwright::TrimView(arguments[static_cast<std::size_t>(i) + 1]));
+  }
   return 0;
 }

@@ -20,20 +20,15 @@ int MergeWeaponDataFile(EditorState &editor, std::string_view path) {
   // each check at once instead of a walk over the whole list.
   WeaponNameIndex names;
   std::size_t position = 0;
-  bool has_empty_name = false;  // two empty names count as equal; the index keeps none
-  editor.list.ForEach([&](const WeaponRecord &record) {
-    const std::string_view name = TextOf(record.header().TypeName);
-    has_empty_name = has_empty_name || name.empty();
-    names.Add(name, position++);
-  });
+  editor.list.ForEach(
+      [&](const WeaponRecord &record) { names.Add(TextOf(record.header().TypeName), position++); });
 
   std::vector<std::unique_ptr<WeaponRecord>> added;
   imported.Rewind();
   while (std::unique_ptr<WeaponRecord> record = imported.TakeCurrent()) {
     const std::string_view name = TextOf(record->header().TypeName);
     // The weapon already there stays as it is; the imported one is dropped.
-    if (name.empty() ? has_empty_name : names.Contains(name)) continue;
-    has_empty_name = has_empty_name || name.empty();
+    if (names.Contains(name)) continue;
     names.Add(name, position++);
     added.push_back(std::move(record));
   }

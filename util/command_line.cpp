@@ -30,8 +30,10 @@ CommandLine::CommandLine(int argc, const char *const *argv) {
     }
     text_ += argument;
     text_ += ' ';
+    // The shell has already split and unquoted the words: splitting the
+    // joined text again would break a name that holds a blank.
+    words_.emplace_back(TrimView(argument));
   }
-  Split();
 }
 
 CommandLine::CommandLine(std::string_view text) : text_(text) {

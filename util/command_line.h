@@ -9,10 +9,12 @@
 namespace ordwright {
 
 // A command line split into words, with option look-up ("-o:out.ini").
-// Words are the pieces between runs of separator characters: leading and
-// repeated separators make no empty words. There is no quoting: a double
-// quote is an ordinary character (or a blank, in the form with separators),
-// so a name holding a blank cannot be one word.
+// From an argument vector, every argument is one word as the shell passed it
+// (only trimmed), so a quoted name holding a blank stays one word. From a
+// text, words are the pieces between runs of separator characters: leading
+// and repeated separators make no empty words. There is no quoting in a
+// text: a double quote is an ordinary character (or a blank, in the form
+// with separators), so a name holding a blank cannot be one word there.
 class CommandLine {
  public:
   // The text holds at most 1023 bytes and the separator set at most 127.
@@ -21,9 +23,11 @@ class CommandLine {
 
   // An empty command line.
   CommandLine() = default;
-  // Every argument after the program name (argv[0]), each followed by one
-  // blank; separators " ". Arguments that would not fit whole are left out,
-  // never cut, and truncated() tells.
+  // Every argument after the program name (argv[0]) is a word, trimmed of
+  // white space; an empty argument is an empty word. The text is the
+  // arguments each followed by one blank; separators " ". Arguments that
+  // would not fit whole in the text are left out, never cut, and truncated()
+  // tells.
   CommandLine(int argc, const char *const *argv);
   // `text` as it stands (cut at 1023 bytes, see truncated()); separators " ".
   explicit CommandLine(std::string_view text);

@@ -11,7 +11,6 @@ std::string WeaponNameIndex::Fold(std::string_view name) {
 }
 
 void WeaponNameIndex::Add(std::string_view name, std::size_t position) {
-  if (name.empty()) return;
   names_[Fold(name)].positions.push_back(position);
 }
 

@@ -9,17 +9,17 @@
 
 namespace ordwright {
 
-// Weapon names to list positions, for the name searches of batch work. A name
-// matches as the weapon list's find by name compares: ASCII letters without
-// regard to case, every other byte as it stands. Because positions are kept
-// in the order they were added (callers add them in list order), the first
-// position of a name is exactly the element a walk from the first element
-// would find, at constant cost instead of a walk. As with the list's find,
-// an empty name is never found.
+// Weapon names to list positions, for the name searches of batch work. Names
+// compare as two texts do: ASCII letters without regard to case, every other
+// byte as it stands, and two empty names are equal (a nameless weapon is
+// found by another nameless one). Because positions are kept in the order
+// they were added (callers add them in list order), the first position of a
+// name is exactly the element a walk from the first element would find, at
+// constant cost instead of a walk.
 class WeaponNameIndex {
  public:
   // Records `name` at `position`. Positions of one name must be added in
-  // ascending order. An empty name is not recorded.
+  // ascending order.
   void Add(std::string_view name, std::size_t position);
   // True when some position with this name remains.
   [[nodiscard]] bool Contains(std::string_view name) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -89,7 +90,10 @@ void ReadMunition(SectionReader &in, MunitionFields &m) {
   m.SeekerTrackRate = in.Real("SeekerTrackRate");
   m.SeekerRange = in.Real("SeekerRange");
   // The file counts animations from 1; 0 or a missing key means none (-1).
-  m.ReleaseAnimationID = in.Int("ReleaseAnimationID") - 1;
+  // The lowest number stays the lowest (none either way, and written back as
+  // -1) rather than wrapping round to the highest animation.
+  const std::int32_t release_animation = in.Int("ReleaseAnimationID");
+  m.ReleaseAnimationID = release_animation == INT32_MIN ? INT32_MIN : release_animation - 1;
   m.ReleaseAnimationTime = in.Real("ReleaseAnimationTime");
   m.ReleaseAnimationDelay = in.Real("ReleaseAnimationDelay");
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <span>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "config/ini_file.h"
 #include "config/ini_values.h"
+#include "files/file_manager_disk_path.h"
 #include "util/atomic_file.h"
 #include "util/path.h"
 #include "weapons/weapon_file_keys.h"
@@ -132,7 +134,9 @@ void WriteMunitionKeys(SectionWriter &out, const MunitionFields &m) {
 
 void WriteReleaseAnimation(SectionWriter &out, const MunitionFields &m) {
   if (m.ReleaseAnimationID >= 0) {
-    out.Int("ReleaseAnimationID", m.ReleaseAnimationID + 1);
+    // The largest held number has no file number above it; the largest the
+    // file can hold is the nearest (it reads back one lower).
+    out.Int("ReleaseAnimationID", m.ReleaseAnimationID == INT32_MAX ? INT32_MAX : m.ReleaseAnimationID + 1);
     out.Real("ReleaseAnimationTime", m.ReleaseAnimationTime);
     out.Real("ReleaseAnimationDelay", m.ReleaseAnimationDelay);
   } else {
@@ -299,10 +303,18 @@ void WriteWeapon(SectionWriter &out, WeaponRecord &record) {
   for (const KeptKey &key : record.kept_keys()) out.Text(key.name, key.value);
 }
 
+// `path` with `extension`, as the file to write: an existing file that
+// matches it without regard to case is that file, so a save never creates a
+// second file beside the one the same name reads.
+std::string TargetPath(std::string_view path, std::string_view extension) {
+  return ResolvePathForCreate(ReplaceExtension(ToSlashes(path), extension));
+}
+
 }  // namespace
 
-std::string WeaponImageFilePath(std::string_view path) { return ReplaceExtension(ToSlashes(path), "dat"); }
-std::string WeaponDataFilePath(std::string_view path) { return ReplaceExtension(ToSlashes(path), "ini"); }
+// The image file follows the text file's spelling as found on disk.
+std::string WeaponImageFilePath(std::string_view path) { return TargetPath(WeaponDataFilePath(path), "dat"); }
+std::string WeaponDataFilePath(std::string_view path) { return TargetPath(path, "ini"); }
 
 Status WriteWeaponDataFile(std::string_view path, WeaponList &list) {
   // The image is taken before the text is written (which marks camera stores).

@@ -31,7 +31,10 @@ class WeaponList;
 Status WriteWeaponDataFile(std::string_view path, WeaponList &list);
 
 // The names the two files get for `path`: the image file's and the text
-// file's.
+// file's. A name that finds an existing file without regard to case gives
+// that file ("WEAPONS" gives "weapons.ini" when that exists), and the image
+// file takes the found text file's name ("weapons.dat", or an existing file
+// that matches it without regard to case).
 [[nodiscard]] std::string WeaponImageFilePath(std::string_view path);
 [[nodiscard]] std::string WeaponDataFilePath(std::string_view path);
 

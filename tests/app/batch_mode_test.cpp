@@ -247,5 +247,31 @@ TEST_F(BatchModeTest, AddKeepsUnknownKeysAndAddsARepeatedNameOnce) {
   EXPECT_NE(saved.find("Asymmetrical=FALSE\r\nStencil=X1\r\n\r\n"), std::string::npos) << saved;
 }
 
+TEST_F(BatchModeTest, EmptyNamesAreEqualNames) {
+  // An empty TypeName line and no TypeName key both give an empty name.
+  WriteFileBytes("base.ini", "[WeaponData001]\nTypeName=A\n[WeaponData002]\nTypeName=\n");
+  WriteFileBytes("list.ini", "[WeaponData001]\nWeaponDataType=5\n");
+  EXPECT_EQ(Run("base -a:list -o:added"), 0);
+  EXPECT_NE(out_.find("...reading weapon 001: ... Failed! Already exists!\nAdded 0 weapons"), std::string::npos)
+      << out_;
+  EXPECT_EQ(NamesIn("added.ini"), "A,");
+
+  EXPECT_EQ(Run("base -d:list -o:deleted"), 0);
+  EXPECT_NE(out_.find("...reading weapon 001: ... Successfully deleted!\nDeleted 1 weapons"), std::string::npos)
+      << out_;
+  EXPECT_EQ(NamesIn("deleted.ini"), "A");
+}
+
+TEST_F(BatchModeTest, NameFoundWithoutRegardToCaseIsTheFileWritten) {
+  WriteFileBytes("weapons.ini", WeaponFile("A"));
+  WriteFileBytes("weapons.dat", "old image");
+  WriteFileBytes("list.ini", WeaponFile("B"));
+  EXPECT_EQ(Run("WEAPONS -a:LIST"), 0);
+  EXPECT_NE(out_.find("Output saved as weapons.ini.\n"), std::string::npos) << out_;
+  EXPECT_EQ(NamesIn("weapons.ini"), "A,B");
+  EXPECT_NE(ReadFileBytes("weapons.dat"), "old image");
+  EXPECT_EQ(FolderListing("."), "list.ini,weapons.dat,weapons.ini");
+}
+
 }  // namespace
 }  // namespace ordwright

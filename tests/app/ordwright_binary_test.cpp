@@ -147,6 +147,25 @@ TEST(OrdwrightBinary, KilledAtEitherReplacementKeepsTheTextAheadOfTheImage) {
   EXPECT_NE(ReadFileBytes(folder / "weapons.dat"), "old image");
 }
 
+TEST(OrdwrightBinary, EachArgumentIsOneWordAsTheShellPassedIt) {
+  TemporaryFolder folder;
+  WriteFileBytes(folder / "my weapons.ini", ReadFileBytes(SourceDir() + "/examples/weapons.ini"));
+  WriteFileBytes(folder / "my list.ini", ReadFileBytes(SourceDir() + "/examples/add-list.ini"));
+  WriteFileBytes(folder / "my.ini", "[WeaponData001]\nTypeName=DECOY\n");
+  const Result result = RunProgram(folder.path(), {"my weapons", "-a:my list", "-o:new out"});
+  EXPECT_EQ(result.status, 0) << result.out;
+  EXPECT_NE(result.out.find("Added 2 weapons from the list.\nOutput saved as new out.ini.\n"), std::string::npos)
+      << result.out;
+  EXPECT_EQ(FolderListing(folder.path()), "my list.ini,my weapons.ini,my.ini,new out.dat,new out.ini");
+
+  // An empty argument is a word that names no file; it does not let the next
+  // word take its place.
+  WriteFileBytes(folder / ".ini", "[WeaponData001]\nTypeName=HIDDEN\n");
+  EXPECT_EQ(RunProgram(folder.path(), {"", "-a:my list"}).status, 1);
+  EXPECT_EQ(ReadFileBytes(folder / ".ini"), "[WeaponData001]\nTypeName=HIDDEN\n");
+  EXPECT_EQ(FolderListing(folder.path()), ".ini,my list.ini,my weapons.ini,my.ini,new out.dat,new out.ini");
+}
+
 TEST(OrdwrightBinary, EditorWithoutADisplayExplainsInsteadOfAborting) {
   TemporaryFolder folder;
   const Result result = RunProgram(folder.path(), {});

@@ -63,6 +63,16 @@ TEST_F(ImportMergeTest, AFileWhoseWeaponsAllExistAddsNothingButSetsModified) {
   EXPECT_TRUE(editor_.Modified());
 }
 
+TEST_F(ImportMergeTest, NamelessWeaponsShareOneName) {
+  WriteFileBytes(folder_.file("nameless.ini"),
+                 "[WeaponData001]\r\nTypeName=\r\n\r\n[WeaponData002]\r\nWeaponDataType=5\r\n\r\n");
+  ui_.file_choices.push_back({folder_.file("nameless.ini")});
+  EXPECT_EQ(ImportMergeCommand(editor_), 1);
+  ui_.file_choices.push_back({folder_.file("nameless.ini")});
+  EXPECT_EQ(ImportMergeCommand(editor_), 0);
+  EXPECT_EQ(RowNames(editor_), (std::vector<std::string>{"GP250", ""}));
+}
+
 TEST_F(ImportMergeTest, AFileWithoutWeaponsChangesOnlyTheImportDirectory) {
   QDir(QString::fromStdString(folder_.path())).mkdir("other");
   WriteFileBytes(folder_.file("other/none.ini"), "[Other]\r\nKey=1\r\n");

@@ -40,12 +40,20 @@ TEST(CommandLine, SplitsIntoWords) {
   }
 }
 
-TEST(CommandLine, FromArgumentVectorSkipsTheProgramName) {
+TEST(CommandLine, FromArgumentVectorEachArgumentIsOneWord) {
   const char *argv[] = {"ordwright", "w.ini", "-d:list.ini", nullptr};
   const CommandLine line(3, argv);
   EXPECT_EQ(line.text(), "w.ini -d:list.ini ");
   EXPECT_EQ(WordsOf(line), (std::vector<std::string>{"w.ini", "-d:list.ini"}));
   EXPECT_FALSE(line.truncated());
+
+  // Blanks and quotes inside an argument stay in it; an empty argument is a
+  // word too, so it cannot shift the next one into its place.
+  const char *quoted[] = {"ordwright", "my w", "", "-o:out \"x\".ini", " padded\t"};
+  const CommandLine spaced(5, quoted);
+  EXPECT_EQ(WordsOf(spaced), (std::vector<std::string>{"my w", "", "-o:out \"x\".ini", "padded"}));
+  EXPECT_EQ(spaced.Option("-o"), "out \"x\".ini");
+  EXPECT_EQ(spaced.WordIndex("MY W"), 0);
 
   const char *only_program[] = {"ordwright", nullptr};
   EXPECT_FALSE(CommandLine(1, only_program).has_text());

@@ -21,17 +21,20 @@ TEST(WeaponNameIndex, GivesPositionsOfANameFirstToLastWithoutRegardToCase) {
   EXPECT_EQ(index.TakeFirst("LGB"), 1u);
 }
 
-TEST(WeaponNameIndex, FoldsOnlyAsciiLettersAndNeverFindsAnEmptyName) {
+TEST(WeaponNameIndex, FoldsOnlyAsciiLettersAndEmptyNamesAreEqual) {
   WeaponNameIndex index;
+  EXPECT_FALSE(index.Contains(""));
   index.Add("\xc3\xa9t\xc3\xa9", 0);  // "été" in UTF-8
   index.Add("", 1);
   index.Add("A-1", 2);
+  index.Add("", 3);
   EXPECT_TRUE(index.Contains("\xc3\xa9T\xc3\xa9"));
   EXPECT_FALSE(index.Contains("\xc3\x89T\xc3\x89"));  // "ÉTÉ": not an ASCII fold
-  EXPECT_FALSE(index.Contains(""));
-  EXPECT_EQ(index.TakeFirst(""), std::nullopt);
   EXPECT_FALSE(index.Contains("A-1 "));
   EXPECT_TRUE(index.Contains("a-1"));
+  EXPECT_EQ(index.TakeFirst(""), 1u);
+  EXPECT_EQ(index.TakeFirst(""), 3u);
+  EXPECT_FALSE(index.Contains(""));
 }
 
 }  // namespace

@@ -143,11 +143,17 @@ TEST_F(WeaponReaderTest, ReleaseAnimationIsHeldZeroBased) {
   ASSERT_TRUE(Read(
       "[WeaponData001]\nReleaseAnimationID=3\nReleaseAnimationTime=1.5\n"
       "[WeaponData002]\nReleaseAnimationID=0\nReleaseAnimationTime=1.5\n"
-      "[WeaponData003]\nWeaponDataType=1\n"));
+      "[WeaponData003]\nWeaponDataType=1\n"
+      "[WeaponData004]\nReleaseAnimationID=-2147483648\n"
+      "[WeaponData005]\nReleaseAnimationID=2147483647\n"));
   EXPECT_EQ(At(0).munition()->ReleaseAnimationID, 2);
   EXPECT_EQ(At(0).munition()->ReleaseAnimationTime, 1.5f);
   EXPECT_EQ(At(1).munition()->ReleaseAnimationID, -1);
   EXPECT_EQ(At(2).munition()->ReleaseAnimationID, -1);
+  // The ends of the number range: the lowest stays "none" instead of
+  // wrapping round to the highest animation.
+  EXPECT_EQ(At(3).munition()->ReleaseAnimationID, -2147483647 - 1);
+  EXPECT_EQ(At(4).munition()->ReleaseAnimationID, 2147483646);
 }
 
 TEST_F(WeaponReaderTest, ExportKeysCountOnlyForExportedWeapons) {

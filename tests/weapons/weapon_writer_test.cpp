@@ -170,6 +170,10 @@ TEST_F(WeaponWriterTest, WritesWhatTheRecordHoldsBackAsItWasRead) {
        "ReleaseAnimationID=3\r\nReleaseAnimationTime=1.500000\r\nReleaseAnimationDelay=0.000000\r\n", nullptr},
       {"no release animation", "ReleaseAnimationID=0\nReleaseAnimationTime=1.5\n",
        "ReleaseAnimationID=-1\r\nEODisplayFlags=0\r\n", "ReleaseAnimationTime"},
+      {"lowest release animation number", "ReleaseAnimationID=-2147483648\nReleaseAnimationTime=1.5\n",
+       "ReleaseAnimationID=-1\r\nEODisplayFlags=0\r\n", "ReleaseAnimationTime"},
+      {"highest release animation number", "ReleaseAnimationID=2147483647\nReleaseAnimationTime=1.5\n",
+       "ReleaseAnimationID=2147483647\r\nReleaseAnimationTime=1.500000\r\n", nullptr},
       {"export keys of a weapon not exported", "Exported=FALSE\nExportEndYear=1999\n",
        "Exported=FALSE\r\nExportStartYear=0\r\nExportEndYear=0\r\nExportAvailability=0\r\n", nullptr},
       {"rack long name written short", "WeaponDataType=6\nWeaponsRackType=twin_irm\n",
@@ -198,6 +202,17 @@ TEST_F(WeaponWriterTest, WritesWhatTheRecordHoldsBackAsItWasRead) {
       EXPECT_EQ(saved.find(c.not_expected), std::string::npos) << saved;
     }
   }
+}
+
+TEST_F(WeaponWriterTest, LargestHeldReleaseAnimationIsWrittenAsTheLargestFileNumber) {
+  // No file number lies above it; it must not wrap round to a negative one.
+  WeaponList list;
+  auto bomb = WeaponRecord::Create(WeaponDataType::kBomb);
+  bomb->munition()->ReleaseAnimationID = 2147483647;
+  list.Add(std::move(bomb));
+  ASSERT_TRUE(WriteWeaponDataFile(folder_ / "r.ini", list));
+  const std::string saved = ReadFileBytes(folder_ / "r.ini");
+  EXPECT_NE(saved.find("ReleaseAnimationID=2147483647\r\nReleaseAnimationTime"), std::string::npos) << saved;
 }
 
 TEST_F(WeaponWriterTest, CameraStoreMarkerReachesTheImageFromTheNextSave) {
@@ -265,6 +280,24 @@ TEST_F(WeaponWriterTest, BothFilesKeepTheirIdentity) {
   if (root) {
     EXPECT_EQ(image.st_uid, 4242u);
     EXPECT_EQ(image.st_gid, 4343u);
+  }
+}
+
+TEST_F(WeaponWriterTest, NameThatFindsAFileWithoutRegardToCaseRewritesThatFile) {
+  WeaponList list;
+  list.Add(WeaponRecord::Create(WeaponDataType::kBomb));
+  for (const char *name : {"weapons.ini", "weapons.dat", "Pair.INI", "PAIR.DAT", "Lone.INI"}) {
+    WriteFileBytes(folder_ / name, "old");
+  }
+  EXPECT_EQ(WeaponDataFilePath(folder_ / "WEAPONS"), folder_ / "weapons.ini");
+  EXPECT_EQ(WeaponImageFilePath(folder_ / "WEAPONS"), folder_ / "weapons.dat");
+  ASSERT_TRUE(WriteWeaponDataFile(folder_ / "WEAPONS", list));
+  ASSERT_TRUE(WriteWeaponDataFile(folder_ / "pair.ini", list));
+  // The image file takes the spelling of the text file that was found.
+  ASSERT_TRUE(WriteWeaponDataFile(folder_ / "lone", list));
+  EXPECT_EQ(FolderListing(folder_.path()), "Lone.INI,Lone.dat,PAIR.DAT,Pair.INI,weapons.dat,weapons.ini");
+  for (const char *name : {"weapons.ini", "weapons.dat", "Pair.INI", "PAIR.DAT", "Lone.INI"}) {
+    EXPECT_NE(ReadFileBytes(folder_ / name), "old") << name;
   }
 }
 
