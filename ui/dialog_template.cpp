@@ -238,19 +238,47 @@ std::vector<int> Containers(std::span<const ControlTemplate> controls) {
   return containers;
 }
 
-// Lays the given controls out on a grid in `container`, in the rows and columns of their
-// template positions. Extra height goes below the last row.
-void LayOutGrid(QWidget &container, const std::vector<std::size_t> &members,
-                std::span<const ControlTemplate> controls, const std::vector<QWidget *> &widgets) {
-  std::vector<QRect> rects;
-  for (const std::size_t index : members) rects.push_back(UnitsRect(controls[index]));
-  const std::vector<GridCell> cells = GridCells(rects);
-  auto *grid = new QGridLayout(&container);
-  for (std::size_t i = 0; i < members.size(); ++i) {
-    const GridCell &cell = cells[i];
-    grid->addWidget(widgets[members[i]], cell.row, cell.column, cell.row_span, cell.column_span);
+// The layout of one block of a container's controls. `members` maps the block's indices
+// to template indices.
+QLayout *BlockLayout(const LayoutBlock &block, const std::vector<std::size_t> &members,
+                     std::span<const QRect> rects, const std::vector<QWidget *> &widgets, const QFont &font) {
+  if (block.kind == LayoutBlock::Kind::Grid) {
+    std::vector<QRect> block_rects;
+    for (const std::size_t index : block.members) block_rects.push_back(rects[index]);
+    const std::vector<GridCell> cells = GridCells(block_rects);
+    auto *grid = new QGridLayout;
+    // Rows as close as the template's: a sixth of a line apart rather than the style's gap.
+    grid->setVerticalSpacing(QFontMetrics(font).height() / 6);
+    for (std::size_t i = 0; i < block.members.size(); ++i) {
+      const GridCell &cell = cells[i];
+      grid->addWidget(widgets[members[block.members[i]]], cell.row, cell.column, cell.row_span,
+                      cell.column_span);
+    }
+    // Rows keep their natural height; extra height goes below them.
+    grid->setRowStretch(grid->rowCount(), 1);
+    return grid;
   }
-  grid->setRowStretch(grid->rowCount(), 1);
+  QBoxLayout *box = block.kind == LayoutBlock::Kind::Columns ? static_cast<QBoxLayout *>(new QHBoxLayout)
+                                                             : new QVBoxLayout;
+  for (const LayoutBlock &part : block.parts) {
+    QLayout *layout = BlockLayout(part, members, rects, widgets, font);
+    layout->setContentsMargins(0, 0, 0, 0);
+    box->addLayout(layout);
+  }
+  if (block.kind == LayoutBlock::Kind::Rows) box->addStretch(1);
+  return box;
+}
+
+// Lays out the controls `members` (template indices) in `container`.
+void LayOutContainer(QWidget &container, const std::vector<std::size_t> &members,
+                     std::span<const ControlTemplate> controls, const std::vector<QWidget *> &widgets) {
+  std::vector<QRect> rects;
+  std::vector<bool> is_group;
+  for (const std::size_t index : members) {
+    rects.push_back(UnitsRect(controls[index]));
+    is_group.push_back(controls[index].kind == ControlKind::GroupBox);
+  }
+  container.setLayout(BlockLayout(SplitIntoBlocks(rects, is_group), members, rects, widgets, container.font()));
 }
 
 }  // namespace
@@ -373,9 +401,9 @@ DialogControls BuildLaidOutDialog(const DialogTemplate &dialogTemplate, QDialog 
     members[containers[i] < 0 ? templates.size() : static_cast<std::size_t>(containers[i])].push_back(i);
   }
   for (std::size_t g = 0; g < templates.size(); ++g) {
-    if (templates[g].kind == ControlKind::GroupBox) LayOutGrid(*widgets[g], members[g], templates, widgets);
+    if (templates[g].kind == ControlKind::GroupBox) LayOutContainer(*widgets[g], members[g], templates, widgets);
   }
-  LayOutGrid(*content, members.back(), templates, widgets);
+  LayOutContainer(*content, members.back(), templates, widgets);
   scroll->setWidget(content);
 
   auto *outer = new QVBoxLayout(&dialog);
@@ -387,7 +415,12 @@ DialogControls BuildLaidOutDialog(const DialogTemplate &dialogTemplate, QDialog 
   // Whatever gets the focus, by Tab or by the program, is scrolled into view.
   if (auto *application = qobject_cast<QApplication *>(QCoreApplication::instance())) {
     QObject::connect(application, &QApplication::focusChanged, scroll, [scroll](QWidget *, QWidget *now) {
-      if (now != nullptr && scroll->widget()->isAncestorOf(now)) scroll->ensureWidgetVisible(now);
+      if (now == nullptr || !scroll->widget()->isAncestorOf(now)) return;
+      // All of it, not just its text cursor as ensureWidgetVisible would.
+      const QRect rect(now->mapTo(scroll->widget(), QPoint(0, 0)), now->size());
+      const int margin = now->fontMetrics().height() / 2;
+      scroll->ensureVisible(rect.center().x(), rect.center().y(), rect.width() / 2 + margin,
+                            rect.height() / 2 + margin);
     });
   }
   return controls;
@@ -400,8 +433,9 @@ void FitDialogToScreen(QWidget &dialog) {
     dialog.resize(wanted);
     return;
   }
-  // Leave room for the window manager's title bar and borders, about two text lines.
-  const QSize room = screen->availableGeometry().size() - QSize(0, 2 * dialog.fontMetrics().height());
+  // Leave room for the window manager's borders and title bar: a line across, two down.
+  const int line = dialog.fontMetrics().height();
+  const QSize room = screen->availableGeometry().size() - QSize(line, 2 * line);
   // A scroll bar takes room across the direction it scrolls.
   const int bar = dialog.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &dialog);
   if (wanted.height() > room.height()) wanted.rwidth() += bar;

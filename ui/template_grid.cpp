@@ -25,7 +25,57 @@ void Place(const std::vector<int> &lines, int start, int end, int &index, int &s
   span = std::max(1, static_cast<int>(last - lines.begin()) - index);
 }
 
+// Splits `members` where no rectangle crosses from one side to the other along `vertical`
+// lines (columns) or horizontal ones (rows). Returns the parts in order; one part when
+// nothing splits.
+std::vector<std::vector<std::size_t>> SplitAlong(std::span<const QRect> rects, std::vector<std::size_t> members,
+                                                 bool vertical) {
+  const auto start = [&](std::size_t i) { return vertical ? rects[i].x() : rects[i].y(); };
+  const auto end = [&](std::size_t i) {
+    return vertical ? rects[i].x() + rects[i].width() : rects[i].y() + rects[i].height();
+  };
+  std::vector<std::size_t> sorted = members;
+  std::stable_sort(sorted.begin(), sorted.end(), [&](std::size_t a, std::size_t b) { return start(a) < start(b); });
+  std::vector<std::vector<std::size_t>> parts;
+  int reach = 0;  // the far edge of the part so far
+  for (const std::size_t i : sorted) {
+    // Edges that overlap by less than the snap still count as apart.
+    if (parts.empty() || start(i) + kGridSnap > reach) {
+      parts.emplace_back();
+      reach = end(i);
+    }
+    parts.back().push_back(i);
+    reach = std::max(reach, end(i));
+  }
+  // Each part keeps its members in their original (template) order.
+  for (auto &part : parts) std::sort(part.begin(), part.end());
+  return parts;
+}
+
+LayoutBlock Split(std::span<const QRect> rects, const std::vector<bool> &is_group,
+                  std::vector<std::size_t> members) {
+  LayoutBlock block;
+  const auto groups = std::count_if(members.begin(), members.end(), [&](std::size_t i) { return is_group[i]; });
+  if (groups >= 2) {
+    for (const bool vertical : {true, false}) {
+      std::vector<std::vector<std::size_t>> parts = SplitAlong(rects, members, vertical);
+      if (parts.size() < 2) continue;
+      block.kind = vertical ? LayoutBlock::Kind::Columns : LayoutBlock::Kind::Rows;
+      for (auto &part : parts) block.parts.push_back(Split(rects, is_group, std::move(part)));
+      return block;
+    }
+  }
+  block.members = std::move(members);
+  return block;
+}
+
 }  // namespace
+
+LayoutBlock SplitIntoBlocks(std::span<const QRect> rects, const std::vector<bool> &is_group) {
+  std::vector<std::size_t> all(rects.size());
+  for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
+  return Split(rects, is_group, std::move(all));
+}
 
 std::vector<GridCell> GridCells(std::span<const QRect> rects) {
   std::vector<int> tops, lefts;

@@ -27,4 +27,20 @@ struct GridCell {
 // starts inside it. Empty input gives an empty result.
 [[nodiscard]] std::vector<GridCell> GridCells(std::span<const QRect> rects);
 
+// How the controls of one container are arranged: side by side in columns, one above the
+// other in rows, or (where no straight line parts them) on one grid.
+struct LayoutBlock {
+  enum class Kind { Grid, Columns, Rows };
+  Kind kind = Kind::Grid;
+  std::vector<std::size_t> members;  // a grid's controls: indices into the rectangles, in order
+  std::vector<LayoutBlock> parts;    // columns left to right, rows top to bottom
+};
+
+// Splits the rectangles at the vertical lines (else the horizontal lines) that cross none of
+// them, again within each part, while a part holds two or more groups (`is_group`, one
+// flag per rectangle); the rest is one grid each. Groups then take the height of their own
+// contents instead of sharing rows with a taller group beside them, while controls outside
+// groups keep their rows and columns aligned on one grid.
+[[nodiscard]] LayoutBlock SplitIntoBlocks(std::span<const QRect> rects, const std::vector<bool> &is_group);
+
 }  // namespace ordwright

@@ -118,7 +118,7 @@ TEST(DialogLayout, ShrunkDialogScrollsToTheFocusedBoxAndKeepsItsButtons) {
   // The last box of the far column gets the focus, as when OK finds it does not read.
   QWidget *box = dialog.control(kMissileMissionIds.exportEnd);
   ASSERT_NE(box, nullptr);
-  dialog.activateWindow();
+  QApplication::setActiveWindow(&dialog);
   box->setFocus(Qt::OtherFocusReason);
   QApplication::processEvents();
   const QRect in_view(box->mapTo(scroll->viewport(), QPoint(0, 0)), box->size());

@@ -37,7 +37,8 @@ inline void ExpectTidyLayout(const QDialog &dialog, const char *name) {
   ASSERT_TRUE(dialog.isVisible());
   if (const QScreen *screen = dialog.screen()) {
     EXPECT_TRUE(screen->availableGeometry().contains(dialog.frameGeometry()))
-        << "dialog " << dialog.width() << "x" << dialog.height() << " off the screen";
+        << "dialog at " << dialog.x() << "," << dialog.y() << " size " << dialog.width() << "x"
+        << dialog.height() << " off the screen";
   }
   const auto *scroll = dialog.findChild<QScrollArea *>();
   for (const QPushButton *button : dialog.findChildren<QPushButton *>()) {
