@@ -52,13 +52,32 @@ std::vector<std::vector<std::size_t>> SplitAlong(std::span<const QRect> rects, s
   return parts;
 }
 
+// Joins neighbouring parts that hold no group, so that controls outside groups (a label
+// and the box beside it) stay on one grid.
+std::vector<std::vector<std::size_t>> MergeLoneControls(std::vector<std::vector<std::size_t>> parts,
+                                                        const std::vector<bool> &is_group) {
+  const auto has_group = [&](const std::vector<std::size_t> &part) {
+    return std::any_of(part.begin(), part.end(), [&](std::size_t i) { return is_group[i]; });
+  };
+  std::vector<std::vector<std::size_t>> merged;
+  for (auto &part : parts) {
+    if (!merged.empty() && !has_group(merged.back()) && !has_group(part)) {
+      merged.back().insert(merged.back().end(), part.begin(), part.end());
+      std::sort(merged.back().begin(), merged.back().end());
+    } else {
+      merged.push_back(std::move(part));
+    }
+  }
+  return merged;
+}
+
 LayoutBlock Split(std::span<const QRect> rects, const std::vector<bool> &is_group,
                   std::vector<std::size_t> members) {
   LayoutBlock block;
   const auto groups = std::count_if(members.begin(), members.end(), [&](std::size_t i) { return is_group[i]; });
-  if (groups >= 2) {
+  if (groups >= 1 && members.size() >= 2) {
     for (const bool vertical : {true, false}) {
-      std::vector<std::vector<std::size_t>> parts = SplitAlong(rects, members, vertical);
+      std::vector<std::vector<std::size_t>> parts = MergeLoneControls(SplitAlong(rects, members, vertical), is_group);
       if (parts.size() < 2) continue;
       block.kind = vertical ? LayoutBlock::Kind::Columns : LayoutBlock::Kind::Rows;
       for (auto &part : parts) block.parts.push_back(Split(rects, is_group, std::move(part)));

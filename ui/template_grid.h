@@ -37,10 +37,11 @@ struct LayoutBlock {
 };
 
 // Splits the rectangles at the vertical lines (else the horizontal lines) that cross none of
-// them, again within each part, while a part holds two or more groups (`is_group`, one
-// flag per rectangle); the rest is one grid each. Groups then take the height of their own
-// contents instead of sharing rows with a taller group beside them, while controls outside
-// groups keep their rows and columns aligned on one grid.
+// them, again within each part, while a part holds a group (`is_group`, one flag per
+// rectangle) and something else; neighbouring parts without a group stay together. The
+// rest is one grid each. Groups then take the height of
+// their own contents instead of sharing rows with a taller group beside them, while
+// controls outside groups keep their rows and columns aligned on one grid.
 [[nodiscard]] LayoutBlock SplitIntoBlocks(std::span<const QRect> rects, const std::vector<bool> &is_group);
 
 }  // namespace ordwright
