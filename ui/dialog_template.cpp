@@ -4,7 +4,6 @@
 #include "ui/ui_services.h"
 
 #include <QApplication>
-
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -211,8 +210,8 @@ class FittingScrollArea final : public QScrollArea {
 };
 
 QRect UnitsRect(const ControlTemplate &control) {
-  const int height = control.kind == ControlKind::ComboBox ? std::min(control.height, kClosedComboHeight)
-                                                           : control.height;
+  const int height =
+      control.kind == ControlKind::ComboBox ? std::min(control.height, kClosedComboHeight) : control.height;
   return {control.x, control.y, control.width, height};
 }
 
@@ -258,8 +257,8 @@ QLayout *BlockLayout(const LayoutBlock &block, const std::vector<std::size_t> &m
     grid->setRowStretch(grid->rowCount(), 1);
     return grid;
   }
-  QBoxLayout *box = block.kind == LayoutBlock::Kind::Columns ? static_cast<QBoxLayout *>(new QHBoxLayout)
-                                                             : new QVBoxLayout;
+  QBoxLayout *box =
+      block.kind == LayoutBlock::Kind::Columns ? static_cast<QBoxLayout *>(new QHBoxLayout) : new QVBoxLayout;
   for (const LayoutBlock &part : block.parts) {
     QLayout *layout = BlockLayout(part, members, rects, widgets, font);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -278,7 +277,8 @@ void LayOutContainer(QWidget &container, const std::vector<std::size_t> &members
     rects.push_back(UnitsRect(controls[index]));
     is_group.push_back(controls[index].kind == ControlKind::GroupBox);
   }
-  container.setLayout(BlockLayout(SplitIntoBlocks(rects, is_group), members, rects, widgets, container.font()));
+  container.setLayout(
+      BlockLayout(SplitIntoBlocks(rects, is_group), members, rects, widgets, container.font()));
 }
 
 }  // namespace
@@ -401,7 +401,8 @@ DialogControls BuildLaidOutDialog(const DialogTemplate &dialogTemplate, QDialog 
     members[containers[i] < 0 ? templates.size() : static_cast<std::size_t>(containers[i])].push_back(i);
   }
   for (std::size_t g = 0; g < templates.size(); ++g) {
-    if (templates[g].kind == ControlKind::GroupBox) LayOutContainer(*widgets[g], members[g], templates, widgets);
+    if (templates[g].kind == ControlKind::GroupBox)
+      LayOutContainer(*widgets[g], members[g], templates, widgets);
   }
   LayOutContainer(*content, members.back(), templates, widgets);
   scroll->setWidget(content);

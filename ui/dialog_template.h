@@ -22,6 +22,10 @@
 // vertical unit an eighth of its height. Captions are UTF-8. Template order is creation
 // order and tab order. A combo box's height is that of its drop-down list, as in a
 // resource script; the closed combo takes the font's natural height.
+//
+// BuildDialog places the controls at those positions in a fixed-size window.
+// BuildLaidOutDialog keeps only the template's rows, columns and groups and lets Qt
+// layouts place them, so that the dialog follows the font and the screen.
 
 #include <functional>
 #include <span>
@@ -136,8 +140,8 @@ class DialogControls {
 // rows and columns, and the dialog the groups and the other controls alike, in a scroll
 // area. The push buttons named in `buttonRowIds` go, in that order, to a row under the
 // scroll area that is always in view. Sets the dialog's font and window title; ids, tab
-// order, radio groups and styles are as BuildDialog makes them. Returns the addressed
-// controls; all widgets are owned by `dialog`.
+// order, radio groups, disabled controls and default buttons are as BuildDialog makes
+// them. Returns the addressed controls; all widgets are owned by `dialog`.
 [[nodiscard]] DialogControls BuildLaidOutDialog(const DialogTemplate &dialogTemplate, QDialog &dialog,
                                                 std::span<const int> buttonRowIds);
 

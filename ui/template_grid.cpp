@@ -28,14 +28,15 @@ void Place(const std::vector<int> &lines, int start, int end, int &index, int &s
 // Splits `members` where no rectangle crosses from one side to the other along `vertical`
 // lines (columns) or horizontal ones (rows). Returns the parts in order; one part when
 // nothing splits.
-std::vector<std::vector<std::size_t>> SplitAlong(std::span<const QRect> rects, std::vector<std::size_t> members,
-                                                 bool vertical) {
+std::vector<std::vector<std::size_t>> SplitAlong(std::span<const QRect> rects,
+                                                 const std::vector<std::size_t> &members, bool vertical) {
   const auto start = [&](std::size_t i) { return vertical ? rects[i].x() : rects[i].y(); };
   const auto end = [&](std::size_t i) {
     return vertical ? rects[i].x() + rects[i].width() : rects[i].y() + rects[i].height();
   };
   std::vector<std::size_t> sorted = members;
-  std::stable_sort(sorted.begin(), sorted.end(), [&](std::size_t a, std::size_t b) { return start(a) < start(b); });
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [&](std::size_t a, std::size_t b) { return start(a) < start(b); });
   std::vector<std::vector<std::size_t>> parts;
   int reach = 0;  // the far edge of the part so far
   for (const std::size_t i : sorted) {
@@ -74,10 +75,12 @@ std::vector<std::vector<std::size_t>> MergeLoneControls(std::vector<std::vector<
 LayoutBlock Split(std::span<const QRect> rects, const std::vector<bool> &is_group,
                   std::vector<std::size_t> members) {
   LayoutBlock block;
-  const auto groups = std::count_if(members.begin(), members.end(), [&](std::size_t i) { return is_group[i]; });
+  const auto groups =
+      std::count_if(members.begin(), members.end(), [&](std::size_t i) { return is_group[i]; });
   if (groups >= 1 && members.size() >= 2) {
     for (const bool vertical : {true, false}) {
-      std::vector<std::vector<std::size_t>> parts = MergeLoneControls(SplitAlong(rects, members, vertical), is_group);
+      std::vector<std::vector<std::size_t>> parts =
+          MergeLoneControls(SplitAlong(rects, members, vertical), is_group);
       if (parts.size() < 2) continue;
       block.kind = vertical ? LayoutBlock::Kind::Columns : LayoutBlock::Kind::Rows;
       for (auto &part : parts) block.parts.push_back(Split(rects, is_group, std::move(part)));

@@ -13,12 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <string>
 
+#include "tests/ui/tidy_layout.h"
 #include "ui/dialogs/edit_dialog.h"
 #include "ui/resources/dialog_groups.h"
 #include "ui/scripted_ui_services.h"
-#include "tests/ui/tidy_layout.h"
 
 namespace ordwright::testing {
 

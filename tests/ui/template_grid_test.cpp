@@ -12,21 +12,19 @@ TEST(GridCells, RowsAndColumnsFromTemplatePositions) {
   // Two label+box rows (each label two units below its box's top, as templates centre
   // it), a label above a wide box, and three boxes beside one long label.
   const std::vector<QRect> rects = {
-      {12, 90, 86, 8},   {100, 88, 50, 12},  // label beside box
-      {12, 106, 86, 8},  {100, 104, 121, 12},
-      {12, 122, 120, 8},                      // label above the box below it
-      {12, 131, 209, 12},
-      {12, 148, 130, 8}, {141, 146, 39, 12}, {182, 146, 39, 12},
+      {12, 90, 86, 8},    {100, 88, 50, 12},                       // label beside box
+      {12, 106, 86, 8},   {100, 104, 121, 12}, {12, 122, 120, 8},  // label above the box below it
+      {12, 131, 209, 12}, {12, 148, 130, 8},   {141, 146, 39, 12}, {182, 146, 39, 12},
   };
   struct Expected {
     const char *name;
     GridCell cell;
   };
   const Expected expected[] = {
-      {"first label", {0, 0, 1, 1}},      {"first box spans to 141", {0, 1, 1, 2}},
-      {"second label", {1, 0, 1, 1}},     {"wide box", {1, 1, 1, 3}},
-      {"label above", {2, 0, 1, 2}},      {"box below its label", {3, 0, 1, 4}},
-      {"long label", {4, 0, 1, 2}},       {"box after it", {4, 2, 1, 1}},
+      {"first label", {0, 0, 1, 1}},  {"first box spans to 141", {0, 1, 1, 2}},
+      {"second label", {1, 0, 1, 1}}, {"wide box", {1, 1, 1, 3}},
+      {"label above", {2, 0, 1, 2}},  {"box below its label", {3, 0, 1, 4}},
+      {"long label", {4, 0, 1, 2}},   {"box after it", {4, 2, 1, 1}},
       {"last box", {4, 3, 1, 1}},
   };
   const std::vector<GridCell> cells = GridCells(rects);
@@ -46,7 +44,8 @@ std::string Describe(const LayoutBlock &block) {
   std::string text;
   if (block.kind == LayoutBlock::Kind::Grid) {
     text = "G(";
-    for (std::size_t i = 0; i < block.members.size(); ++i) text += (i ? " " : "") + std::to_string(block.members[i]);
+    for (std::size_t i = 0; i < block.members.size(); ++i)
+      text += (i ? " " : "") + std::to_string(block.members[i]);
     return text + ")";
   }
   text = block.kind == LayoutBlock::Kind::Columns ? "C[" : "R[";

@@ -24,7 +24,9 @@ namespace ordwright::testing {
 inline std::string Describe(const QWidget *widget, const QDialog &dialog) {
   const QPoint at = widget->mapTo(&dialog, QPoint(0, 0));
   return std::string(widget->metaObject()->className()) + " \"" +
-         widget->property(qobject_cast<const QGroupBox *>(widget) ? "title" : "text").toString().toStdString() +
+         widget->property(qobject_cast<const QGroupBox *>(widget) ? "title" : "text")
+             .toString()
+             .toStdString() +
          "\" at " + std::to_string(at.x()) + "," + std::to_string(at.y());
 }
 
@@ -52,15 +54,17 @@ inline void ExpectTidyLayout(const QDialog &dialog, const char *name) {
   std::vector<QWidget *> controls;
   for (QWidget *widget : dialog.findChildren<QWidget *>()) {
     // The parts of a composite control (a combo box's edit part) are its own business.
-    const bool control = qobject_cast<QLabel *>(widget) || qobject_cast<QAbstractButton *>(widget) ||
-                         qobject_cast<QComboBox *>(widget) || qobject_cast<QGroupBox *>(widget) ||
-                         (qobject_cast<QLineEdit *>(widget) && !qobject_cast<QComboBox *>(widget->parentWidget()));
+    const bool control =
+        qobject_cast<QLabel *>(widget) || qobject_cast<QAbstractButton *>(widget) ||
+        qobject_cast<QComboBox *>(widget) || qobject_cast<QGroupBox *>(widget) ||
+        (qobject_cast<QLineEdit *>(widget) && !qobject_cast<QComboBox *>(widget->parentWidget()));
     if (control && widget->isVisible()) controls.push_back(widget);
   }
   for (const QWidget *widget : controls) {
     SCOPED_TRACE(Describe(widget, dialog));
     EXPECT_TRUE(widget->parentWidget()->rect().contains(widget->geometry())) << "outside its parent";
-    const bool captioned = qobject_cast<const QLabel *>(widget) || qobject_cast<const QAbstractButton *>(widget) ||
+    const bool captioned = qobject_cast<const QLabel *>(widget) ||
+                           qobject_cast<const QAbstractButton *>(widget) ||
                            qobject_cast<const QComboBox *>(widget);
     if (captioned) {
       EXPECT_LE(widget->sizeHint().width(), widget->width()) << "caption clipped";
