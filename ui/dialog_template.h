@@ -22,6 +22,10 @@
 // vertical unit an eighth of its height. Captions are UTF-8. Template order is creation
 // order and tab order. A combo box's height is that of its drop-down list, as in a
 // resource script; the closed combo takes the font's natural height.
+//
+// BuildDialog places the controls at those positions in a fixed-size window.
+// BuildLaidOutDialog keeps only the template's rows, columns and groups and lets Qt
+// layouts place them, so that the dialog follows the font and the screen.
 
 #include <functional>
 #include <span>
@@ -31,6 +35,8 @@
 #include <QFont>
 #include <QRect>
 #include <QWidget>
+
+class QDialog;
 
 namespace ordwright {
 
@@ -122,11 +128,26 @@ class DialogControls {
   std::unordered_map<int, QWidget *> byId_;
 };
 
-// Builds every control of `dialogTemplate` as a child of `dialog`, and sets the dialog's
-// font, window title and fixed client size. Each addressed control carries its id in
+// Builds every control of `dialogTemplate` as a child of `dialog` at its template position,
+// and sets the dialog's font, window title and fixed client size. Each addressed control carries its id in
 // the kControlIdProperty property (ui/ui_services.h), so EnableDlgControl finds it. Controls with a repeated
 // id keep the first one for look-up. Returns the addressed controls; all widgets are owned by `dialog`.
 [[nodiscard]] DialogControls BuildDialog(const DialogTemplate &dialogTemplate, QWidget &dialog,
                                          const ControlFactory &factory = {});
+
+// Builds every control of `dialogTemplate` for `dialog` and places them with Qt layouts:
+// each group box lays out the controls inside it on a grid made from their template
+// rows and columns, and the dialog the groups and the other controls alike, in a scroll
+// area. The push buttons named in `buttonRowIds` go, in that order, to a row under the
+// scroll area that is always in view. Sets the dialog's font and window title; ids, tab
+// order, radio groups, disabled controls and default buttons are as BuildDialog makes
+// them. Returns the addressed controls; all widgets are owned by `dialog`.
+[[nodiscard]] DialogControls BuildLaidOutDialog(const DialogTemplate &dialogTemplate, QDialog &dialog,
+                                                std::span<const int> buttonRowIds);
+
+// Resizes `dialog` to the size its layout asks for, but no larger than the free area of
+// its screen less room for a title bar, so that a dialog too big for the screen scrolls.
+// Call once the contents (such as combo box items) are in place, before showing it.
+void FitDialogToScreen(QWidget &dialog);
 
 }  // namespace ordwright

@@ -16,7 +16,9 @@ WindowPlacement remembered_placement;
 }  // namespace
 
 NewWeaponChooser::NewWeaponChooser(QWidget *parent) : QDialog(parent) {
-  controls_ = BuildDialog(kNewWeaponChooserTemplate, *this);
+  static constexpr int kButtonRow[] = {kChooserOkButtonId, kChooserCancelButtonId};
+  controls_ = BuildLaidOutDialog(kNewWeaponChooserTemplate, *this, kButtonRow);
+  FitDialogToScreen(*this);
   for (int code = 0; code < kWeaponDataTypeCount; ++code) {
     auto *radio = controls_.find<QRadioButton>(kBombRadioId + code);
     if (radio == nullptr) continue;

@@ -24,11 +24,9 @@ constexpr int kDisplayRuleIds[] = {kTrackingGateDisplay, kGimbleAngleDisplay, kB
 
 class BombDialogTest : public testing::ScriptedUiTest {};
 
-TEST_F(BombDialogTest, HasTheTemplatesCaptionAndSize) {
+TEST_F(BombDialogTest, HasTheTemplatesCaption) {
   BombDialog dialog;
   EXPECT_EQ(dialog.windowTitle(), "Edit Bomb Data");
-  const DialogUnits units(dialog.font());
-  EXPECT_EQ(dialog.size(), QSize(units.toPixelsX(537), units.toPixelsY(354)));
 }
 
 TEST_F(BombDialogTest, GuidanceAndDisplayRulesFollowTheGuidanceItem) {

@@ -1,62 +1,62 @@
-// Looks at the Bomb and Missile dialogs as built: every caption fits its control, no two
-// controls overlap, everything lies inside the dialog. With ORDWRIGHT_SCREENSHOT_DIR set,
-// also writes bomb-dialog.png and missile-dialog.png there.
+// Every edit dialog and the New Weapon chooser, built on the screen the test runs on:
+// they fit it with OK and Cancel in view and no caption clipped, and scroll when made
+// smaller. CTest runs this program on a 1366x768 screen at font DPI 96, 144 and 192,
+// both scaled by Qt and as larger fonts. With ORDWRIGHT_SCREENSHOT_DIR set, also saves
+// each dialog as <name>.png there (docs/ keeps the pictures at 96 DPI).
 
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QDir>
-#include <QGroupBox>
-#include <QLabel>
-#include <QPixmap>
+#include <QApplication>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 
+#include "tests/ui/tidy_layout.h"
 #include "ui/dialogs/bomb_dialog.h"
+#include "ui/dialogs/edit_dialog.h"
+#include "ui/dialogs/fuel_tank_dialog.h"
+#include "ui/dialogs/gun_pod_dialog.h"
 #include "ui/dialogs/missile_dialog.h"
+#include "ui/dialogs/rocket_pod_dialog.h"
+#include "ui/dialogs/store_dialog.h"
+#include "ui/dialogs/weapons_rack_dialog.h"
+#include "ui/new_weapon_chooser.h"
+#include "ui/resources/dialog_groups.h"
 
 namespace ordwright {
 namespace {
 
-struct DialogCase {
-  const char *name;
-  std::function<std::unique_ptr<EditDialog>()> make;
-};
+WeaponDataValues SampleWeaponData(const char *type_name, const char *full_name) {
+  WeaponDataValues weapon;
+  weapon.typeName = type_name;
+  weapon.fullName = full_name;
+  weapon.modelName = type_name;
+  weapon.mass = 250.5f;
+  return weapon;
+}
 
-std::unique_ptr<EditDialog> SampleBombDialog() {
+std::unique_ptr<QDialog> SampleBombDialog() {
   auto dialog = std::make_unique<BombDialog>();
   BombValues values = NewBombValues();
-  values.weapon.typeName = "Mk 84";
-  values.weapon.fullName = "Mk 84 2000 lb general purpose bomb";
-  values.weapon.modelName = "mk84";
-  values.weapon.mass = 894.0f;
-  values.weapon.diameter = 0.457f;
-  values.weapon.length = 3.84f;
+  values.weapon = SampleWeaponData("Mk 84", "Mk 84 2000 lb general purpose bomb");
   values.warhead.item = 13;
-  values.warhead.clusterBomblets = 247;
   values.guidanceItem = 3;
-  values.seeker.seekerRangeKm = 12.0f;
   values.attachment.checked[0] = values.attachment.checked[2] = 1;
   values.mission.nationName = "USA";
-  values.mission.startYear = 1970;
-  values.mission.endYear = 2010;
   values.mission.availabilityItem = 3;
   dialog->setValues(values);
   return dialog;
 }
 
-std::unique_ptr<EditDialog> SampleMissileDialog() {
+std::unique_ptr<QDialog> SampleMissileDialog() {
   auto dialog = std::make_unique<MissileDialog>();
   MissileValues values = NewMissileValues();
-  values.weapon.typeName = "AIM-9L";
-  values.weapon.fullName = "AIM-9L Sidewinder";
-  values.weapon.mass = 85.3f;
+  values.weapon = SampleWeaponData("AIM-9L", "AIM-9L Sidewinder");
   values.guidanceItem = 12;  // the longest guidance text
-  values.warhead.item = 12;   // the longest warhead text
-  values.targetAspectItem = 1;
+  values.warhead.item = 12;  // the longest warhead text
   values.frequencyCoverageItem = 3;
   values.sustainer = 1;
   values.boosterEffectName = "MissileSmokeTrail";
@@ -66,52 +66,67 @@ std::unique_ptr<EditDialog> SampleMissileDialog() {
   return dialog;
 }
 
+template <class Dialog, class Values>
+std::unique_ptr<QDialog> SampleDialog(Values values, const char *type_name, const char *full_name) {
+  auto dialog = std::make_unique<Dialog>();
+  values.weapon = SampleWeaponData(type_name, full_name);
+  dialog->setValues(values);
+  return dialog;
+}
+
+struct DialogCase {
+  const char *name;
+  std::function<std::unique_ptr<QDialog>()> make;
+};
+
 const DialogCase kDialogs[] = {
     {"bomb-dialog", SampleBombDialog},
     {"missile-dialog", SampleMissileDialog},
+    {"rocket-pod-dialog",
+     [] { return SampleDialog<RocketPodDialog>(RocketPodValues{}, "LAU-61", "LAU-61 rocket pod"); }},
+    {"gun-pod-dialog",
+     [] { return SampleDialog<GunPodDialog>(GunPodValues{}, "GPU-5", "GPU-5/A 30 mm gun pod"); }},
+    {"store-dialog",
+     [] { return SampleDialog<StoreDialog>(NewMiscStoreValues(), "ALQ-131", "AN/ALQ-131 ECM pod"); }},
+    {"fuel-tank-dialog",
+     [] { return SampleDialog<FuelTankDialog>(FuelTankValues{}, "Tank370", "370 gal tank"); }},
+    {"weapons-rack-dialog",
+     [] { return SampleDialog<WeaponsRackDialog>(NewWeaponsRackValues(), "TER-9", "Triple ejector rack"); }},
+    {"new-weapon-dialog", [] { return std::make_unique<NewWeaponChooser>(); }},
 };
 
-// The width a control's caption needs, or 0 when it has no caption to fit.
-int CaptionWidth(const QWidget *widget) {
-  if (qobject_cast<const QGroupBox *>(widget) != nullptr) return 0;
-  if (qobject_cast<const QLabel *>(widget) != nullptr ||
-      qobject_cast<const QAbstractButton *>(widget) != nullptr ||
-      qobject_cast<const QComboBox *>(widget) != nullptr) {
-    return widget->sizeHint().width();
-  }
-  return 0;
-}
-
-TEST(DialogLayout, CaptionsFitAndControlsDoNotOverlap) {
-  for (const DialogCase &dialogCase : kDialogs) {
-    SCOPED_TRACE(dialogCase.name);
-    std::unique_ptr<EditDialog> dialog = dialogCase.make();
+TEST(DialogLayout, EachDialogFitsTheScreenWithButtonsInViewAndNoCaptionClipped) {
+  for (const DialogCase &dialog_case : kDialogs) {
+    std::unique_ptr<QDialog> dialog = dialog_case.make();
     dialog->show();
-    const QRect inside = dialog->rect();
-    std::vector<QWidget *> controls;
-    for (QWidget *child : dialog->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-      if (!child->isVisible()) continue;
-      SCOPED_TRACE(child->metaObject()->className() + std::string(" ") +
-                   child->property("text").toString().toStdString() + " at " + std::to_string(child->x()) +
-                   "," + std::to_string(child->y()));
-      EXPECT_TRUE(inside.contains(child->geometry())) << "outside the dialog";
-      EXPECT_LE(CaptionWidth(child), child->width()) << "caption clipped";
-      if (qobject_cast<QGroupBox *>(child) == nullptr) controls.push_back(child);
-    }
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-      for (std::size_t j = i + 1; j < controls.size(); ++j) {
-        EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
-            << controls[i]->property("text").toString().toStdString() << " (" << controls[i]->x() << ","
-            << controls[i]->y() << ") overlaps " << controls[j]->property("text").toString().toStdString()
-            << " (" << controls[j]->x() << "," << controls[j]->y() << ")";
-      }
-    }
-    if (const char *folder = std::getenv("ORDWRIGHT_SCREENSHOT_DIR")) {
-      const QString path = QDir(QString::fromLocal8Bit(folder)).filePath(QString(dialogCase.name) + ".png");
-      EXPECT_TRUE(dialog->grab().save(path)) << path.toStdString();
-    }
+    QApplication::processEvents();
+    testing::ExpectTidyLayout(*dialog, dialog_case.name);
+    testing::SaveDialogPicture(*dialog, dialog_case.name);
     dialog->reject();
   }
+}
+
+TEST(DialogLayout, ShrunkDialogScrollsToTheFocusedBoxAndKeepsItsButtons) {
+  std::unique_ptr<QDialog> made = SampleMissileDialog();
+  auto &dialog = static_cast<EditDialog &>(*made);
+  dialog.show();
+  dialog.resize(420, 300);
+  QApplication::processEvents();
+  testing::ExpectTidyLayout(dialog, "small missile dialog");
+
+  auto *scroll = dialog.findChild<QScrollArea *>();
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
+  EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
+  // The last box of the far column gets the focus, as when OK finds it does not read.
+  QWidget *box = dialog.control(kMissileMissionIds.exportEnd);
+  ASSERT_NE(box, nullptr);
+  QApplication::setActiveWindow(&dialog);
+  box->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  const QRect in_view(box->mapTo(scroll->viewport(), QPoint(0, 0)), box->size());
+  EXPECT_TRUE(scroll->viewport()->rect().contains(in_view)) << in_view.x() << "," << in_view.y();
+  dialog.reject();
 }
 
 }  // namespace

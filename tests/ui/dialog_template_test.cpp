@@ -5,9 +5,12 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -112,6 +115,70 @@ TEST(BuildDialog, TabOrderFollowsTemplateOrder) {
     }
     EXPECT_EQ(next, controls.find(order[i + 1]));
   }
+}
+
+TEST(BuildLaidOutDialog, GroupsHoldTheirControlsInTemplateRowsAndButtonsStayOutOfTheScrolledPart) {
+  QDialog dialog;
+  static constexpr int kButtonRow[] = {1};
+  const DialogControls controls = BuildLaidOutDialog(kTemplate, dialog, kButtonRow);
+  EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Caption \xC3\xA9"));
+  EXPECT_EQ(controls.all().size(), 7u);
+  EXPECT_EQ(FindDlgControl(&dialog, 103), controls.find(103));
+  EXPECT_FALSE(controls.find(103)->isEnabled());
+  dialog.show();
+
+  auto *frame = dialog.findChild<QGroupBox *>();
+  ASSERT_NE(frame, nullptr);
+  for (const int id : {100, 101, 102, 103, 104, 105}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(controls.find(id)->parentWidget(), frame);
+  }
+  // The label beside the box shares its row; the radio buttons keep their column.
+  auto *label = frame->findChild<QLabel *>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_NEAR(label->geometry().center().y(), controls.find(100)->geometry().center().y(), 1);
+  EXPECT_LT(label->geometry().right(), controls.find(100)->x());
+  EXPECT_EQ(controls.find(104)->x(), controls.find(105)->x());
+  EXPECT_LT(controls.find(104)->y(), controls.find(105)->y());
+
+  auto *ok = controls.find<QPushButton>(1);
+  auto *scroll = dialog.findChild<QScrollArea *>();
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_FALSE(scroll->isAncestorOf(ok));
+  EXPECT_GE(ok->y(), scroll->geometry().bottom());
+  EXPECT_FALSE(ok->isDefault());
+  EXPECT_FALSE(ok->autoDefault());
+  EXPECT_LT(dialog.minimumWidth(), dialog.maximumWidth()) << "resizable";
+}
+
+TEST(BuildLaidOutDialog, TabOrderFollowsTemplateOrder) {
+  QDialog dialog;
+  static constexpr int kButtonRow[] = {1};
+  const DialogControls controls = BuildLaidOutDialog(kTemplate, dialog, kButtonRow);
+  const int order[] = {100, 101, 102, 103, 104, 105, 1};
+  for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
+    SCOPED_TRACE(order[i]);
+    QWidget *next = controls.find(order[i])->nextInFocusChain();
+    // Skip what is not a control: a combo box's edit part, the scroll area's parts.
+    while (next != nullptr && next->property(kControlIdProperty).isNull()) next = next->nextInFocusChain();
+    EXPECT_EQ(next, controls.find(order[i + 1]));
+  }
+}
+
+TEST(FitDialogToScreen, TakesTheLayoutsSizeUpToTheScreen) {
+  QDialog dialog;
+  static constexpr int kButtonRow[] = {1};
+  (void)BuildLaidOutDialog(kTemplate, dialog, kButtonRow);
+  FitDialogToScreen(dialog);
+  EXPECT_EQ(dialog.size(), dialog.sizeHint());
+
+  auto *big = new QWidget;
+  big->setMinimumSize(5000, 5000);
+  dialog.findChild<QScrollArea *>()->widget()->layout()->addWidget(big);
+  FitDialogToScreen(dialog);
+  const QSize screen = dialog.screen()->availableGeometry().size();
+  EXPECT_LT(dialog.width(), screen.width());
+  EXPECT_LT(dialog.height(), screen.height());
 }
 
 TEST(BuildDialog, DigitsBoxDropsTypedNonDigitsButKeepsSetText) {

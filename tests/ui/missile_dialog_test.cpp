@@ -20,11 +20,9 @@ using testing::Pick;
 
 class MissileDialogTest : public testing::ScriptedUiTest {};
 
-TEST_F(MissileDialogTest, HasTheTemplatesCaptionAndSize) {
+TEST_F(MissileDialogTest, HasTheTemplatesCaption) {
   MissileDialog dialog;
   EXPECT_EQ(dialog.windowTitle(), "Edit Missile Data");
-  const DialogUnits units(dialog.font());
-  EXPECT_EQ(dialog.size(), QSize(units.toPixelsX(687), units.toPixelsY(426)));
 }
 
 TEST_F(MissileDialogTest, GuidanceItemEnablesItsControls) {

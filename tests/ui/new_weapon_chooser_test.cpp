@@ -26,6 +26,15 @@ TEST(NewWeaponChooser, OpensWithBombCheckedAndReturnsTheClickedType) {
   }
 }
 
+TEST(NewWeaponChooser, EnterPressesOk) {
+  NewWeaponChooser chooser;
+  chooser.show();
+  QTest::mouseClick(chooser.controls().find<QRadioButton>(kBombRadioId + 2), Qt::LeftButton);
+  QTest::keyClick(chooser.controls().find<QRadioButton>(kBombRadioId + 2), Qt::Key_Return);
+  EXPECT_EQ(chooser.result(), QDialog::Accepted);
+  EXPECT_EQ(ToCode(chooser.ChosenType()), 2);
+}
+
 TEST(NewWeaponChooser, EscCancels) {
   NewWeaponChooser chooser;
   chooser.show();

@@ -34,12 +34,10 @@ constexpr int kSearchIds[] = {kSearchFov, kSearchTexture};
 
 class StoreDialogTest : public testing::ScriptedUiTest {};
 
-TEST_F(StoreDialogTest, HasTheTemplatesCaptionSizeAndLists) {
+TEST_F(StoreDialogTest, HasTheTemplatesCaptionAndLists) {
   StoreDialog dialog;
   dialog.show();
   EXPECT_EQ(dialog.windowTitle(), "Edit Store Data");
-  const DialogUnits units(dialog.font());
-  EXPECT_EQ(dialog.size(), QSize(units.toPixelsX(537), units.toPixelsY(337)));
   auto *storeType = qobject_cast<QComboBox *>(dialog.control(kStoreType));
   ASSERT_EQ(storeType->count(), 7);
   EXPECT_EQ(storeType->itemText(0), "Noise Jammer");

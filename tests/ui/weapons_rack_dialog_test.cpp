@@ -24,12 +24,10 @@ using testing::TypeInto;
 
 class WeaponsRackDialogTest : public testing::ScriptedUiTest {};
 
-TEST_F(WeaponsRackDialogTest, HasTheTemplatesCaptionSizeAndRackTypes) {
+TEST_F(WeaponsRackDialogTest, HasTheTemplatesCaptionAndRackTypes) {
   WeaponsRackDialog dialog;
   dialog.show();
   EXPECT_EQ(dialog.windowTitle(), "Edit Weapons Rack Data");
-  const DialogUnits units(dialog.font());
-  EXPECT_EQ(dialog.size(), QSize(units.toPixelsX(542), units.toPixelsY(321)));
   auto *rackType = qobject_cast<QComboBox *>(dialog.control(kRackType));
   ASSERT_EQ(rackType->count(), 8);
   EXPECT_EQ(rackType->itemText(0), "2BR (BOMB,LGB)");

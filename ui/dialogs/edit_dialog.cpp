@@ -43,7 +43,8 @@ EditDialog::EditDialog(const DialogTemplate &dialogTemplate, WeaponDataType type
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   setModal(true);
-  controls_ = BuildDialog(dialogTemplate, *this);
+  static constexpr int kButtonRow[] = {kEditOkId, kEditCancelId};
+  controls_ = BuildLaidOutDialog(dialogTemplate, *this, kButtonRow);
   if (auto *ok = controls_.find<QPushButton>(kEditOkId))
     connect(ok, &QPushButton::clicked, this, &EditDialog::onOk);
   if (auto *cancel = controls_.find<QPushButton>(kEditCancelId)) {
@@ -187,6 +188,8 @@ void EditDialog::initializeDialog() {
     combo->setCurrentIndex(*binding.value >= 0 && *binding.value < combo->count() ? *binding.value : -1);
   }
   applyOpeningRules();
+  // Sized once the combo items are in, so that their width counts.
+  FitDialogToScreen(*this);
   RememberedPlacement &remembered = RememberedFor(type_);
   if (!remembered.firstOpen) ApplyWindowPlacement(this, remembered.placement);
   remembered.firstOpen = false;
