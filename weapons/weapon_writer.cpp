@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -316,7 +317,9 @@ std::string TargetPath(std::string_view path, std::string_view extension) {
 std::string WeaponImageFilePath(std::string_view path) { return TargetPath(WeaponDataFilePath(path), "dat"); }
 std::string WeaponDataFilePath(std::string_view path) { return TargetPath(path, "ini"); }
 
-Status WriteWeaponDataFile(std::string_view path, WeaponList &list) {
+namespace {
+
+Status WriteBothFiles(std::string_view path, WeaponList &list) {
   // The image is taken before the text is written (which marks camera stores).
   const std::vector<std::byte> bytes = WeaponImageBytes(list);
   AtomicFile image;
@@ -347,6 +350,18 @@ Status WriteWeaponDataFile(std::string_view path, WeaponList &list) {
   // image, which the next save rewrites.
   AtomicFile *const files[] = {&text, &image};
   return CommitFiles(files);
+}
+
+}  // namespace
+
+Status WriteWeaponDataFile(std::string_view path, WeaponList &list) {
+  try {
+    return WriteBothFiles(path, list);
+  } catch (const std::bad_alloc &) {
+    // Running out of memory while formatting is a failed save like any
+    // other: the temporaries are gone and both old files stay.
+    return Status::SystemError(std::string(path), ENOMEM);
+  }
 }
 
 }  // namespace ordwright

@@ -253,6 +253,30 @@ TEST(OrdwrightBinary, DataFileThatDoesNotFitInMemoryIsNotSavedOver) {
   }
 }
 
+// Between "cannot be read" and "saved" lies "read, but the save runs out of
+// memory": whichever the size, the program ends with a message, never with a
+// signal, and a failed run leaves the file and the folder as they were.
+TEST(OrdwrightBinary, RunningOutOfMemoryAnywhereFailsCleanly) {
+  if (kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer needs an unlimited address space";
+  TemporaryFolder folder;
+  WriteFileBytes(folder / "list.ini", ReadFileBytes(SourceDir() + "/examples/add-list.ini"));
+  constexpr rlim_t kLimit = 160u << 20;
+  for (const int weapons : {10000, 20000, 30000, 40000, 60000}) {
+    SCOPED_TRACE(weapons);
+    const std::string data = folder / "data.ini";
+    WriteFileBytes(data, GeneratedWeapons(weapons));
+    const FileState before(data, true);
+    const Result result = RunProgram(folder.path(), {"data", "-a:list"}, {RLIMIT_AS, kLimit});
+    ASSERT_TRUE(result.status == 0 || result.status == 1) << result.out;
+    if (result.status == 1) {
+      EXPECT_NE(result.out.find("ERROR! Unable to "), std::string::npos) << result.out;
+      EXPECT_TRUE(FileState(data, true) == before);
+      EXPECT_EQ(FolderListing(folder.path()), "data.ini,list.ini");
+    }
+    std::filesystem::remove(folder / "data.dat");
+  }
+}
+
 TEST(OrdwrightBinary, UnreadableFilesAreNotSavedOver) {
   // Root reads any file; the program then runs as an unprivileged user.
   std::vector<std::string> as_nobody;
