@@ -39,9 +39,25 @@ void TakeDocumentName(EditorState &editor, const std::string &path, const std::s
 }
 
 bool WriteDocument(EditorState &editor, const std::string &path) {
-  if (WriteWeaponDataFile(path, editor.list)) return true;
+  bool written = false;
+  {
+    const BusyScope busy(editor, "Saving " + path + "...");
+    written = WriteWeaponDataFile(path, editor.list);
+  }
+  if (written) return true;
   ShowWarningBox(editor.owner, kErrorCaption, "Unable to create %s for writing!", path.c_str());
   return false;
+}
+
+void OpenChosenFile(EditorState &editor, const std::string &file, const std::string &title) {
+  if (const std::string problem = ReadProblem(file); !problem.empty()) {
+    ShowWarningBox(editor.owner, kErrorCaption, "Unable to open %s for reading! (%s)", file.c_str(),
+                   problem.c_str());
+    return;
+  }
+  TakeDocumentName(editor, file, title);
+  (void)LoadDocument(editor, editor.document.path);
+  editor.StartHistory();
 }
 
 }  // namespace
@@ -59,7 +75,7 @@ void NewDocument(EditorState &editor) {
   editor.SetTitle(kUntitledTitle);
   editor.model.Clear();
   editor.document.named = false;
-  editor.prompt.SetModified(false);
+  editor.StartHistory();
 }
 
 void OpenDocument(EditorState &editor) {
@@ -67,18 +83,20 @@ void OpenDocument(EditorState &editor) {
   std::string file = ProposedName(editor);
   std::string title;
   if (!ChooseOpenFile(editor.owner, file, title, kWeaponDataFileFilters)) return;
-  if (const std::string problem = ReadProblem(file); !problem.empty()) {
-    ShowWarningBox(editor.owner, kErrorCaption, "Unable to open %s for reading! (%s)", file.c_str(),
-                   problem.c_str());
-    return;
-  }
-  TakeDocumentName(editor, file, title);
-  (void)LoadDocument(editor, editor.document.path);
-  editor.prompt.SetModified(false);
+  OpenChosenFile(editor, file, title);
+}
+
+void OpenDocumentFile(EditorState &editor, const std::string &path) {
+  if (!ResolveUnsavedChanges(editor)) return;
+  OpenChosenFile(editor, path, FileNameOf(path));
 }
 
 bool LoadDocument(EditorState &editor, std::string_view path) {
-  const bool read = editor.model.Load(path);
+  bool read = false;
+  {
+    const BusyScope busy(editor, "Opening " + std::string(path) + "...");
+    read = editor.model.Load(path);
+  }
   editor.selection.SelectRow(0);
   return read;
 }
@@ -86,7 +104,7 @@ bool LoadDocument(EditorState &editor, std::string_view path) {
 bool SaveDocument(EditorState &editor) {
   if (!editor.document.named) return SaveDocumentAs(editor);
   if (!WriteDocument(editor, editor.document.path)) return false;
-  editor.prompt.SetModified(false);
+  editor.MarkSaved();
   return true;
 }
 
@@ -100,7 +118,7 @@ bool SaveDocumentAs(EditorState &editor) {
   const std::string path = WeaponDataFilePath(file);
   if (!WriteDocument(editor, path)) return false;
   TakeDocumentName(editor, path, FileNameOf(path));
-  editor.prompt.SetModified(false);
+  editor.MarkSaved();
   return true;
 }
 
@@ -117,6 +135,7 @@ void FinishClose(EditorState &editor) {
   settings.position_y = y;
   (void)WriteSettingsFile(editor.document.startup_directory, settings);
   editor.model.Clear();
+  editor.StartHistory();
 }
 
 QPoint StartSession(EditorState &editor) {

@@ -25,6 +25,11 @@ void NewDocument(EditorState &editor);
 // without weapons opens as an empty document under its name.
 void OpenDocument(EditorState &editor);
 
+// Open without the dialog, for a file named from outside (the command line,
+// a dropped file, the recent files): prompt, then `path` as the document,
+// refused as Open refuses a file it cannot read.
+void OpenDocumentFile(EditorState &editor, const std::string &path);
+
 // Empties the list and reads the weapon data file at `path` into it, then
 // selects row 0. Returns the reader's result (true when weapons were read).
 bool LoadDocument(EditorState &editor, std::string_view path);

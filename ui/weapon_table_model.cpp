@@ -1,5 +1,6 @@
 #include "ui/weapon_table_model.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "ui/display_text.h"
@@ -60,6 +61,36 @@ void WeaponTableModel::AppendAll(std::vector<std::unique_ptr<WeaponRecord>> reco
   beginInsertRows(QModelIndex(), first, first + static_cast<int>(records.size()) - 1);
   for (auto &record : records) list_.Add(std::move(record));
   endInsertRows();
+}
+
+int WeaponTableModel::InsertAt(int row, std::vector<std::unique_ptr<WeaponRecord>> records) {
+  std::erase(records, nullptr);
+  if (records.empty()) return -1;
+  const int first = std::clamp(row, 0, list_.Count());
+  beginInsertRows(QModelIndex(), first, first + static_cast<int>(records.size()) - 1);
+  int index = first;
+  for (auto &record : records) list_.InsertAt(index++, std::move(record));
+  endInsertRows();
+  return first;
+}
+
+std::vector<std::unique_ptr<WeaponRecord>> WeaponTableModel::TakeRows(int row, int count) {
+  std::vector<std::unique_ptr<WeaponRecord>> taken;
+  if (row < 0 || count <= 0 || row + count > list_.Count()) return taken;
+  beginRemoveRows(QModelIndex(), row, row + count - 1);
+  list_.Seek(row);
+  for (int i = 0; i < count; ++i) taken.push_back(list_.TakeCurrent());
+  endRemoveRows();
+  return taken;
+}
+
+std::unique_ptr<WeaponRecord> WeaponTableModel::Replace(int row, std::unique_ptr<WeaponRecord> record) {
+  if (record == nullptr || row < 0 || row >= list_.Count()) return nullptr;
+  list_.Seek(row);
+  std::unique_ptr<WeaponRecord> old = list_.TakeCurrent();
+  list_.InsertAt(row, std::move(record));
+  RowChanged(row);
+  return old;
 }
 
 bool WeaponTableModel::Remove(int row) {
