@@ -150,6 +150,9 @@ MainWindow::MainWindow(WeaponDialogs &dialogs, QWidget *parent) : QMainWindow(pa
 }
 
 MainWindow::~MainWindow() {
+  // The stack tells its listeners when it is destroyed with the editor,
+  // after this window's widgets are gone.
+  editor_.undo_stack.disconnect(this);
   if (MainWindowHandle() == this) SetMainWindowHandle(nullptr);
 }
 

@@ -54,9 +54,9 @@ void EditWeaponCommand(EditorState &editor) {
   const WeaponRecord *record = editor.model.RecordAt(*row);
   if (record == nullptr || !ToWeaponDataType(record->header().WeaponDataType)) return;
   // The dialog edits a copy, so that undo can put the record as it was back.
-  auto edited = std::make_unique<WeaponRecord>(*record);
-  if (!editor.dialogs.EditWeapon(editor.owner, *edited)) return;
-  PushCommand(editor, std::make_unique<ReplaceWeaponCommand>(editor, *row, std::move(edited)));
+  WeaponRecord edited(*record);
+  if (!editor.dialogs.EditWeapon(editor.owner, edited)) return;
+  PushCommand(editor, std::make_unique<ReplaceWeaponCommand>(editor, *row, edited));
 }
 
 void CopyWeaponCommand(EditorState &editor) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "ui/display_text.h"
 #include "weapons/weapon_reader.h"
@@ -84,13 +85,12 @@ std::vector<std::unique_ptr<WeaponRecord>> WeaponTableModel::TakeRows(int row, i
   return taken;
 }
 
-std::unique_ptr<WeaponRecord> WeaponTableModel::Replace(int row, std::unique_ptr<WeaponRecord> record) {
-  if (record == nullptr || row < 0 || row >= list_.Count()) return nullptr;
-  list_.Seek(row);
-  std::unique_ptr<WeaponRecord> old = list_.TakeCurrent();
-  list_.InsertAt(row, std::move(record));
+bool WeaponTableModel::SwapRecord(int row, WeaponRecord &other) {
+  WeaponRecord *record = RecordAt(row);
+  if (record == nullptr) return false;
+  std::swap(*record, other);
   RowChanged(row);
-  return old;
+  return true;
 }
 
 bool WeaponTableModel::Remove(int row) {

@@ -61,9 +61,9 @@ class WeaponTableModel : public QAbstractTableModel {
   // Removes `count` rows from `row` on and hands their records to the caller,
   // in order. Empty, with nothing changed, when the range is outside the list.
   [[nodiscard]] std::vector<std::unique_ptr<WeaponRecord>> TakeRows(int row, int count);
-  // Puts `record` in place of the weapon of `row` and returns the one it
-  // replaced; nullptr, with nothing changed, outside the list or for null.
-  [[nodiscard]] std::unique_ptr<WeaponRecord> Replace(int row, std::unique_ptr<WeaponRecord> record);
+  // Exchanges the contents of the weapon of `row` with `other`; the record
+  // stays the same object in the same place. False outside the list.
+  bool SwapRecord(int row, WeaponRecord &other);
   // Moves the weapon of row `from` to row `to` (both valid rows). False, with
   // nothing changed, when either is outside the list or they are equal.
   bool MoveRow(int from, int to);

@@ -65,11 +65,11 @@ void MoveWeaponCommand::MoveAndSelect(int from, int to) {
   if (editor_.scroll_to_row) editor_.scroll_to_row(to);
 }
 
-ReplaceWeaponCommand::ReplaceWeaponCommand(EditorState &editor, int row, std::unique_ptr<WeaponRecord> record)
-    : QUndoCommand(QStringLiteral("Edit Weapon")), editor_(editor), row_(row), other_(std::move(record)) {}
+ReplaceWeaponCommand::ReplaceWeaponCommand(EditorState &editor, int row, const WeaponRecord &edited)
+    : QUndoCommand(QStringLiteral("Edit Weapon")), editor_(editor), row_(row), other_(edited) {}
 
 void ReplaceWeaponCommand::Swap() {
-  other_ = editor_.model.Replace(row_, std::move(other_));
+  (void)editor_.model.SwapRecord(row_, other_);
   editor_.selection.SelectRow(row_);
 }
 

@@ -66,11 +66,12 @@ class MoveWeaponCommand : public QUndoCommand {
   int to_;
 };
 
-// Puts an edited record in place of the weapon of `row`; undo puts the
-// record as it was before the edit back. Both select the row.
+// Gives the weapon of `row` the edited record's contents; undo gives it its
+// contents from before the edit back. The record stays the same object in
+// the same place. Both select the row.
 class ReplaceWeaponCommand : public QUndoCommand {
  public:
-  ReplaceWeaponCommand(EditorState &editor, int row, std::unique_ptr<WeaponRecord> record);
+  ReplaceWeaponCommand(EditorState &editor, int row, const WeaponRecord &edited);
   void redo() override { Swap(); }
   void undo() override { Swap(); }
 
@@ -79,7 +80,7 @@ class ReplaceWeaponCommand : public QUndoCommand {
 
   EditorState &editor_;
   int row_;
-  std::unique_ptr<WeaponRecord> other_;  // the version not in the list
+  WeaponRecord other_;  // the version not in the list
 };
 
 // Pushes `command` onto the editor's undo stack, which runs it and takes

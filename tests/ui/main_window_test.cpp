@@ -35,7 +35,7 @@ class MainWindowTest : public ::testing::Test {
   }
   QPoint CellCentre(int row, int column) {
     WeaponListView *view = window_.listView();
-    return view->visualRect(window_.editor().model.index(row, column)).center();
+    return view->visualRect(view->model()->index(row, column)).center();
   }
   void Click(int id) { QTest::mouseClick(window_.controls().find<QPushButton>(id), Qt::LeftButton); }
 
@@ -47,7 +47,8 @@ class MainWindowTest : public ::testing::Test {
 };
 
 TEST_F(MainWindowTest, StartsUntitledAndWritesTheSettingsFileAtOnce) {
-  EXPECT_EQ(window_.windowTitle(), "Untitled");
+  EXPECT_EQ(window_.windowTitle(), "Untitled[*]");
+  EXPECT_FALSE(window_.isWindowModified());
   EXPECT_EQ(window_.editor().model.rowCount(), 0);
   EXPECT_EQ(window_.pos(), QPoint(0, 0));
   EXPECT_EQ(ReadFileBytes(folder_.file("Ordwright.ini")),
