@@ -282,8 +282,12 @@ void MainWindow::OnAbout() {
 
 void MainWindow::OnFilterChanged() {
   const QVariant type = filter_type_->currentData();
+  // Rows the filter hides leave the view's selection; that is not the user
+  // choosing no weapon.
+  syncing_selection_ = true;
   filter_->SetText(filter_text_->text());
   filter_->SetDataType(type.isValid() ? ToWeaponDataType(type.toInt()) : std::nullopt);
+  syncing_selection_ = false;
   // Commands act on the selected weapon, so it must be one the user sees.
   if (const std::optional<int> row = editor_.selection.SelectedRow();
       row && !filter_->mapFromSource(editor_.model.index(*row, 0)).isValid()) {
