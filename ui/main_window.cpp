@@ -36,6 +36,18 @@ constexpr int kColumnWidths[WeaponTableModel::kColumnCount] = {125, 90, 90, 90};
 // in the settings file from then on.
 constexpr QSize kDefaultSize(900, 620);
 
+// The documented width, or more where a larger font would cut the longest
+// data type name.
+int DefaultColumnWidth(const QWidget &view, int column) {
+  if (column != WeaponTableModel::kDataTypeColumn) return kColumnWidths[column];
+  int widest = 0;
+  for (const std::string_view name : kWeaponDataTypeNames) {
+    widest = std::max(widest, view.fontMetrics().horizontalAdvance(
+                                  QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
+  }
+  return std::max(kColumnWidths[column], widest + 2 * view.fontMetrics().averageCharWidth());
+}
+
 // The one local weapon data file among dropped URLs, or an empty text.
 QString DroppedWeaponFile(const QMimeData *mime) {
   if (mime == nullptr || !mime->hasUrls() || mime->urls().size() != 1) return {};
@@ -80,7 +92,8 @@ MainWindow::MainWindow(WeaponDialogs &dialogs, QWidget *parent) : QMainWindow(pa
   setAcceptDrops(true);
   path_label_ = new QLabel(this);
   count_label_ = new QLabel(this);
-  statusBar()->addPermanentWidget(path_label_, 1);
+  // The outcome of the last command shows on the left, the document on the right.
+  statusBar()->addPermanentWidget(path_label_);
   statusBar()->addPermanentWidget(count_label_);
 
   editor_.show_caption = [this](const std::string &title) { setWindowTitle(DisplayText(title) + "[*]"); };
@@ -137,7 +150,7 @@ MainWindow::MainWindow(WeaponDialogs &dialogs, QWidget *parent) : QMainWindow(pa
     const auto stored = static_cast<std::size_t>(column);
     list_view_->header()->resizeSection(column, stored < window_settings_.column_widths.size()
                                                     ? window_settings_.column_widths[stored]
-                                                    : kColumnWidths[column]);
+                                                    : DefaultColumnWidth(*list_view_, column));
   }
   ReadMainPlacement(placement_);
   MoveMainWindowTo(placement_, position.x(), position.y());
@@ -225,7 +238,7 @@ void MainWindow::OnOpen() {
     return;
   }
   RememberDocument();
-  ShowOutcome("Opened " + DisplayText(editor_.document.path));
+  ShowOutcome(OpenedText());
 }
 
 void MainWindow::OpenFile(const std::string &path) {
@@ -239,7 +252,13 @@ void MainWindow::OpenFile(const std::string &path) {
     return;
   }
   RememberDocument();
-  ShowOutcome("Opened " + DisplayText(editor_.document.path));
+  ShowOutcome(OpenedText());
+}
+
+QString MainWindow::OpenedText() const {
+  return QStringLiteral("Opened %1 (%2 weapons)")
+      .arg(DisplayText(editor_.document.title))
+      .arg(editor_.model.rowCount());
 }
 
 void MainWindow::OnSave(bool save_as) {
@@ -250,7 +269,7 @@ void MainWindow::OnSave(bool save_as) {
     return;
   }
   RememberDocument();
-  ShowOutcome("Saved " + DisplayText(editor_.document.path));
+  ShowOutcome("Saved " + DisplayText(editor_.document.title));
 }
 
 void MainWindow::OnImportMerge() {

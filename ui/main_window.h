@@ -80,6 +80,7 @@ class MainWindow : public QMainWindow {
   void RebuildRecentMenu();
   void UpdateActions();
   void ShowOutcome(const QString &text);
+  [[nodiscard]] QString OpenedText() const;
 
   EditorState editor_;
   DialogControls controls_;
