@@ -293,7 +293,11 @@ TEST_F(MainWindowCommandsTest, FilterKeepsTheOrderAndCommandsActOnTheWeaponSelec
   window_->filterField()->setText("delta");
   EXPECT_EQ(SelectedName(), "Delta");
 
-  window_->filterField()->clear();
+  // Esc in the filter field empties it rather than closing the window.
+  window_->filterField()->setFocus();
+  QTest::keyClick(window_->filterField(), Qt::Key_Escape);
+  EXPECT_TRUE(window_->filterField()->text().isEmpty());
+  EXPECT_TRUE(window_->isVisible());
   EXPECT_EQ(shown(), RowNames(Editor()));
   EXPECT_TRUE(Actions().up_1->isEnabled());
 }
