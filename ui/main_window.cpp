@@ -122,7 +122,22 @@ MainWindow::MainWindow(WeaponDialogs &dialogs, QWidget *parent) : QMainWindow(pa
 
   actions_ = CreateActions(*this);
   ConnectActions();
+  ConnectListAndModel();
+  RestoreSession();
+  NewDocument(editor_);
+  list_view_->setFocus();
+  UpdateActions();
+  ShowOutcome("Ready");
+}
 
+MainWindow::~MainWindow() {
+  // The stack tells its listeners when it is destroyed with the editor,
+  // after this window's widgets are gone.
+  editor_.undo_stack.disconnect(this);
+  if (MainWindowHandle() == this) SetMainWindowHandle(nullptr);
+}
+
+void MainWindow::ConnectListAndModel() {
   connect(list_view_, &WeaponListView::listClicked, this, &MainWindow::OnListClicked);
   connect(list_view_, &WeaponListView::listDoubleClicked, this, &MainWindow::OnListDoubleClicked);
   connect(list_view_, &WeaponListView::listFocused, this, &MainWindow::EnsureSelection);
@@ -141,7 +156,10 @@ MainWindow::MainWindow(WeaponDialogs &dialogs, QWidget *parent) : QMainWindow(pa
   connect(&editor_.model, &QAbstractItemModel::rowsMoved, this, &MainWindow::UpdateActions);
   connect(&editor_.undo_stack, &QUndoStack::indexChanged, this, &MainWindow::UpdateActions);
   connect(&editor_.undo_stack, &QUndoStack::cleanChanged, this, &MainWindow::UpdateActions);
+}
 
+// The settings file's folders and position, then the window's own keys.
+void MainWindow::RestoreSession() {
   const QPoint position = StartSession(editor_);
   window_settings_ = ReadWindowSettings(editor_.document.startup_directory);
   resize(window_settings_.width && window_settings_.height ? QSize(*window_settings_.width, *window_settings_.height)
@@ -156,17 +174,6 @@ MainWindow::MainWindow(WeaponDialogs &dialogs, QWidget *parent) : QMainWindow(pa
   MoveMainWindowTo(placement_, position.x(), position.y());
   if (window_settings_.maximized) setWindowState(Qt::WindowMaximized);
   RebuildRecentMenu();
-  NewDocument(editor_);
-  list_view_->setFocus();
-  UpdateActions();
-  ShowOutcome("Ready");
-}
-
-MainWindow::~MainWindow() {
-  // The stack tells its listeners when it is destroyed with the editor,
-  // after this window's widgets are gone.
-  editor_.undo_stack.disconnect(this);
-  if (MainWindowHandle() == this) SetMainWindowHandle(nullptr);
 }
 
 void MainWindow::ConnectActions() {

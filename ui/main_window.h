@@ -57,6 +57,8 @@ class MainWindow : public QMainWindow {
 
  private:
   void ConnectActions();
+  void ConnectListAndModel();
+  void RestoreSession();
   // Runs a command from a button, menu or key, then updates enabling, title
   // and status.
   template <typename Command>

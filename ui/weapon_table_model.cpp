@@ -55,15 +55,6 @@ int WeaponTableModel::Append(std::unique_ptr<WeaponRecord> record) {
   return row;
 }
 
-void WeaponTableModel::AppendAll(std::vector<std::unique_ptr<WeaponRecord>> records) {
-  std::erase(records, nullptr);
-  if (records.empty()) return;
-  const int first = list_.Count();
-  beginInsertRows(QModelIndex(), first, first + static_cast<int>(records.size()) - 1);
-  for (auto &record : records) list_.Add(std::move(record));
-  endInsertRows();
-}
-
 int WeaponTableModel::InsertAt(int row, std::vector<std::unique_ptr<WeaponRecord>> records) {
   std::erase(records, nullptr);
   if (records.empty()) return -1;

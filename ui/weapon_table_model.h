@@ -50,8 +50,6 @@ class WeaponTableModel : public QAbstractTableModel {
   }
   // Appends the record as a new last row. Returns its row, or -1 for null.
   int Append(std::unique_ptr<WeaponRecord> record);
-  // Appends the records in order as new last rows, in one insertion.
-  void AppendAll(std::vector<std::unique_ptr<WeaponRecord>> records);
   // Inserts the records in order as rows `row`, `row` + 1, ... (a row past
   // the end appends), in one insertion. Returns the first row, or -1 when
   // there is nothing to insert.

@@ -1,6 +1,7 @@
 // The main window's menus, keys, undo history, filter, settings and drops,
 // driven as a user would, with scripted boxes and dialogs.
 #include <QComboBox>
+#include <QCursor>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -365,6 +366,32 @@ TEST_F(MainWindowCommandsTest, DroppingAWeaponDataFileOpensItAfterTheSavePrompt)
   EXPECT_EQ(RowNames(Editor()), std::vector<std::string>{"D"});
   EXPECT_EQ(window_->windowTitle(), "dropped.ini[*]");
   EXPECT_FALSE(window_->isWindowModified());
+}
+
+TEST_F(MainWindowCommandsTest, OpenSaveAndImportShowABusyCursorAndWhatTheyDo) {
+  const std::string path = folder_.file("w.ini");
+  WriteFileBytes(path, "[WeaponData001]\r\nTypeName=A\r\nWeaponDataType=0\r\n\r\n");
+  WriteFileBytes(folder_.file("more.ini"), "[WeaponData001]\r\nTypeName=B\r\nWeaponDataType=0\r\n\r\n");
+  ShowActive();
+  std::vector<std::string> seen;  // each message, with the cursor and status bar as they were
+  Editor().show_busy = [&, show = Editor().show_busy](std::string_view message) {
+    show(message);
+    if (message.empty()) return;
+    const QCursor *cursor = QApplication::overrideCursor();
+    const bool busy = cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+    const bool shown = window_->statusBar()->currentMessage().toStdString() == message;
+    seen.push_back(std::string(message) + (busy && shown ? " (busy)" : " (not shown busy)"));
+  };
+
+  window_->OpenFile(path);
+  ui_.file_choices.push_back({folder_.file("more.ini")});
+  Actions().import_merge->trigger();
+  Actions().save->trigger();
+  EXPECT_EQ(seen, (std::vector<std::string>{"Opening " + path + "... (busy)",
+                                            "Reading " + folder_.file("more.ini") + "... (busy)",
+                                            "Saving " + path + "... (busy)"}));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the cursor is back";
+  EXPECT_EQ(window_->statusBar()->currentMessage(), "Saved w.ini");
 }
 
 TEST_F(MainWindowCommandsTest, AFileNamedRelativeToTheStartFolderOpensThere) {
