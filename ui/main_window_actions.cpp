@@ -41,7 +41,9 @@ MainWindowActions CreateActions(QMainWindow &window) {
   // menu just names the key.
   a.edit_weapon = MakeAction(window, "&Edit Weapon...\tEnter");
   a.copy_weapon = MakeAction(window, "&Copy Weapon");
-  a.delete_weapon = MakeAction(window, "&Delete Weapon", StandardKeys(QKeySequence::Delete, QKeySequence()));
+  // The Delete key alone: the standard Delete bindings also hold text-editing
+  // keys (Ctrl+D on X11) that should not remove a weapon.
+  a.delete_weapon = MakeAction(window, "&Delete Weapon", {QKeySequence(Qt::Key_Delete)});
   a.up_1 = MakeAction(window, "Move &Up 1", {QKeySequence("Alt+Up")});
   a.down_1 = MakeAction(window, "Move D&own 1", {QKeySequence("Alt+Down")});
   a.up_10 = MakeAction(window, "Move Up 1&0", {QKeySequence("Alt+PgUp")});

@@ -99,7 +99,7 @@ TEST_F(MainWindowCommandsTest, EachMenuActionAndItsKeysRunTheirCommand) {
        [&] { EXPECT_EQ(RowNames(Editor()), (std::vector<std::string>{"A", "E"})); }},
       {"Copy Weapon", &A::copy_weapon, QKeySequence(), [&] { Fill({"A"}); Editor().selection.SelectRow(0); },
        [&] { EXPECT_EQ(RowNames(Editor()), (std::vector<std::string>{"A", "Copy of A"})); }},
-      {"Delete Weapon", &A::delete_weapon, QKeySequence(QKeySequence::Delete), [&] {
+      {"Delete Weapon", &A::delete_weapon, QKeySequence(Qt::Key_Delete), [&] {
          Fill({"A", "B"});
          Editor().selection.SelectRow(0);
          window_->listView()->setFocus();
@@ -217,7 +217,7 @@ TEST_F(MainWindowCommandsTest, UndoingAWholeSessionSavesTheOriginalBytesAndRedoT
   Press(QKeySequence(Qt::Key_Return));
   Button(kCopyWeaponButtonId)->click();
   Editor().selection.SelectRow(5);
-  Press(QKeySequence::Delete);
+  Press(QKeySequence(Qt::Key_Delete));
   Editor().selection.SelectRow(12);
   Press(QKeySequence("Alt+Up"));
   Press(QKeySequence("Alt+PgUp"));
