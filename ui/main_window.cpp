@@ -4,7 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDropEvent>
-#include <QFileInfo>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
@@ -27,6 +27,8 @@
 #include "ui/weapon_commands.h"
 #include "ui/weapon_filter_model.h"
 #include "ui/weapon_list_view.h"
+#include "util/file_helpers.h"
+#include "util/path.h"
 
 namespace ordwright {
 namespace {
@@ -250,9 +252,9 @@ void MainWindow::OnOpen() {
 
 void MainWindow::OpenFile(const std::string &path) {
   const int loads_before = loads_;
-  // A relative name from the command line is taken from the start-up
-  // folder, before the document changes the working directory.
-  const std::string absolute = QFileInfo(QString::fromLocal8Bit(path.c_str())).absoluteFilePath().toLocal8Bit().toStdString();
+  // A relative name from the command line is taken from the current folder
+  // (at start the start-up folder) as bytes, never re-encoded.
+  const std::string absolute = ComposePath(CurrentFolder(), path);
   Run([&] { OpenDocumentFile(editor_, absolute); });
   if (loads_ == loads_before) {
     ShowOutcome("Not opened: " + DisplayText(absolute));
@@ -470,7 +472,7 @@ void MainWindow::dropEvent(QDropEvent *event) {
   event->acceptProposedAction();
   // The save prompt must not run inside the drop: the dragging program
   // waits for the drop to end.
-  QTimer::singleShot(0, this, [this, file = path.toLocal8Bit().toStdString()] { OpenFile(file); });
+  QTimer::singleShot(0, this, [this, file = QFile::encodeName(path).toStdString()] { OpenFile(file); });
 }
 
 }  // namespace ordwright
