@@ -83,11 +83,14 @@ TEST_F(MainWindowTest, HasTheTemplateControlsAndColumns) {
   EXPECT_FALSE(header->sectionsClickable());
 }
 
-TEST_F(MainWindowTest, EnterDoesNothing) {
+TEST_F(MainWindowTest, EnterNeverClosesTheWindowAndEditsTheRowInTheList) {
   Show(2);
   window_.editor().SetModified();
+  window_.editor().selection.SelectRow(1);
   QTest::keyClick(window_.listView(), Qt::Key_Return);
+  EXPECT_EQ(dialogs_.edits, 1);
   QTest::keyClick(&window_, Qt::Key_Enter);
+  EXPECT_EQ(dialogs_.edits, 1);
   EXPECT_TRUE(window_.isVisible());
   EXPECT_TRUE(ui_.messages.empty());
 }
