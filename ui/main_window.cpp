@@ -243,7 +243,7 @@ void MainWindow::OnOpen() {
   const int loads_before = loads_;
   Run([this] { OpenDocument(editor_); });
   if (loads_ == loads_before) {
-    ShowOutcome("Open cancelled");
+    ShowOutcome("Not opened");
     return;
   }
   RememberDocument();
