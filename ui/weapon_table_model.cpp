@@ -84,15 +84,6 @@ bool WeaponTableModel::SwapRecord(int row, WeaponRecord &other) {
   return true;
 }
 
-bool WeaponTableModel::Remove(int row) {
-  if (row < 0 || row >= list_.Count()) return false;
-  beginRemoveRows(QModelIndex(), row, row);
-  list_.Seek(row);
-  (void)list_.DeleteCurrent();
-  endRemoveRows();
-  return true;
-}
-
 bool WeaponTableModel::MoveRow(int from, int to) {
   const int count = list_.Count();
   if (from < 0 || from >= count || to < 0 || to >= count || from == to) return false;

@@ -54,8 +54,6 @@ class WeaponTableModel : public QAbstractTableModel {
   // the end appends), in one insertion. Returns the first row, or -1 when
   // there is nothing to insert.
   int InsertAt(int row, std::vector<std::unique_ptr<WeaponRecord>> records);
-  // Deletes the weapon of `row` and its row. False outside the list.
-  bool Remove(int row);
   // Removes `count` rows from `row` on and hands their records to the caller,
   // in order. Empty, with nothing changed, when the range is outside the list.
   [[nodiscard]] std::vector<std::unique_ptr<WeaponRecord>> TakeRows(int row, int count);
