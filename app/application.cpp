@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "app/batch_mode.h"
 #include "app/batch_usage.h"
@@ -27,11 +29,21 @@ bool HasDisplay() {
          std::getenv("QT_QPA_PLATFORM") != nullptr;
 }
 
+// `ordwright FILE`: one argument that is no option opens FILE in the editor.
+bool NamesFileToEdit(const CommandLine &arguments) {
+  if (arguments.WordCount() != 1) return false;
+  const std::optional<std::string> word = arguments.Word(0);
+  return word && !word->empty() && word->front() != '-';
+}
+
 }  // namespace
 
 int RunApplication(int argc, char **argv, const EditorEntry &editor) {
   RuntimeScope runtime;
   const CommandLine arguments(argc, argv);
+  // Without a display a file argument goes to batch mode, which prints the
+  // usage as it always has.
+  if (editor && HasDisplay() && NamesFileToEdit(arguments)) return editor(argc, argv);
   if (arguments.WordCount() > 0) {
     const int status = RunBatchMode(arguments, stdout, stderr);
     std::fflush(stdout);

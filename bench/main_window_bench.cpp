@@ -15,8 +15,13 @@
 
 #include "bench/bench_folder.h"
 #include "bench/weapon_file_generator.h"
+#include <QDir>
+#include <QTemporaryDir>
+
 #include "ui/document_commands.h"
 #include "ui/editor_state.h"
+#include "ui/main_window.h"
+#include "ui/scripted_ui_services.h"
 #include "ui/weapon_commands.h"
 #include "ui/weapon_list_view.h"
 #include "weapons/weapon_record.h"
@@ -118,6 +123,59 @@ void DeleteRowInLargeList(benchmark::State &state) {
   }
 }
 BENCHMARK(DeleteRowInLargeList)->Args({100000, 1})->Args({100000, 0})->Unit(benchmark::kMicrosecond);
+
+// The main window itself: its list shows the rows through the filter model
+// and every change is an undoable step.
+struct ShownWindow {
+  QTemporaryDir folder;  // the settings file goes here
+  ScriptedUiServices ui;
+  ScopedUiServices installed{ui};
+  NoDialogs dialogs;
+  std::unique_ptr<MainWindow> window;
+  explicit ShownWindow(int count) {
+    QDir::setCurrent(folder.path());
+    window = std::make_unique<MainWindow>(dialogs);
+    window->show();
+    window->OpenFile(WeaponFile(count));
+  }
+};
+
+void OpenInMainWindow(benchmark::State &state) {
+  EnsureApplication();
+  const int count = static_cast<int>(state.range(0));
+  ShownWindow shown(count);
+  for (auto _ : state) {
+    shown.window->OpenFile(WeaponFile(count));
+    QCoreApplication::processEvents();
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(OpenInMainWindow)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void MoveRowInMainWindow(benchmark::State &state) {
+  EnsureApplication();
+  ShownWindow shown(static_cast<int>(state.range(0)));
+  EditorState &editor = shown.window->editor();
+  editor.selection.SelectRow(editor.model.rowCount() / 2);
+  QAction *actions[] = {shown.window->actions().down_1, shown.window->actions().up_1};
+  int next = 0;
+  for (auto _ : state) {
+    actions[next]->trigger();
+    next = 1 - next;
+  }
+}
+BENCHMARK(MoveRowInMainWindow)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+void DeleteRowInMainWindow(benchmark::State &state) {
+  EnsureApplication();
+  ShownWindow shown(static_cast<int>(state.range(0)));
+  EditorState &editor = shown.window->editor();
+  for (auto _ : state) {
+    editor.selection.SelectRow(editor.model.rowCount() / 2);
+    shown.window->actions().delete_weapon->trigger();
+  }
+}
+BENCHMARK(DeleteRowInMainWindow)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ordwright

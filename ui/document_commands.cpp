@@ -73,7 +73,11 @@ void TakeDocumentName(EditorState &editor, const std::string &path, const std::s
 }
 
 bool WriteDocument(EditorState &editor, const std::string &path) {
-  const Status saved = WriteWeaponDataFile(path, editor.list);
+  Status saved;
+  {
+    const BusyScope busy(editor, "Saving " + path + "...");
+    saved = WriteWeaponDataFile(path, editor.list);
+  }
   if (saved) {
     // The file now holds exactly the document.
     editor.skipped_sections.clear();
@@ -82,6 +86,17 @@ bool WriteDocument(EditorState &editor, const std::string &path) {
   ShowWarningBox(editor.owner, kErrorCaption, "Unable to create %s for writing! (%s)", saved.path().c_str(),
                  saved.reason().c_str());
   return false;
+}
+
+// Reads `file` aside and, unless it is refused, makes it the document. The
+// report's box says why a file was refused or what it will not show.
+void OpenChosenFile(EditorState &editor, const std::string &file, const std::string &title) {
+  WeaponReadReport report;
+  const bool loaded = LoadDocument(editor, file, &report);
+  ShowReadReport(editor, file, report);
+  if (!loaded) return;
+  TakeDocumentName(editor, file, title);
+  editor.StartHistory();
 }
 
 }  // namespace
@@ -100,7 +115,7 @@ void NewDocument(EditorState &editor) {
   editor.model.Clear();
   editor.document.named = false;
   editor.skipped_sections.clear();
-  editor.prompt.SetModified(false);
+  editor.StartHistory();
 }
 
 void OpenDocument(EditorState &editor) {
@@ -108,12 +123,12 @@ void OpenDocument(EditorState &editor) {
   std::string file = ProposedName(editor);
   std::string title;
   if (!ChooseOpenFile(editor.owner, file, title, kWeaponDataFileFilters)) return;
-  WeaponReadReport report;
-  const bool loaded = LoadDocument(editor, file, &report);
-  ShowReadReport(editor, file, report);
-  if (!loaded) return;
-  TakeDocumentName(editor, file, title);
-  editor.prompt.SetModified(false);
+  OpenChosenFile(editor, file, title);
+}
+
+void OpenDocumentFile(EditorState &editor, const std::string &path) {
+  if (!ResolveUnsavedChanges(editor)) return;
+  OpenChosenFile(editor, path, FileNameOf(path));
 }
 
 bool LoadDocument(EditorState &editor, std::string_view path, WeaponReadReport *report) {
@@ -121,7 +136,10 @@ bool LoadDocument(EditorState &editor, std::string_view path, WeaponReadReport *
   WeaponReadReport &read = report != nullptr ? *report : local;
   // Read aside first: a file that is refused leaves the open document as it was.
   WeaponList loaded;
-  (void)ReadWeaponDataFile(path, loaded, &read);
+  {
+    const BusyScope busy(editor, "Opening " + std::string(path) + "...");
+    (void)ReadWeaponDataFile(path, loaded, &read);
+  }
   if (!read.loaded || read.HoldsNoWeaponData()) return false;
   editor.model.ReplaceList([&loaded](WeaponList &list) {
     list.DeleteAll();
@@ -141,7 +159,7 @@ bool SaveDocument(EditorState &editor) {
     default: return false;
   }
   if (!WriteDocument(editor, editor.document.path)) return false;
-  editor.prompt.SetModified(false);
+  editor.MarkSaved();
   return true;
 }
 
@@ -161,7 +179,7 @@ bool SaveDocumentAs(EditorState &editor) {
   }
   if (!WriteDocument(editor, path)) return false;
   TakeDocumentName(editor, path, FileNameOf(path));
-  editor.prompt.SetModified(false);
+  editor.MarkSaved();
   return true;
 }
 
@@ -178,6 +196,7 @@ void FinishClose(EditorState &editor) {
   settings.position_y = y;
   (void)WriteSettingsFile(editor.document.startup_directory, settings);
   editor.model.Clear();
+  editor.StartHistory();
 }
 
 QPoint StartSession(EditorState &editor) {

@@ -29,6 +29,11 @@ void NewDocument(EditorState &editor);
 // save over that file asks first.
 void OpenDocument(EditorState &editor);
 
+// Open without the dialog, for a file named from outside (the command line,
+// a dropped file, the recent files): prompt, then `path` as the document,
+// refused as Open refuses a file it cannot read.
+void OpenDocumentFile(EditorState &editor, const std::string &path);
+
 // Reads the weapon data file at `path` and, when it can be the document,
 // makes its weapons the list, selects row 0 and remembers the sections the
 // reader skipped. Returns true then; false, with the list as it was, for a

@@ -12,13 +12,18 @@ namespace ordwright {
 
 int RunEditor(int argc, char **argv) {
   QApplication application(argc, argv);
+  QApplication::setApplicationName("Ordwright");
+  QApplication::setApplicationVersion(ORDWRIGHT_VERSION);
+  QGuiApplication::setDesktopFileName("ordwright");
   SetMonitorCounter([] { return static_cast<std::int32_t>(QGuiApplication::screens().size()); });
 
   StandardWeaponDialogs dialogs;
   MainWindow window(dialogs);
   QtApplicationWindow application_window(window);
   AttachApplicationWindow(&application_window);
-  window.exec();
+  window.show();
+  if (argc == 2) window.OpenFile(argv[1]);
+  application.exec();
   AttachApplicationWindow(nullptr);
   SetMonitorCounter({});
   return 0;

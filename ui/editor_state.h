@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QItemSelectionModel>
+#include <QUndoStack>
 
 #include "ui/row_selection.h"
 #include "ui/ui_services.h"
@@ -65,6 +66,9 @@ class EditorState {
   // that file drops them, so it asks first.
   std::vector<SkippedSection> skipped_sections;
   CSavePrompt prompt;
+  // Every change to the weapon list, as undoable steps. Its clean state is
+  // the saved state: leaving it sets the modified flag, coming back clears it.
+  QUndoStack undo_stack;
   WeaponDialogs &dialogs;
   QWidget *owner = nullptr;  // owner of every box and dialog; may be null
 
@@ -72,10 +76,30 @@ class EditorState {
   std::function<void(const std::string &title)> show_caption;
   // Called to scroll a row into view (the move buttons).
   std::function<void(int row)> scroll_to_row;
+  // Called with a message when work that may take a while starts (reading,
+  // writing, merging a file) and with an empty text when it ends.
+  std::function<void(std::string_view message)> show_busy;
 
   void SetTitle(std::string_view title);
   void SetModified() { prompt.SetModified(true); }
   [[nodiscard]] bool Modified() const { return prompt.Modified(); }
+  // The list now matches the file: the current undo step becomes the clean
+  // state and the modified flag is cleared.
+  void MarkSaved();
+  // A new document (New, Open): no undo history and the flag clear.
+  void StartHistory();
+};
+
+// Shows the editor busy for the lifetime of this object.
+class BusyScope {
+ public:
+  BusyScope(EditorState &editor, std::string_view message);
+  BusyScope(const BusyScope &) = delete;
+  BusyScope &operator=(const BusyScope &) = delete;
+  ~BusyScope();
+
+ private:
+  EditorState &editor_;
 };
 
 }  // namespace ordwright

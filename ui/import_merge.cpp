@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/weapon_undo_commands.h"
 #include "util/file_helpers.h"
 #include "util/path.h"
 #include "weapons/weapon_name_index.h"
@@ -14,7 +15,10 @@ namespace ordwright {
 
 int MergeWeaponDataFile(EditorState &editor, std::string_view path) {
   WeaponList imported;
-  if (!ReadWeaponDataFile(path, imported)) return -1;
+  {
+    const BusyScope busy(editor, "Reading " + std::string(path) + "...");
+    if (!ReadWeaponDataFile(path, imported)) return -1;
+  }
 
   // Only whether a name is present matters, so an index of the names answers
   // each check at once instead of a walk over the whole list.
@@ -33,8 +37,11 @@ int MergeWeaponDataFile(EditorState &editor, std::string_view path) {
     added.push_back(std::move(record));
   }
   const int count = static_cast<int>(added.size());
-  editor.model.AppendAll(std::move(added));
-  editor.SetModified();
+  // One undoable step, also when every weapon was there already: the merge
+  // still counts as a change.
+  PushCommand(editor, std::make_unique<InsertWeaponsCommand>(editor, QStringLiteral("Import/Merge"),
+                                                             editor.model.rowCount(), std::move(added),
+                                                             InsertWeaponsCommand::Selection::kKeep));
   return count;
 }
 

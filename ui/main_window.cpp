@@ -1,121 +1,478 @@
 #include "ui/main_window.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QFile>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "ui/display_text.h"
 #include "ui/document_commands.h"
 #include "ui/import_merge.h"
+#include "ui/main_window_panel.h"
 #include "ui/resources/main_window_template.h"
 #include "ui/weapon_commands.h"
+#include "ui/weapon_filter_model.h"
 #include "ui/weapon_list_view.h"
+#include "util/file_helpers.h"
+#include "util/path.h"
 
 namespace ordwright {
 namespace {
 
 constexpr int kColumnWidths[WeaponTableModel::kColumnCount] = {125, 90, 90, 90};
+// A first size that shows a useful number of rows; the user's size is kept
+// in the settings file from then on.
+constexpr QSize kDefaultSize(900, 620);
+
+// The documented width, or more where a larger font would cut the longest
+// data type name.
+int DefaultColumnWidth(const QWidget &view, int column) {
+  if (column != WeaponTableModel::kDataTypeColumn) return kColumnWidths[column];
+  int widest = 0;
+  for (const std::string_view name : kWeaponDataTypeNames) {
+    widest = std::max(widest, view.fontMetrics().horizontalAdvance(
+                                  QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
+  }
+  return std::max(kColumnWidths[column], widest + 2 * view.fontMetrics().averageCharWidth());
+}
+
+// The one local weapon data file among dropped URLs, or an empty text.
+QString DroppedWeaponFile(const QMimeData *mime) {
+  if (mime == nullptr || !mime->hasUrls() || mime->urls().size() != 1) return {};
+  const QUrl url = mime->urls().front();
+  if (!url.isLocalFile()) return {};
+  const QString path = url.toLocalFile();
+  return path.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive) ? path : QString();
+}
 
 }  // namespace
 
-MainWindow::MainWindow(WeaponDialogs &dialogs, QWidget *parent) : QDialog(parent), editor_(dialogs, this) {
-  controls_ = BuildDialog(kMainWindowTemplate, *this, [this](const ControlTemplate &control, QWidget *parent_widget) {
-    if (control.kind != ControlKind::ListView) return static_cast<QWidget *>(nullptr);
-    list_view_ = new WeaponListView(parent_widget);
-    return static_cast<QWidget *>(list_view_);
-  });
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+MainWindow::MainWindow(WeaponDialogs &dialogs, QWidget *parent) : QMainWindow(parent), editor_(dialogs, this) {
+  auto *central = new QWidget(this);
+  MainWindowWidgets widgets = BuildMainWindowWidgets(*central);
+  controls_ = std::move(widgets.controls);
+  list_view_ = widgets.list_view;
 
-  editor_.show_caption = [this](const std::string &title) { setWindowTitle(DisplayText(title)); };
+  filter_text_ = new QLineEdit(central);
+  filter_text_->setPlaceholderText("Filter by name or full name");
+  filter_text_->setClearButtonEnabled(true);
+  filter_type_ = new QComboBox(central);
+  filter_type_->addItem("All data types");
+  for (int code = 0; code < kWeaponDataTypeCount; ++code) {
+    const std::string_view name = kWeaponDataTypeNames[static_cast<std::size_t>(code)];
+    filter_type_->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), code);
+  }
+
+  auto *top_row = new QHBoxLayout;
+  top_row->addWidget(widgets.program_label);
+  top_row->addStretch(1);
+  top_row->addWidget(filter_text_, 2);
+  top_row->addWidget(filter_type_);
+  auto *list_column = new QVBoxLayout;
+  list_column->addLayout(top_row);
+  list_column->addWidget(list_view_, 1);
+  auto *layout = new QHBoxLayout(central);
+  layout->addLayout(list_column, 1);
+  layout->addWidget(widgets.panel);
+  setCentralWidget(central);
+
+  setWindowIcon(QIcon::fromTheme("ordwright", QIcon(":/ordwright/ordwright.svg")));
+  setAcceptDrops(true);
+  path_label_ = new QLabel(this);
+  count_label_ = new QLabel(this);
+  // The outcome of the last command shows on the left, the document on the right.
+  statusBar()->addPermanentWidget(path_label_);
+  statusBar()->addPermanentWidget(count_label_);
+
+  editor_.show_caption = [this](const std::string &title) { setWindowTitle(DisplayText(title) + "[*]"); };
   editor_.scroll_to_row = [this](int row) {
-    if (list_view_ != nullptr) list_view_->scrollTo(editor_.model.index(row, 0));
+    const QModelIndex shown = filter_->mapFromSource(editor_.model.index(row, 0));
+    if (shown.isValid()) list_view_->scrollTo(shown);
+  };
+  editor_.show_busy = [this](std::string_view message) {
+    if (message.empty()) {
+      QApplication::restoreOverrideCursor();
+      return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    statusBar()->showMessage(DisplayText(message));
+    statusBar()->repaint();
   };
 
   SetMainWindowHandle(this);
   FileDialogSetup(this);
-  ReadMainPlacement(placement_);
   editor_.prompt.Setup(this, kProgramTitle);
 
-  if (list_view_ != nullptr) {
-    list_view_->setModel(&editor_.model);
-    QItemSelectionModel *own = list_view_->selectionModel();
-    list_view_->setSelectionModel(&editor_.selection_model);
-    own->deleteLater();  // the view does not free the selection model it made for itself
-    for (int column = 0; column < WeaponTableModel::kColumnCount; ++column) {
-      list_view_->header()->resizeSection(column, kColumnWidths[column]);
-    }
-    connect(list_view_, &WeaponListView::listClicked, this, &MainWindow::OnListClicked);
-    connect(list_view_, &WeaponListView::listDoubleClicked, this, &MainWindow::OnListDoubleClicked);
-    connect(list_view_, &WeaponListView::listFocused, this, [this] { editor_.selection.EnsureSelection(); });
-  }
+  filter_ = new WeaponFilterModel(this);
+  filter_->setSourceModel(&editor_.model);
+  list_view_->setModel(filter_);
+  list_view_->header()->setStretchLastSection(true);
 
-  ConnectButton(kNewWeaponButtonId, &MainWindow::OnNewWeapon);
-  ConnectButton(kEditWeaponButtonId, &MainWindow::OnEditWeapon);
-  ConnectButton(kCopyWeaponButtonId, &MainWindow::OnCopyWeapon);
-  ConnectButton(kDeleteWeaponButtonId, &MainWindow::OnDeleteWeapon);
-  ConnectButton(kUp1ButtonId, &MainWindow::OnUp1);
-  ConnectButton(kDown1ButtonId, &MainWindow::OnDown1);
-  ConnectButton(kUp10ButtonId, &MainWindow::OnUp10);
-  ConnectButton(kDown10ButtonId, &MainWindow::OnDown10);
-  ConnectButton(kNewButtonId, &MainWindow::OnNew);
-  ConnectButton(kOpenButtonId, &MainWindow::OnOpen);
-  ConnectButton(kSaveButtonId, &MainWindow::OnSave);
-  ConnectButton(kSaveAsButtonId, &MainWindow::OnSaveAs);
-  ConnectButton(kImportMergeButtonId, &MainWindow::OnImportMerge);
-  ConnectButton(kCloseButtonId, &MainWindow::reject);
-
-  const QPoint position = StartSession(editor_);
-  MoveMainWindowTo(placement_, position.x(), position.y());
+  actions_ = CreateActions(*this);
+  ConnectActions();
+  ConnectListAndModel();
+  RestoreSession();
   NewDocument(editor_);
-  if (list_view_ != nullptr) list_view_->setFocus();
+  list_view_->setFocus();
+  UpdateActions();
+  ShowOutcome("Ready");
 }
 
 MainWindow::~MainWindow() {
+  // The stack tells its listeners when it is destroyed with the editor,
+  // after this window's widgets are gone.
+  editor_.undo_stack.disconnect(this);
   if (MainWindowHandle() == this) SetMainWindowHandle(nullptr);
 }
 
-void MainWindow::ConnectButton(int id, void (MainWindow::*handler)()) {
-  if (auto *button = controls_.find<QPushButton>(id)) connect(button, &QPushButton::clicked, this, handler);
+void MainWindow::ConnectListAndModel() {
+  connect(list_view_, &WeaponListView::listClicked, this, &MainWindow::OnListClicked);
+  connect(list_view_, &WeaponListView::listDoubleClicked, this, &MainWindow::OnListDoubleClicked);
+  connect(list_view_, &WeaponListView::listFocused, this, &MainWindow::EnsureSelection);
+  connect(list_view_, &WeaponListView::editRequested, this, [this] { RunWeaponCommand(EditWeaponCommand); });
+  connect(list_view_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &MainWindow::SyncEditorSelection);
+  connect(&editor_.selection_model, &QItemSelectionModel::selectionChanged, this, &MainWindow::SyncViewSelection);
+  connect(&editor_.selection_model, &QItemSelectionModel::currentChanged, this, &MainWindow::SyncViewSelection);
+  connect(filter_text_, &QLineEdit::textChanged, this, &MainWindow::OnFilterChanged);
+  connect(filter_type_, &QComboBox::currentIndexChanged, this, &MainWindow::OnFilterChanged);
+  connect(&editor_.model, &QAbstractItemModel::modelReset, this, [this] { ++loads_; });
+  for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
+    connect(&editor_.model, signal, this, &MainWindow::UpdateActions);
+  }
+  connect(&editor_.model, &QAbstractItemModel::modelReset, this, &MainWindow::UpdateActions);
+  connect(&editor_.model, &QAbstractItemModel::rowsMoved, this, &MainWindow::UpdateActions);
+  connect(&editor_.undo_stack, &QUndoStack::indexChanged, this, &MainWindow::UpdateActions);
+  connect(&editor_.undo_stack, &QUndoStack::cleanChanged, this, &MainWindow::UpdateActions);
 }
 
-void MainWindow::reject() {
-  if (!ResolveUnsavedChanges(editor_)) return;
+// The settings file's folders and position, then the window's own keys.
+void MainWindow::RestoreSession() {
+  const QPoint position = StartSession(editor_);
+  window_settings_ = ReadWindowSettings(editor_.document.startup_directory);
+  resize(window_settings_.width && window_settings_.height ? QSize(*window_settings_.width, *window_settings_.height)
+                                                           : kDefaultSize);
+  for (int column = 0; column < WeaponTableModel::kColumnCount; ++column) {
+    const auto stored = static_cast<std::size_t>(column);
+    list_view_->header()->resizeSection(column, stored < window_settings_.column_widths.size()
+                                                    ? window_settings_.column_widths[stored]
+                                                    : DefaultColumnWidth(*list_view_, column));
+  }
+  ReadMainPlacement(placement_);
+  MoveMainWindowTo(placement_, position.x(), position.y());
+  if (window_settings_.maximized) setWindowState(Qt::WindowMaximized);
+  RebuildRecentMenu();
+}
+
+void MainWindow::ConnectActions() {
+  const MainWindowActions &a = actions_;
+  connect(a.new_document, &QAction::triggered, this, &MainWindow::OnNew);
+  connect(a.open, &QAction::triggered, this, &MainWindow::OnOpen);
+  connect(a.save, &QAction::triggered, this, [this] { OnSave(false); });
+  connect(a.save_as, &QAction::triggered, this, [this] { OnSave(true); });
+  connect(a.import_merge, &QAction::triggered, this, &MainWindow::OnImportMerge);
+  connect(a.quit, &QAction::triggered, this, &QWidget::close);
+  connect(a.undo, &QAction::triggered, this, [this] { OnUndo(false); });
+  connect(a.redo, &QAction::triggered, this, [this] { OnUndo(true); });
+  connect(a.find, &QAction::triggered, this, &MainWindow::OnFind);
+  connect(a.new_weapon, &QAction::triggered, this, [this] { RunWeaponCommand(NewWeaponCommand); });
+  connect(a.edit_weapon, &QAction::triggered, this, [this] { RunWeaponCommand(EditWeaponCommand); });
+  connect(a.copy_weapon, &QAction::triggered, this, [this] { RunWeaponCommand(CopyWeaponCommand); });
+  connect(a.delete_weapon, &QAction::triggered, this, [this] { RunWeaponCommand(DeleteWeaponCommand); });
+  connect(a.up_1, &QAction::triggered, this, [this] { RunMove(-1); });
+  connect(a.down_1, &QAction::triggered, this, [this] { RunMove(1); });
+  connect(a.up_10, &QAction::triggered, this, [this] { RunMove(-10); });
+  connect(a.down_10, &QAction::triggered, this, [this] { RunMove(10); });
+  connect(a.about, &QAction::triggered, this, &MainWindow::OnAbout);
+
+  const std::pair<int, QAction *> buttons[] = {
+      {kNewWeaponButtonId, a.new_weapon}, {kEditWeaponButtonId, a.edit_weapon}, {kCopyWeaponButtonId, a.copy_weapon},
+      {kDeleteWeaponButtonId, a.delete_weapon}, {kUp1ButtonId, a.up_1},       {kDown1ButtonId, a.down_1},
+      {kUp10ButtonId, a.up_10},               {kDown10ButtonId, a.down_10},   {kNewButtonId, a.new_document},
+      {kOpenButtonId, a.open},                {kSaveButtonId, a.save},        {kSaveAsButtonId, a.save_as},
+      {kImportMergeButtonId, a.import_merge}, {kCloseButtonId, a.quit}};
+  for (const auto &[id, action] : buttons) {
+    auto *button = controls_.find<QPushButton>(id);
+    if (button == nullptr) continue;
+    connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    button_actions_.emplace_back(button, action);
+  }
+}
+
+template <typename Command>
+void MainWindow::Run(Command command) {
+  command();
+  UpdateActions();
+}
+
+void MainWindow::RunWeaponCommand(void (*command)(EditorState &)) {
+  const int index_before = editor_.undo_stack.index();
+  Run([&] { command(editor_); });
+  const bool changed = editor_.undo_stack.index() != index_before;
+  ShowOutcome(changed ? editor_.undo_stack.undoText() : QStringLiteral("Nothing changed"));
+}
+
+void MainWindow::RunMove(int steps) {
+  if (filter_->Active()) return;  // a move among hidden rows would surprise
+  const int moved = MoveSelectedWeapon(editor_, steps);
+  UpdateActions();
+  ShowOutcome(moved == 0 ? QStringLiteral("Nothing moved") : QStringLiteral("Moved %1 place(s)").arg(moved));
+}
+
+void MainWindow::OnNew() {
+  const int loads_before = loads_;
+  Run([this] { NewDocument(editor_); });
+  ShowOutcome(loads_ != loads_before ? QStringLiteral("New document") : QStringLiteral("New cancelled"));
+}
+
+void MainWindow::OnOpen() {
+  const int loads_before = loads_;
+  Run([this] { OpenDocument(editor_); });
+  if (loads_ == loads_before) {
+    ShowOutcome("Not opened");
+    return;
+  }
+  RememberDocument();
+  ShowOutcome(OpenedText());
+}
+
+void MainWindow::OpenFile(const std::string &path) {
+  const int loads_before = loads_;
+  // A relative name from the command line is taken from the current folder
+  // (at start the start-up folder) as bytes, never re-encoded.
+  const std::string absolute = ComposePath(CurrentFolder(), path);
+  Run([&] { OpenDocumentFile(editor_, absolute); });
+  if (loads_ == loads_before) {
+    ShowOutcome("Not opened: " + DisplayText(absolute));
+    return;
+  }
+  RememberDocument();
+  ShowOutcome(OpenedText());
+}
+
+QString MainWindow::OpenedText() const {
+  return QStringLiteral("Opened %1 (%2 weapons)")
+      .arg(DisplayText(editor_.document.title))
+      .arg(editor_.model.rowCount());
+}
+
+void MainWindow::OnSave(bool save_as) {
+  bool saved = false;
+  Run([&] { saved = save_as ? SaveDocumentAs(editor_) : SaveDocument(editor_); });
+  if (!saved) {
+    ShowOutcome("Not saved");
+    return;
+  }
+  RememberDocument();
+  ShowOutcome("Saved " + DisplayText(editor_.document.title));
+}
+
+void MainWindow::OnImportMerge() {
+  const int index_before = editor_.undo_stack.index();
+  int added = 0;
+  Run([&] { added = ImportMergeCommand(editor_); });
+  if (editor_.undo_stack.index() == index_before) {
+    ShowOutcome("Nothing imported");
+    return;
+  }
+  ShowOutcome(QStringLiteral("Import/Merge: %1 weapon(s) added").arg(added));
+}
+
+void MainWindow::OnUndo(bool redo) {
+  const QString text = redo ? editor_.undo_stack.redoText() : editor_.undo_stack.undoText();
+  Run([&] { redo ? editor_.undo_stack.redo() : editor_.undo_stack.undo(); });
+  ShowOutcome((redo ? "Redone: " : "Undone: ") + text);
+}
+
+void MainWindow::OnFind() {
+  filter_text_->setFocus(Qt::ShortcutFocusReason);
+  filter_text_->selectAll();
+}
+
+void MainWindow::OnAbout() {
+  (void)ShowMessageBox(this, {MessageButtons::Ok, MessageIcon::Information}, "About Ordwright",
+                       "Ordwright %s\nWeapon data editor\n\nQt %s", ORDWRIGHT_VERSION, qVersion());
+}
+
+void MainWindow::OnFilterChanged() {
+  const QVariant type = filter_type_->currentData();
+  // Rows the filter hides leave the view's selection; that is not the user
+  // choosing no weapon.
+  syncing_selection_ = true;
+  filter_->SetText(filter_text_->text());
+  filter_->SetDataType(type.isValid() ? ToWeaponDataType(type.toInt()) : std::nullopt);
+  syncing_selection_ = false;
+  // Commands act on the selected weapon, so it must be one the user sees.
+  if (const std::optional<int> row = editor_.selection.SelectedRow();
+      row && !filter_->mapFromSource(editor_.model.index(*row, 0)).isValid()) {
+    const QModelIndex first = filter_->index(0, 0);
+    editor_.selection.SelectRow(first.isValid() ? filter_->mapToSource(first).row() : -1);
+  }
+  SyncViewSelection();
+  UpdateActions();
+}
+
+void MainWindow::OnListClicked() {
+  list_view_->setFocus();
+  EnsureSelection();
+}
+
+void MainWindow::OnListDoubleClicked() {
+  RunWeaponCommand(EditWeaponCommand);
+  list_view_->setFocus();
+  EnsureSelection();
+}
+
+// Keeps a row selected once the list has rows: the selected one again, or
+// the last row shown.
+void MainWindow::EnsureSelection() {
+  if (const std::optional<int> row = editor_.selection.SelectedRow()) {
+    editor_.selection.SelectRow(*row);
+  } else if (const int shown = filter_->rowCount(); shown > 0) {
+    editor_.selection.SelectRow(filter_->mapToSource(filter_->index(shown - 1, 0)).row());
+  }
+}
+
+// The editor's selection (over the document's rows) is the one commands use;
+// the view's (over the rows shown) follows it, and a click in the view leads it.
+void MainWindow::SyncViewSelection() {
+  if (syncing_selection_) return;
+  syncing_selection_ = true;
+  const std::optional<int> row = editor_.selection.SelectedRow();
+  const QModelIndex shown = row ? filter_->mapFromSource(editor_.model.index(*row, 0)) : QModelIndex();
+  if (shown.isValid()) {
+    list_view_->selectionModel()->setCurrentIndex(shown,
+                                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  } else {
+    list_view_->selectionModel()->clearSelection();
+  }
+  syncing_selection_ = false;
+  UpdateActions();
+}
+
+void MainWindow::SyncEditorSelection() {
+  if (syncing_selection_) return;
+  syncing_selection_ = true;
+  const QModelIndexList rows = list_view_->selectionModel()->selectedRows();
+  if (rows.isEmpty()) {
+    editor_.selection.Clear();
+  } else {
+    editor_.selection.SelectRow(filter_->mapToSource(rows.front()).row());
+  }
+  syncing_selection_ = false;
+  UpdateActions();
+}
+
+void MainWindow::RememberDocument() {
+  if (!editor_.document.named) return;
+  AddRecentFile(window_settings_.recent_files, editor_.document.path);
+  RebuildRecentMenu();
+}
+
+void MainWindow::RebuildRecentMenu() {
+  QMenu *menu = actions_.open_recent;
+  menu->clear();
+  int number = 0;
+  for (const std::string &path : window_settings_.recent_files) {
+    ++number;
+    QAction *action = menu->addAction(QStringLiteral("&%1 %2").arg(number % 10).arg(DisplayText(path)));
+    connect(action, &QAction::triggered, this, [this, path] { OpenFile(path); });
+  }
+  menu->setEnabled(!window_settings_.recent_files.empty());
+}
+
+// The one place that decides what can run now.
+void MainWindow::UpdateActions() {
+  const std::optional<int> row = editor_.selection.SelectedRow();
+  const int count = editor_.model.rowCount();
+  const bool can_move = row.has_value() && !filter_->Active();
+  actions_.edit_weapon->setEnabled(row.has_value());
+  actions_.copy_weapon->setEnabled(row.has_value());
+  actions_.delete_weapon->setEnabled(row.has_value());
+  actions_.up_1->setEnabled(can_move && *row > 0);
+  actions_.up_10->setEnabled(can_move && *row > 0);
+  actions_.down_1->setEnabled(can_move && *row < count - 1);
+  actions_.down_10->setEnabled(can_move && *row < count - 1);
+  const QUndoStack &stack = editor_.undo_stack;
+  actions_.undo->setEnabled(stack.canUndo());
+  actions_.redo->setEnabled(stack.canRedo());
+  actions_.undo->setText(stack.canUndo() ? "&Undo " + stack.undoText() : QStringLiteral("&Undo"));
+  actions_.redo->setText(stack.canRedo() ? "&Redo " + stack.redoText() : QStringLiteral("&Redo"));
+  for (const auto &[button, action] : button_actions_) button->setEnabled(action->isEnabled());
+
+  setWindowModified(editor_.Modified());
+  path_label_->setText(editor_.document.named ? DisplayText(editor_.document.path) : QStringLiteral("Not saved yet"));
+  const int shown = filter_->rowCount();
+  count_label_->setText(filter_->Active() ? QStringLiteral("%1 of %2 weapons shown").arg(shown).arg(count)
+                                          : QStringLiteral("%1 weapons").arg(count));
+}
+
+void MainWindow::ShowOutcome(const QString &text) { statusBar()->showMessage(text); }
+
+void MainWindow::closeEvent(QCloseEvent *event) {
+  if (!ResolveUnsavedChanges(editor_)) {
+    event->ignore();
+    UpdateActions();
+    return;
+  }
+  const QRect normal = isMaximized() ? normalGeometry() : geometry();
+  window_settings_.width = normal.width();
+  window_settings_.height = normal.height();
+  window_settings_.maximized = isMaximized();
+  window_settings_.column_widths.clear();
+  for (int column = 0; column < WeaponTableModel::kColumnCount; ++column) {
+    window_settings_.column_widths.push_back(list_view_->header()->sectionSize(column));
+  }
   FinishClose(editor_);
-  QDialog::reject();
+  // After the four keys FinishClose writes, so those keep their places.
+  (void)WriteWindowSettings(editor_.document.startup_directory, window_settings_);
+  event->accept();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *event) {
+  if (event->key() == Qt::Key_Escape) {
+    // Esc first empties the filter it is typed in; otherwise it closes.
+    if (filter_text_->hasFocus() && !filter_text_->text().isEmpty()) {
+      filter_text_->clear();
+    } else {
+      close();
+    }
+    event->accept();
+    return;
+  }
+  // Enter never closes the window.
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     event->accept();
     return;
   }
-  QDialog::keyPressEvent(event);
+  QMainWindow::keyPressEvent(event);
 }
 
-void MainWindow::OnNewWeapon() { NewWeaponCommand(editor_); }
-void MainWindow::OnEditWeapon() { EditWeaponCommand(editor_); }
-void MainWindow::OnCopyWeapon() { CopyWeaponCommand(editor_); }
-void MainWindow::OnDeleteWeapon() { DeleteWeaponCommand(editor_); }
-void MainWindow::OnUp1() { MoveSelectedWeapon(editor_, -1); }
-void MainWindow::OnDown1() { MoveSelectedWeapon(editor_, 1); }
-void MainWindow::OnUp10() { MoveSelectedWeapon(editor_, -10); }
-void MainWindow::OnDown10() { MoveSelectedWeapon(editor_, 10); }
-void MainWindow::OnNew() { NewDocument(editor_); }
-void MainWindow::OnOpen() { OpenDocument(editor_); }
-void MainWindow::OnSave() { SaveDocument(editor_); }
-void MainWindow::OnSaveAs() { SaveDocumentAs(editor_); }
-void MainWindow::OnImportMerge() { ImportMergeCommand(editor_); }
-
-void MainWindow::OnListClicked() {
-  if (list_view_ != nullptr) list_view_->setFocus();
-  editor_.selection.EnsureSelection();
+void MainWindow::dragEnterEvent(QDragEnterEvent *event) {
+  if (!DroppedWeaponFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 
-void MainWindow::OnListDoubleClicked() {
-  EditWeaponCommand(editor_);
-  if (list_view_ != nullptr) list_view_->setFocus();
-  editor_.selection.EnsureSelection();
+void MainWindow::dropEvent(QDropEvent *event) {
+  const QString path = DroppedWeaponFile(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  // The save prompt must not run inside the drop: the dragging program
+  // waits for the drop to end.
+  QTimer::singleShot(0, this, [this, file = QFile::encodeName(path).toStdString()] { OpenFile(file); });
 }
 
 }  // namespace ordwright

@@ -1,63 +1,103 @@
 #pragma once
 
-#include <QDialog>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QMainWindow>
 
 #include "ui/dialog_template.h"
 #include "ui/editor_state.h"
+#include "ui/main_window_actions.h"
+#include "ui/window_settings.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace ordwright {
 
+class WeaponFilterModel;
 class WeaponListView;
 
-// The editor's only top-level window: the weapon list as rows and the
-// buttons of the document and weapon commands. It wires widgets to the
-// commands and keeps no weapon data of its own. Enter never closes it; Esc,
-// "Close" and the close box close it after the save prompt, writing the
-// settings file.
-class MainWindow : public QDialog {
+// The editor's only top-level window: the weapon list as rows, a filter
+// above it, the command buttons beside it, menus, and a status bar. It wires
+// buttons, menus and keys to the same command functions and keeps no weapon
+// data of its own. Enter never closes it; Esc, Quit, "Close" and the close box
+// close it after the save prompt, writing the settings file.
+class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
   // Builds the window, reads the settings file in the current folder (the
-  // start-up folder), moves to the stored position and starts an untitled
-  // document. Becomes the main window handle of the UI services.
+  // start-up folder), takes the stored position, size, column widths and
+  // recent files, and starts an untitled document. Becomes the main window
+  // handle of the UI services.
   explicit MainWindow(WeaponDialogs &dialogs, QWidget *parent = nullptr);
   ~MainWindow() override;
 
   [[nodiscard]] EditorState &editor() { return editor_; }
   [[nodiscard]] const DialogControls &controls() const { return controls_; }
   [[nodiscard]] WeaponListView *listView() const { return list_view_; }
+  [[nodiscard]] const MainWindowActions &actions() const { return actions_; }
+  [[nodiscard]] QLineEdit *filterField() const { return filter_text_; }
+  [[nodiscard]] QComboBox *dataTypeFilter() const { return filter_type_; }
+  [[nodiscard]] const std::vector<std::string> &recentFiles() const { return window_settings_.recent_files; }
 
-  // Enter is swallowed: only the close commands end the window.
-  void accept() override {}
-  // The close command: save prompt, then settings file and end.
-  void reject() override;
+  // Opens `path` as the document (save prompt first), as Open does after its
+  // dialog; a file named on the command line or dropped on the window.
+  void OpenFile(const std::string &path);
 
  protected:
+  void closeEvent(QCloseEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
+  void dragEnterEvent(QDragEnterEvent *event) override;
+  void dropEvent(QDropEvent *event) override;
 
  private:
-  void ConnectButton(int id, void (MainWindow::*handler)());
-  void OnNewWeapon();
-  void OnEditWeapon();
-  void OnCopyWeapon();
-  void OnDeleteWeapon();
-  void OnUp1();
-  void OnDown1();
-  void OnUp10();
-  void OnDown10();
+  void ConnectActions();
+  void ConnectListAndModel();
+  void RestoreSession();
+  // Runs a command from a button, menu or key, then updates enabling, title
+  // and status.
+  template <typename Command>
+  void Run(Command command);
+  void RunWeaponCommand(void (*command)(EditorState &));
+  void RunMove(int steps);
   void OnNew();
   void OnOpen();
-  void OnSave();
-  void OnSaveAs();
+  void OnSave(bool save_as);
   void OnImportMerge();
+  void OnUndo(bool redo);
+  void OnFind();
+  void OnAbout();
+  void OnFilterChanged();
   void OnListClicked();
   void OnListDoubleClicked();
+  void EnsureSelection();
+  void SyncViewSelection();
+  void SyncEditorSelection();
+  void RememberDocument();
+  void RebuildRecentMenu();
+  void UpdateActions();
+  void ShowOutcome(const QString &text);
+  [[nodiscard]] QString OpenedText() const;
 
   EditorState editor_;
   DialogControls controls_;
   WeaponListView *list_view_ = nullptr;
+  WeaponFilterModel *filter_ = nullptr;
+  QLineEdit *filter_text_ = nullptr;
+  QComboBox *filter_type_ = nullptr;
+  QLabel *path_label_ = nullptr;
+  QLabel *count_label_ = nullptr;
+  MainWindowActions actions_;
+  std::vector<std::pair<QPushButton *, QAction *>> button_actions_;  // a button follows its action
   WindowPlacement placement_;
+  WindowSettings window_settings_;
+  bool syncing_selection_ = false;
+  int loads_ = 0;  // model resets so far: tells whether an Open or New took place
 };
 
 }  // namespace ordwright

@@ -3,13 +3,13 @@
 // Qt platform (offscreen included) and leaves no settings file behind.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPixmap>
 #include <QTemporaryDir>
 
 #include <cstdio>
 
-#include "ui/document_commands.h"
 #include "ui/main_window.h"
 #include "ui/scripted_ui_services.h"
 #include "ui/weapon_dialog_dispatch.h"
@@ -27,12 +27,17 @@ int main(int argc, char **argv) {
   QDir::setCurrent(startup_folder.path());
   ordwright::ScriptedUiServices ui;
   ordwright::ScopedUiServices installed(ui);
-  ui.file_choices.push_back({input.toStdString()});
+  // A copy in the temporary folder, so the picture shows no path of this machine.
+  const QString document = QDir(startup_folder.path()).filePath(QFileInfo(input).fileName());
+  if (!QFile::copy(input, document)) {
+    std::fprintf(stderr, "cannot read %s\n", argv[1]);
+    return 1;
+  }
 
   ordwright::StandardWeaponDialogs dialogs;
   ordwright::MainWindow window(dialogs);
   window.show();
-  ordwright::OpenDocument(window.editor());
+  window.OpenFile(document.toStdString());
   window.editor().selection.SelectRow(2);
   QApplication::processEvents();
 

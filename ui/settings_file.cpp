@@ -5,15 +5,11 @@
 #include "util/path.h"
 
 namespace ordwright {
-namespace {
-
 std::string SettingsPath(std::string_view startup_folder) {
   std::string path(startup_folder.empty() ? std::string_view(".") : startup_folder);
   JoinPath(path, kSettingsFileName);
   return path;
 }
-
-}  // namespace
 
 EditorSettings ReadSettingsFile(std::string_view startup_folder) {
   IniFile ini(SettingsPath(startup_folder), IniAutoAdd::kOn);

@@ -17,6 +17,9 @@ struct EditorSettings {
   int position_y = 0;
 };
 
+// The settings file's path in `startup_folder` ("." when empty).
+[[nodiscard]] std::string SettingsPath(std::string_view startup_folder);
+
 // Reads the settings file in `startup_folder`, adding each missing key with
 // its default (TargetDirectory: the start-up folder; ImportDirectory: the
 // target directory; positions 0) in that order, and writes the file back at

@@ -1,8 +1,10 @@
 #include "ui/weapon_commands.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
+#include "ui/weapon_undo_commands.h"
 #include "util/text_equal.h"
 
 namespace ordwright {
@@ -16,11 +18,13 @@ bool NameExists(const WeaponList &list, std::string_view name) {
   return found;
 }
 
-int Append(EditorState &editor, std::unique_ptr<WeaponRecord> record) {
-  const int row = editor.model.Append(std::move(record));
-  editor.selection.SelectRow(row);
-  editor.SetModified();
-  return row;
+// New Weapon and Copy Weapon: one undoable step that appends the record and
+// selects it.
+void Append(EditorState &editor, const QString &text, std::unique_ptr<WeaponRecord> record) {
+  std::vector<std::unique_ptr<WeaponRecord>> records;
+  records.push_back(std::move(record));
+  PushCommand(editor, std::make_unique<InsertWeaponsCommand>(editor, text, editor.model.rowCount(), std::move(records),
+                                                             InsertWeaponsCommand::Selection::kSelectFirstInserted));
 }
 
 }  // namespace
@@ -41,18 +45,18 @@ void NewWeaponCommand(EditorState &editor) {
     ShowWarningBox(editor.owner, kErrorCaption, "Weapon Name %s already exists!", name.c_str());
     return;
   }
-  Append(editor, std::move(record));
+  Append(editor, QStringLiteral("New Weapon"), std::move(record));
 }
 
 void EditWeaponCommand(EditorState &editor) {
   const std::optional<int> row = editor.selection.SelectedRow();
   if (!row) return;
-  WeaponRecord *record = editor.model.RecordAt(*row);
+  const WeaponRecord *record = editor.model.RecordAt(*row);
   if (record == nullptr || !ToWeaponDataType(record->header().WeaponDataType)) return;
-  if (!editor.dialogs.EditWeapon(editor.owner, *record)) return;
-  editor.model.RowChanged(*row);
-  editor.selection.SelectRow(*row);
-  editor.SetModified();
+  // The dialog edits a copy, so that undo can put the record as it was back.
+  WeaponRecord edited(*record);
+  if (!editor.dialogs.EditWeapon(editor.owner, edited)) return;
+  PushCommand(editor, std::make_unique<ReplaceWeaponCommand>(editor, *row, edited));
 }
 
 void CopyWeaponCommand(EditorState &editor) {
@@ -62,41 +66,26 @@ void CopyWeaponCommand(EditorState &editor) {
   if (source == nullptr) return;
   auto copy = std::make_unique<WeaponRecord>(*source);
   SetText(copy->header().TypeName, CopyName(TextOf(source->header().TypeName)));
-  Append(editor, std::move(copy));
+  Append(editor, QStringLiteral("Copy Weapon"), std::move(copy));
 }
 
 void DeleteWeaponCommand(EditorState &editor) {
   const std::optional<int> row = editor.selection.SelectedRow();
-  if (!row) return;
-  if (!editor.model.Remove(*row)) return;
-  const int count = editor.model.rowCount();
-  if (count == 0) {
-    editor.selection.Clear();
-  } else {
-    editor.selection.SelectRow(std::min(*row, count - 1));
-  }
-  editor.SetModified();
+  if (!row || editor.model.RecordAt(*row) == nullptr) return;
+  PushCommand(editor, std::make_unique<RemoveWeaponCommand>(editor, *row));
 }
 
 int MoveSelectedWeapon(EditorState &editor, int steps) {
   const std::optional<int> selected = editor.selection.SelectedRow();
   if (!selected || steps == 0) return 0;
   const int count = editor.model.rowCount();
+  // Each place moved is one step of the button; a run stops at the first or
+  // last row, and taking the steps at once gives the same order.
   const int target = std::clamp(*selected + steps, 0, count - 1);
-  int row = *selected;
-  const int step = target > row ? 1 : -1;
-  // One place per step, as the buttons do it; each step is one row move.
-  while (row != target) {
-    if (!editor.model.MoveRow(row, row + step)) break;
-    row += step;
-  }
-  const int moved = row > *selected ? row - *selected : *selected - row;
-  if (moved != 0) {
-    editor.selection.SelectRow(row);
-    editor.SetModified();
-    if (editor.scroll_to_row) editor.scroll_to_row(row);
-  }
-  return moved;
+  if (target == *selected) return 0;
+  const QString text = QStringLiteral("%1 %2").arg(QLatin1String(steps < 0 ? "Up" : "Dn")).arg(std::abs(steps));
+  PushCommand(editor, std::make_unique<MoveWeaponCommand>(editor, text, *selected, target));
+  return std::abs(target - *selected);
 }
 
 }  // namespace ordwright

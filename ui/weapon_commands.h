@@ -4,8 +4,10 @@
 
 namespace ordwright {
 
-// The commands that change the weapon list one weapon at a time. Each keeps
-// rows and list in step and sets the modified flag when it changed them.
+// The commands that change the weapon list one weapon at a time. Each first
+// decides (dialogs, name checks), then applies its change as one step on the
+// editor's undo stack, which keeps rows and list in step and sets the
+// modified flag.
 
 // Chooser, then the chosen type's dialog; the new weapon is appended and
 // selected. A name that a row already has (in any letter case) is refused

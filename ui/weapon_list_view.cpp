@@ -1,6 +1,7 @@
 #include "ui/weapon_list_view.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -40,6 +41,15 @@ void WeaponListView::mouseDoubleClickEvent(QMouseEvent *event) {
 void WeaponListView::focusInEvent(QFocusEvent *event) {
   QTableView::focusInEvent(event);
   emit listFocused();
+}
+
+void WeaponListView::keyPressEvent(QKeyEvent *event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    event->accept();
+    emit editRequested();
+    return;
+  }
+  QTableView::keyPressEvent(event);
 }
 
 void WeaponListView::paintEvent(QPaintEvent *event) {

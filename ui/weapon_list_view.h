@@ -23,11 +23,14 @@ class WeaponListView : public QTableView {
   void listClicked();
   void listDoubleClicked();
   void listFocused();
+  // Enter or Return on the list: the window edits the selected weapon.
+  void editRequested();
 
  protected:
   void mouseReleaseEvent(QMouseEvent *event) override;
   void mouseDoubleClickEvent(QMouseEvent *event) override;
   void focusInEvent(QFocusEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
   void paintEvent(QPaintEvent *event) override;
 };
 

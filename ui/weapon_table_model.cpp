@@ -1,6 +1,8 @@
 #include "ui/weapon_table_model.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "ui/display_text.h"
 
@@ -43,21 +45,32 @@ int WeaponTableModel::Append(std::unique_ptr<WeaponRecord> record) {
   return row;
 }
 
-void WeaponTableModel::AppendAll(std::vector<std::unique_ptr<WeaponRecord>> records) {
+int WeaponTableModel::InsertAt(int row, std::vector<std::unique_ptr<WeaponRecord>> records) {
   std::erase(records, nullptr);
-  if (records.empty()) return;
-  const int first = list_.Count();
+  if (records.empty()) return -1;
+  const int first = std::clamp(row, 0, list_.Count());
   beginInsertRows(QModelIndex(), first, first + static_cast<int>(records.size()) - 1);
-  for (auto &record : records) list_.Add(std::move(record));
+  int index = first;
+  for (auto &record : records) list_.InsertAt(index++, std::move(record));
   endInsertRows();
+  return first;
 }
 
-bool WeaponTableModel::Remove(int row) {
-  if (row < 0 || row >= list_.Count()) return false;
-  beginRemoveRows(QModelIndex(), row, row);
+std::vector<std::unique_ptr<WeaponRecord>> WeaponTableModel::TakeRows(int row, int count) {
+  std::vector<std::unique_ptr<WeaponRecord>> taken;
+  if (row < 0 || count <= 0 || row + count > list_.Count()) return taken;
+  beginRemoveRows(QModelIndex(), row, row + count - 1);
   list_.Seek(row);
-  (void)list_.DeleteCurrent();
+  for (int i = 0; i < count; ++i) taken.push_back(list_.TakeCurrent());
   endRemoveRows();
+  return taken;
+}
+
+bool WeaponTableModel::SwapRecord(int row, WeaponRecord &other) {
+  WeaponRecord *record = RecordAt(row);
+  if (record == nullptr) return false;
+  std::swap(*record, other);
+  RowChanged(row);
   return true;
 }
 

@@ -46,10 +46,16 @@ class WeaponTableModel : public QAbstractTableModel {
   }
   // Appends the record as a new last row. Returns its row, or -1 for null.
   int Append(std::unique_ptr<WeaponRecord> record);
-  // Appends the records in order as new last rows, in one insertion.
-  void AppendAll(std::vector<std::unique_ptr<WeaponRecord>> records);
-  // Deletes the weapon of `row` and its row. False outside the list.
-  bool Remove(int row);
+  // Inserts the records in order as rows `row`, `row` + 1, ... (a row past
+  // the end appends), in one insertion. Returns the first row, or -1 when
+  // there is nothing to insert.
+  int InsertAt(int row, std::vector<std::unique_ptr<WeaponRecord>> records);
+  // Removes `count` rows from `row` on and hands their records to the caller,
+  // in order. Empty, with nothing changed, when the range is outside the list.
+  [[nodiscard]] std::vector<std::unique_ptr<WeaponRecord>> TakeRows(int row, int count);
+  // Exchanges the contents of the weapon of `row` with `other`; the record
+  // stays the same object in the same place. False outside the list.
+  bool SwapRecord(int row, WeaponRecord &other);
   // Moves the weapon of row `from` to row `to` (both valid rows). False, with
   // nothing changed, when either is outside the list or they are equal.
   bool MoveRow(int from, int to);

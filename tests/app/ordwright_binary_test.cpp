@@ -172,6 +172,14 @@ TEST(OrdwrightBinary, EditorWithoutADisplayExplainsInsteadOfAborting) {
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(FolderListing(folder.path()), "") << "no settings file without an editor run";
+
+  // A file to edit needs a display too; without one it is a batch-mode usage error.
+  WriteFileBytes(folder / "weapons.ini", ReadFileBytes(SourceDir() + "/examples/weapons.ini"));
+  const Result file_only = RunProgram(folder.path(), {"weapons.ini"});
+  EXPECT_EQ(file_only.status, 1);
+  EXPECT_NE(file_only.out.find("Usage: ORDWRIGHT filename -a|d:infilename [-o:outfilename]"), std::string::npos)
+      << file_only.out;
+  EXPECT_EQ(FolderListing(folder.path()), "weapons.ini");
 }
 
 // What must stay as it was of a file the program refused: its bytes (when

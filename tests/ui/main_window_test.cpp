@@ -35,7 +35,7 @@ class MainWindowTest : public ::testing::Test {
   }
   QPoint CellCentre(int row, int column) {
     WeaponListView *view = window_.listView();
-    return view->visualRect(window_.editor().model.index(row, column)).center();
+    return view->visualRect(view->model()->index(row, column)).center();
   }
   void Click(int id) { QTest::mouseClick(window_.controls().find<QPushButton>(id), Qt::LeftButton); }
 
@@ -47,7 +47,8 @@ class MainWindowTest : public ::testing::Test {
 };
 
 TEST_F(MainWindowTest, StartsUntitledAndWritesTheSettingsFileAtOnce) {
-  EXPECT_EQ(window_.windowTitle(), "Untitled");
+  EXPECT_EQ(window_.windowTitle(), "Untitled[*]");
+  EXPECT_FALSE(window_.isWindowModified());
   EXPECT_EQ(window_.editor().model.rowCount(), 0);
   EXPECT_EQ(window_.pos(), QPoint(0, 0));
   EXPECT_EQ(ReadFileBytes(folder_.file("Ordwright.ini")),
@@ -82,11 +83,14 @@ TEST_F(MainWindowTest, HasTheTemplateControlsAndColumns) {
   EXPECT_FALSE(header->sectionsClickable());
 }
 
-TEST_F(MainWindowTest, EnterDoesNothing) {
+TEST_F(MainWindowTest, EnterNeverClosesTheWindowAndEditsTheRowInTheList) {
   Show(2);
   window_.editor().SetModified();
+  window_.editor().selection.SelectRow(1);
   QTest::keyClick(window_.listView(), Qt::Key_Return);
+  EXPECT_EQ(dialogs_.edits, 1);
   QTest::keyClick(&window_, Qt::Key_Enter);
+  EXPECT_EQ(dialogs_.edits, 1);
   EXPECT_TRUE(window_.isVisible());
   EXPECT_TRUE(ui_.messages.empty());
 }

@@ -139,7 +139,7 @@ TEST_F(WeaponCommandsTest, DeleteSelectsTheFollowingOrNewLastRow) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.label);
     editor_.model.Clear();
-    editor_.prompt.SetModified(false);
+    editor_.StartHistory();
     Fill(c.count, c.selected);
     DeleteWeaponCommand(editor_);
     EXPECT_EQ(RowNames(editor_), c.names);
@@ -171,7 +171,7 @@ TEST_F(WeaponCommandsTest, MovesStepOnePlaceAtATimeAndStopAtTheEnds) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.label);
     editor_.model.Clear();
-    editor_.prompt.SetModified(false);
+    editor_.StartHistory();
     Fill(c.count, c.selected);
     const std::string moved = c.selected ? "W" + std::to_string(*c.selected) : "";
     for (int steps : c.steps) MoveSelectedWeapon(editor_, steps);

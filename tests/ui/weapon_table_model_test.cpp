@@ -64,27 +64,32 @@ TEST(WeaponTableModel, HeadingsInOrder) {
 
 // Rows must follow the list through single-row notifications, never a reset,
 // so that big lists stay responsive and views keep their state.
-TEST(WeaponTableModel, MovesAndRemovesKeepRowsAndListInStepWithoutReset) {
+TEST(WeaponTableModel, MovesInsertsAndRemovesKeepRowsAndListInStepWithoutReset) {
   WeaponList list;
   WeaponTableModel model(list);
   for (const char *name : {"A", "B", "C", "D", "E", "F"}) model.Append(MakeWeapon(WeaponDataType::kBomb, name));
   QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
   QSignalSpy moves(&model, &QAbstractItemModel::rowsMoved);
   QSignalSpy removals(&model, &QAbstractItemModel::rowsRemoved);
+  QSignalSpy insertions(&model, &QAbstractItemModel::rowsInserted);
 
   EXPECT_TRUE(model.MoveRow(4, 1));  // E to second place
   EXPECT_TRUE(model.MoveRow(0, 1));  // A one down
-  EXPECT_TRUE(model.Remove(5));
+  std::vector<std::unique_ptr<WeaponRecord>> taken = model.TakeRows(4, 2);  // D and F
+  ASSERT_EQ(taken.size(), 2u);
   EXPECT_FALSE(model.MoveRow(0, 5));  // past the end
-  EXPECT_FALSE(model.Remove(-1));
+  EXPECT_TRUE(model.TakeRows(-1, 1).empty());
+  EXPECT_TRUE(model.TakeRows(3, 2).empty()) << "past the end";
+  EXPECT_EQ(model.InsertAt(1, std::move(taken)), 1);
 
-  EXPECT_EQ(testing::ListNames(list), (std::vector<std::string>{"E", "A", "B", "C", "D"}));
+  EXPECT_EQ(testing::ListNames(list), (std::vector<std::string>{"E", "D", "F", "A", "B", "C"}));
   std::vector<std::string> rows;
   for (int row = 0; row < model.rowCount(); ++row) rows.push_back(RowTexts(model, row)[0]);
   EXPECT_EQ(rows, testing::ListNames(list));
   EXPECT_EQ(resets.count(), 0);
   EXPECT_EQ(moves.count(), 2);
   EXPECT_EQ(removals.count(), 1);
+  EXPECT_EQ(insertions.count(), 1);
 }
 
 }  // namespace
