@@ -8,12 +8,16 @@
 namespace ordwright {
 namespace {
 
-bool NameExists(const WeaponList &list, std::string_view name) {
-  bool found = false;
-  list.ForEach([&](const WeaponRecord &record) {
-    found = found || TextEqual(TextOf(record.header().TypeName), name);
-  });
-  return found;
+// A name check for the dialog of `self` (nullptr for a new weapon): every other weapon
+// of the list counts, in any letter case.
+NameTaken OtherWeaponHas(const WeaponList &list, const WeaponRecord *self) {
+  return [&list, self](std::string_view name) {
+    bool found = false;
+    list.ForEach([&](const WeaponRecord &record) {
+      found = found || (&record != self && TextEqual(TextOf(record.header().TypeName), name));
+    });
+    return found;
+  };
 }
 
 int Append(EditorState &editor, std::unique_ptr<WeaponRecord> record) {
@@ -34,13 +38,9 @@ std::string CopyName(std::string_view name) {
 void NewWeaponCommand(EditorState &editor) {
   const std::optional<WeaponDataType> type = editor.dialogs.ChooseDataType(editor.owner);
   if (!type) return;
-  std::unique_ptr<WeaponRecord> record = editor.dialogs.NewWeapon(editor.owner, *type);
+  std::unique_ptr<WeaponRecord> record =
+      editor.dialogs.NewWeapon(editor.owner, *type, OtherWeaponHas(editor.list, nullptr));
   if (record == nullptr) return;
-  const std::string name(TextOf(record->header().TypeName));
-  if (NameExists(editor.list, name)) {
-    ShowWarningBox(editor.owner, kErrorCaption, "Weapon Name %s already exists!", name.c_str());
-    return;
-  }
   Append(editor, std::move(record));
 }
 
@@ -49,7 +49,7 @@ void EditWeaponCommand(EditorState &editor) {
   if (!row) return;
   WeaponRecord *record = editor.model.RecordAt(*row);
   if (record == nullptr || !ToWeaponDataType(record->header().WeaponDataType)) return;
-  if (!editor.dialogs.EditWeapon(editor.owner, *record)) return;
+  if (!editor.dialogs.EditWeapon(editor.owner, *record, OtherWeaponHas(editor.list, record))) return;
   editor.model.RowChanged(*row);
   editor.selection.SelectRow(*row);
   editor.SetModified();
