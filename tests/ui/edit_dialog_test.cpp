@@ -186,15 +186,49 @@ TEST_F(EditDialogTest, CancelButtonAndCloseBoxCancel) {
   EXPECT_EQ(second.result(), QDialog::Rejected);
 }
 
-TEST_F(EditDialogTest, TypedComboTextSelectsNoItem) {
-  open(SampleValues());
-  combo(kAvailabilityId)->setEditText("Sometimes");
-  EXPECT_EQ(dialog.comboSelection(kAvailabilityId), -1);
-  combo(kExportAvailabilityId)->setEditText("Rare");  // exactly an item's text
-  EXPECT_EQ(dialog.comboSelection(kExportAvailabilityId), 1);
+TEST_F(EditDialogTest, TypedComboTextThatIsNoItemIsRefused) {
+  struct Case {
+    const char *name;
+    int id;
+    const char *typed;
+  };
+  const Case cases[] = {
+      {"warhead type", bomb_ids::kWarheadType, "Thermobaric"},
+      {"availability", kAvailabilityId, "Plenty"},
+      {"item text in another case", kAvailabilityId, "rare"},
+      {"emptied", bomb_ids::kGuidanceType, ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    BombDialog dialog;
+    dialog.setValues(SampleValues());
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ui.messages.clear();
+    auto *combo = qobject_cast<QComboBox *>(dialog.control(c.id));
+    combo->setEditText(c.typed);
+    QTest::mouseClick(dialog.control(kEditOkId), Qt::LeftButton);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Please choose an item from the list.");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.focusWidget(), combo);
+    EXPECT_EQ(combo->currentText(), c.typed);  // what was typed stays for the user to fix
+    // An item's exact text selects that item.
+    combo->setEditText(combo->itemText(1));
+    QTest::mouseClick(dialog.control(kEditOkId), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.comboSelection(c.id), 1);
+  }
+}
+
+TEST_F(EditDialogTest, RecordValueThatIsNoItemIsKeptUntouched) {
+  BombValues values = SampleValues();
+  values.mission.exportAvailabilityItem = 7;  // beyond the list: nothing selected
+  open(values);
   clickOk();
-  EXPECT_EQ(dialog.values().mission.availabilityItem, -1);
-  EXPECT_EQ(dialog.values().mission.exportAvailabilityItem, 1);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(dialog.values().mission.exportAvailabilityItem, 7);
 }
 
 TEST_F(EditDialogTest, ComboSelectionsAreReadWhenTheDialogEndsEitherWay) {
