@@ -85,6 +85,8 @@ ReleaseAnimationValues LoadReleaseAnimation(const MunitionFields &munition,
 }
 
 void StoreReleaseAnimation(const ReleaseAnimationValues &values, MunitionFields &munition) {
+  // A record without animation stays exactly as it was (its ID may be any negative).
+  if (values.id <= 0 && munition.ReleaseAnimationID < 0) return;
   if (values.id <= 0) {
     munition.ReleaseAnimationID = -1;
     munition.ReleaseAnimationTime = 0.0f;

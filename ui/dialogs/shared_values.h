@@ -75,7 +75,8 @@ void StoreAttachment(const AttachmentValues &values, WeaponHeader &header);
 // ID shows the record value plus one.
 [[nodiscard]] ReleaseAnimationValues LoadReleaseAnimation(const MunitionFields &munition,
                                                           const ReleaseAnimationValues &defaults = {});
-// An ID of 0 or less stores no animation (-1, time and delay 0); an ID n stores n - 1.
+// An ID of 0 or less stores no animation (-1, time and delay 0), leaving a record that
+// has none as it was; an ID n stores n - 1.
 void StoreReleaseAnimation(const ReleaseAnimationValues &values, MunitionFields &munition);
 
 // The display settings of TV- and IIR-guided weapons (Bomb and Missile): "Tracking Gate

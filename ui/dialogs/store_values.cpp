@@ -110,6 +110,10 @@ void StoreMiscStoreValues(const MiscStoreValues &values, MiscStoreData &store) {
     return;
   }
   store.StoreType = item;
+  // Bits the dialog has no box for (the camera store mark among them) stay as they were.
+  constexpr std::uint32_t kShownBits = kCrosshair | kFourCorners | kDoubleLines | kPointingCross |
+                                       kNoseIndexMarker | kIrImage | kBypassTvFilter | kDualFov;
+  const std::uint32_t keptBits = store.EODisplayFlags & ~kShownBits;
   store.EODisplayFlags = 0;
   if (StoreItemUsesJammer(item)) {
     store.JammerStrength = values.jammerStrength;
@@ -125,7 +129,7 @@ void StoreMiscStoreValues(const MiscStoreValues &values, MiscStoreData &store) {
     store.CameraPitch = values.cameraPitch;
     store.CameraRoll = values.cameraRoll;
     SetText(store.SightTexture, values.sightTexture);
-    std::uint32_t flags = 0;
+    std::uint32_t flags = keptBits;
     if (values.bypassTvFilter != 0) flags |= kBypassTvFilter;
     if (values.irImage != 0) flags |= kIrImage;
     // Only stores with a seeker have one; the others keep no seeker values.

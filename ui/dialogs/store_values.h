@@ -64,7 +64,8 @@ struct MiscStoreValues {
 
 // Transfer back into the record, ending with the store finalization. Writes only the
 // group of the chosen store type; the fields of the other groups keep what `store`
-// held. `EODisplayFlags` is rebuilt from the check boxes and lists. A store type item of
+// held. A camera store's `EODisplayFlags` is rebuilt from the check boxes and lists
+// (bits without a box keep their value); other stores get 0. A store type item of
 // -1 (typed text that names no item) keeps the record's `StoreType` and writes no group.
 void StoreMiscStoreValues(const MiscStoreValues &values, MiscStoreData &store);
 
