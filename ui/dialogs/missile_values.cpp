@@ -107,8 +107,8 @@ void StoreMissileValues(const MissileValues &values, MissileData &missile) {
   StoreWarhead(values.warhead, header, munition);
   munition.GuidanceType = LowBits16(values.guidanceItem);
   StoreSeeker(values.seeker, munition);
-  missile.MinLaunchRange = KilometresToMetres(values.minLaunchRangeKm);
-  missile.MaxLaunchRange = KilometresToMetres(values.maxLaunchRangeKm);
+  StoreKilometres(values.minLaunchRangeKm, missile.MinLaunchRange);
+  StoreKilometres(values.maxLaunchRangeKm, missile.MaxLaunchRange);
   missile.Duration = values.duration;
   missile.CounterCountermeasure = values.counterCountermeasure;
   missile.NoiseRejection = values.noiseRejection;

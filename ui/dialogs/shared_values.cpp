@@ -8,6 +8,10 @@ float KilometresToMetres(float kilometres) {
   return static_cast<float>(static_cast<double>(kilometres) * 1000.0);
 }
 
+void StoreKilometres(float kilometres, float &metres) {
+  if (kilometres != MetresToKilometres(metres)) metres = KilometresToMetres(kilometres);
+}
+
 WeaponDataValues LoadWeaponData(const WeaponHeader &header) {
   WeaponDataValues values;
   values.typeName = TextOf(header.TypeName);

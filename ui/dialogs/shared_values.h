@@ -58,6 +58,9 @@ struct ReleaseAnimationValues {
 // The kilometres a box shows for a range the record holds in metres, and back.
 [[nodiscard]] float MetresToKilometres(float metres);
 [[nodiscard]] float KilometresToMetres(float kilometres);
+// Stores a range shown in kilometres into `metres`. Kilometres that are what `metres`
+// shows leave it as it is, so that a range nobody changed keeps its exact value.
+void StoreKilometres(float kilometres, float &metres);
 
 [[nodiscard]] WeaponDataValues LoadWeaponData(const WeaponHeader &header);
 // Texts are cut to what the fields hold: 63 bytes, 127 for `FullName`.
