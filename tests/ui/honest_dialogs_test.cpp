@@ -70,22 +70,35 @@ class HonestDialogsTest : public testing::ScriptedUiTest {
   testing::ScopedTemporaryFolder folder_;
 };
 
-TEST_F(HonestDialogsTest, OkWithoutChangesSavesTheSameBytesForEveryExampleWeapon) {
-  WeaponList original;
-  ASSERT_TRUE(ReadWeaponDataFile(ExamplesFile(), original));
-  const SavedFiles expected = Saved("plain.ini", original);
-  const int count = static_cast<int>(original.Count());
-  ASSERT_GE(count, 7);
-  for (int index = 0; index < count; ++index) {
-    WeaponList list;
-    ASSERT_TRUE(ReadWeaponDataFile(ExamplesFile(), list));
-    WeaponRecord &record = *list.RecordAt(index);
-    SCOPED_TRACE(std::string(TextOf(record.header().TypeName)) + " of data type " +
-                 std::to_string(record.header().WeaponDataType));
-    WhenDialogOpens([](EditDialog &dialog) { ClickOk(dialog); });
-    ASSERT_TRUE(RunEditDialog(nullptr, record));
-    EXPECT_TRUE(ui.messages.empty());
-    EXPECT_EQ(FirstDifference(expected, Saved("edited.ini", list)), "");
+// Odd values a file may hold that no dialog item or check state shows as such.
+constexpr char kOddWeapons[] =
+    "[WeaponData001]\r\nTypeName=ODD-BOMB\r\nFullName=Caf\xe9 bomb\r\nWeaponDataType=0\r\nAvailability=9\r\n"
+    "ExportAvailability=-3\r\nWarheadType=99\r\nGuidanceType=42\r\nReleaseAnimationID=-5\r\n"
+    "SeekerRange=65159.296875\r\n"
+    "[WeaponData002]\r\nTypeName=ODD-MISSILE\r\nWeaponDataType=1\r\nMinLaunchRange=8136.876465\r\n"
+    "MaxLaunchRange=32534.566406\r\nReleaseAnimationID=7\r\nReleaseAnimationTime=0.1\r\n"
+    "[WeaponData003]\r\nTypeName=ODD-POD\r\nWeaponDataType=3\r\nEjectShells=3\r\nEjectPosition=1,2,3\r\n"
+    "[WeaponData004]\r\nTypeName=ODD-RACK\r\nWeaponDataType=6\r\nWeaponsRackType=QUAD\r\nNumWeapons=1\r\n"
+    "Attachment01Angle=33.3,-12.25,0.1\r\n"
+    "[WeaponData005]\r\nTypeName=ODD-STORE\r\nWeaponDataType=4\r\nStoreType=9\r\n";
+
+TEST_F(HonestDialogsTest, OkWithoutChangesSavesTheSameBytesForEveryWeapon) {
+  testing::WriteFileBytes(folder_.file("odd.ini"), kOddWeapons);
+  for (const std::string &file : {ExamplesFile(), folder_.file("odd.ini")}) {
+    SCOPED_TRACE(file);
+    WeaponList original;
+    ASSERT_TRUE(ReadWeaponDataFile(file, original));
+    const SavedFiles expected = Saved("plain.ini", original);
+    for (int index = 0; index < original.Count(); ++index) {
+      WeaponList list;
+      ASSERT_TRUE(ReadWeaponDataFile(file, list));
+      WeaponRecord &record = *list.RecordAt(index);
+      SCOPED_TRACE(std::string(TextOf(record.header().TypeName)));
+      WhenDialogOpens([](EditDialog &dialog) { ClickOk(dialog); });
+      ASSERT_TRUE(RunEditDialog(nullptr, record));
+      EXPECT_TRUE(ui.messages.empty());
+      EXPECT_EQ(FirstDifference(expected, Saved("edited.ini", list)), "");
+    }
   }
 }
 

@@ -37,7 +37,7 @@ struct WeaponsRackValues {
 inline constexpr std::int32_t kFuelRackItem = 6;
 
 // The Rack Type item of a rack code: its position among the eight codes 1 << (24 + i),
-// or 0 for a code that is none of them.
+// or -1 for a code that is none of them (nothing selected; the record keeps its code).
 [[nodiscard]] std::int32_t RackTypeItem(std::uint32_t rackCode);
 
 // The count a typed Num Weapons stores: 0 or less stores 0, more than 5 stores 6.
