@@ -77,6 +77,7 @@ constexpr char kOddWeapons[] =
     "SeekerRange=65159.296875\r\n"
     "[WeaponData002]\r\nTypeName=ODD-MISSILE\r\nWeaponDataType=1\r\nMinLaunchRange=8136.876465\r\n"
     "MaxLaunchRange=32534.566406\r\nReleaseAnimationID=7\r\nReleaseAnimationTime=0.1\r\n"
+    "CapabilityFlags=0x40000001\r\n"
     "[WeaponData003]\r\nTypeName=ODD-POD\r\nWeaponDataType=3\r\nEjectShells=3\r\nEjectPosition=1,2,3\r\n"
     "[WeaponData004]\r\nTypeName=ODD-RACK\r\nWeaponDataType=6\r\nWeaponsRackType=QUAD\r\nNumWeapons=1\r\n"
     "Attachment01Angle=33.3,-12.25,0.1\r\n"

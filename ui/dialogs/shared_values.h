@@ -4,7 +4,8 @@
 // and into the weapon record. Plain C++: no widgets.
 //
 // Texts are held as the record's bytes, so a text nobody edits goes back unchanged.
-// Combo boxes hold their item index (-1: nothing selected, the user typed text).
+// Combo boxes hold their item index; a record value that is no item (-1, or beyond the
+// list) selects nothing and is kept while the user picks no item.
 
 #include <array>
 #include <cstdint>

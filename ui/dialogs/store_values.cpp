@@ -103,8 +103,8 @@ void StoreMiscStoreValues(const MiscStoreValues &values, MiscStoreData &store) {
   header.effective_drag_area = 1.0f;
 
   const std::int32_t item = values.storeTypeItem;
-  // Typed text that names no store type would leave a type the file cannot hold and
-  // drop the store's values on the next save: the record keeps the type it had.
+  // No store type selected: the record keeps the type it had, rather than one the file
+  // cannot hold, which would drop the store's values on the next save.
   if (item < 0) {
     FinalizeMiscStore(store);
     return;

@@ -14,7 +14,7 @@ namespace ordwright {
 
 struct MiscStoreValues {
   WeaponDataValues weapon;
-  std::int32_t storeTypeItem = 0;  // = StoreType; -1 when typed text selects no item
+  std::int32_t storeTypeItem = 0;  // = StoreType; -1 when no item is selected
 
   // "ECM Data" (store types 0 and 1).
   float jammerStrength = 0.0f;
@@ -66,7 +66,7 @@ struct MiscStoreValues {
 // group of the chosen store type; the fields of the other groups keep what `store`
 // held. A camera store's `EODisplayFlags` is rebuilt from the check boxes and lists
 // (bits without a box keep their value); other stores get 0. A store type item of
-// -1 (typed text that names no item) keeps the record's `StoreType` and writes no group.
+// -1 (no item selected) keeps the record's `StoreType` and writes no group.
 void StoreMiscStoreValues(const MiscStoreValues &values, MiscStoreData &store);
 
 }  // namespace ordwright

@@ -21,7 +21,7 @@ struct RackAngleRow {
 
 struct WeaponsRackValues {
   WeaponDataValues weapon;        // the "Rack Data" group
-  std::int32_t rackTypeItem = 0;  // index into kRackTypes; -1 when typed text selects no item
+  std::int32_t rackTypeItem = 0;  // index into kRackTypes; -1 when no item is selected
   std::int32_t numWeapons = 0;
   float loadLimit = 0.0f;
   float lengthLimit = 0.0f;
