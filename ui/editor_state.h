@@ -42,7 +42,7 @@ class WeaponDialogs {
   // the record filled from the dialog (finalized), or nullptr on Cancel. The
   // dialog does not close on a name that `taken` finds.
   [[nodiscard]] virtual std::unique_ptr<WeaponRecord> NewWeapon(QWidget *parent, WeaponDataType type,
-                                                              const NameTaken &taken) = 0;
+                                                                const NameTaken &taken) = 0;
   // Runs the edit dialog of the record's type on `record`; true when it was
   // accepted and written back into `record`, false (record unchanged) else.
   // The dialog does not close on a name that `taken` finds.

@@ -11,7 +11,7 @@ class StandardWeaponDialogs : public WeaponDialogs {
  public:
   [[nodiscard]] std::optional<WeaponDataType> ChooseDataType(QWidget *parent) override;
   [[nodiscard]] std::unique_ptr<WeaponRecord> NewWeapon(QWidget *parent, WeaponDataType type,
-                                                      const NameTaken &taken) override;
+                                                        const NameTaken &taken) override;
   [[nodiscard]] bool EditWeapon(QWidget *parent, WeaponRecord &record, const NameTaken &taken) override;
 };
 

@@ -83,7 +83,7 @@ TEST(BombValues, GuidanceListMapsToTheBombCodes) {
     std::int16_t savedCode;
   };
   // Codes a bomb does not use select no item and are kept.
-  const Case cases[] = {{0, 0, 0},  {1, -1, 1}, {4, 1, 4},    {5, 2, 5},  {6, 3, 6},
+  const Case cases[] = {{0, 0, 0},  {1, -1, 1}, {4, 1, 4},    {5, 2, 5},   {6, 3, 6},
                         {7, -1, 7}, {8, 4, 8},  {13, -1, 13}, {-1, -1, -1}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.recordCode);

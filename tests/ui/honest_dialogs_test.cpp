@@ -132,8 +132,7 @@ TEST_F(HonestDialogsTest, RackAnglesShowInDegreesAndReadBackExactly) {
 TEST_F(HonestDialogsTest, TextBoxesStopAtTheFieldsBytes) {
   auto record = testing::MakeWeapon(WeaponDataType::kBomb, "B");
   // Not UTF-8: Windows-1252 text keeps one byte per character.
-  SetText(record->header().NationName, "Espa\xf1"
-                                       "a");
+  SetText(record->header().NationName, "Espa\361a");
   WhenDialogOpens([](EditDialog &dialog) {
     QLineEdit *type = Box(dialog, kTypeNameId);
     type->clear();

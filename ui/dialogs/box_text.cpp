@@ -102,7 +102,8 @@ std::string ShowAngleBox(float radians) {
   // Plain decimals where a few do, as a user types an angle; else significant digits,
   // of which seventeen give the double back and so the same float radians.
   for (int decimals = 0; decimals <= 9; ++decimals) {
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, degrees, std::chars_format::fixed, decimals);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, degrees, std::chars_format::fixed, decimals);
     std::string text(buffer, result.ptr);
     if (ReadAngleBox(text) == radians) return text;
   }

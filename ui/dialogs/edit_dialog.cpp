@@ -55,7 +55,8 @@ EditDialog::EditDialog(const DialogTemplate &dialogTemplate, WeaponDataType type
 
 void EditDialog::bindText(int id, std::string &value, std::size_t capacity) {
   bindings_.push_back(Binding{.kind = BoxKind::Text, .id = id, .text = &value});
-  if (auto *edit = controls_.find<QLineEdit>(id)) edit->setValidator(new ByteLimitValidator(value, capacity - 1, edit));
+  if (auto *edit = controls_.find<QLineEdit>(id))
+    edit->setValidator(new ByteLimitValidator(value, capacity - 1, edit));
 }
 
 void EditDialog::bindInteger(int id, std::int32_t &value) {
@@ -106,7 +107,8 @@ bool EditDialog::readBoxes() {
       }
     } else {
       std::optional<float> value = binding.shownNumber;
-      if (!untouched) value = binding.kind == BoxKind::Angle ? ReadAngleBox(Utf8(text)) : ReadNumberBox(Utf8(text));
+      if (!untouched)
+        value = binding.kind == BoxKind::Angle ? ReadAngleBox(Utf8(text)) : ReadNumberBox(Utf8(text));
       if (value) {
         *binding.number = *value;
       } else {

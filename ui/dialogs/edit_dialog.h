@@ -29,9 +29,9 @@
 #include <QDialog>
 
 #include "ui/dialog_template.h"
-#include "ui/name_taken.h"
 #include "ui/dialogs/munition_values.h"
 #include "ui/dialogs/shared_values.h"
+#include "ui/name_taken.h"
 #include "ui/resources/dialog_groups.h"
 #include "weapons/weapon_enums.h"
 

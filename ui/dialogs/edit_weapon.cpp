@@ -59,18 +59,26 @@ bool EditMiscStore(QWidget *parent, MiscStoreData &store, const NameTaken &taken
 }
 
 bool EditWeaponsRack(QWidget *parent, WeaponsRackData &rack, const NameTaken &taken) {
-  return RunDialog<WeaponsRackDialog>(parent, LoadWeaponsRackValues(rack), rack, &StoreWeaponsRackValues, taken);
+  return RunDialog<WeaponsRackDialog>(parent, LoadWeaponsRackValues(rack), rack, &StoreWeaponsRackValues,
+                                      taken);
 }
 
 bool RunEditDialog(QWidget *parent, WeaponRecord &record, const NameTaken &taken) {
   switch (record.data_type()) {
-    case WeaponDataType::kBomb: return EditBomb(parent, record.As<BombData>(), taken);
-    case WeaponDataType::kMissile: return EditMissile(parent, record.As<MissileData>(), taken);
-    case WeaponDataType::kRocketPod: return EditRocketPod(parent, record.As<RocketPodData>(), taken);
-    case WeaponDataType::kGunPod: return EditGunPod(parent, record.As<GunPodData>(), taken);
-    case WeaponDataType::kFuelTank: return EditFuelTank(parent, record.As<FuelTankData>(), taken);
-    case WeaponDataType::kMiscStore: return EditMiscStore(parent, record.As<MiscStoreData>(), taken);
-    case WeaponDataType::kWeaponsRack: return EditWeaponsRack(parent, record.As<WeaponsRackData>(), taken);
+    case WeaponDataType::kBomb:
+      return EditBomb(parent, record.As<BombData>(), taken);
+    case WeaponDataType::kMissile:
+      return EditMissile(parent, record.As<MissileData>(), taken);
+    case WeaponDataType::kRocketPod:
+      return EditRocketPod(parent, record.As<RocketPodData>(), taken);
+    case WeaponDataType::kGunPod:
+      return EditGunPod(parent, record.As<GunPodData>(), taken);
+    case WeaponDataType::kFuelTank:
+      return EditFuelTank(parent, record.As<FuelTankData>(), taken);
+    case WeaponDataType::kMiscStore:
+      return EditMiscStore(parent, record.As<MiscStoreData>(), taken);
+    case WeaponDataType::kWeaponsRack:
+      return EditWeaponsRack(parent, record.As<WeaponsRackData>(), taken);
     default: return false;
   }
 }
@@ -83,19 +91,20 @@ std::unique_ptr<WeaponRecord> RunNewWeaponDialog(QWidget *parent, WeaponDataType
   bool accepted = false;
   switch (type) {
     case WeaponDataType::kBomb:
-      accepted = RunDialog<BombDialog>(parent, NewBombValues(), record->As<BombData>(), &StoreBombValues, taken);
+      accepted =
+          RunDialog<BombDialog>(parent, NewBombValues(), record->As<BombData>(), &StoreBombValues, taken);
       break;
     case WeaponDataType::kMissile:
-      accepted =
-          RunDialog<MissileDialog>(parent, NewMissileValues(), record->As<MissileData>(), &StoreMissileValues, taken);
+      accepted = RunDialog<MissileDialog>(parent, NewMissileValues(), record->As<MissileData>(),
+                                          &StoreMissileValues, taken);
       break;
     case WeaponDataType::kRocketPod:
       accepted = RunDialog<RocketPodDialog>(parent, RocketPodValues{}, record->As<RocketPodData>(),
                                             &StoreRocketPodValues, taken);
       break;
     case WeaponDataType::kGunPod:
-      accepted =
-          RunDialog<GunPodDialog>(parent, GunPodValues{}, record->As<GunPodData>(), &StoreGunPodValues, taken);
+      accepted = RunDialog<GunPodDialog>(parent, GunPodValues{}, record->As<GunPodData>(), &StoreGunPodValues,
+                                         taken);
       break;
     case WeaponDataType::kFuelTank:
       accepted = RunDialog<FuelTankDialog>(parent, FuelTankValues{}, record->As<FuelTankData>(),

@@ -26,7 +26,7 @@ namespace ordwright {
 // `TypeName` is the typed Type text. nullptr on Cancel or for a type without a dialog. A
 // Type name that `taken` finds keeps the dialog open.
 [[nodiscard]] std::unique_ptr<WeaponRecord> RunNewWeaponDialog(QWidget *parent, WeaponDataType type,
-                                                             const NameTaken &taken = {});
+                                                               const NameTaken &taken = {});
 
 // The per-type entries behind the two above.
 [[nodiscard]] bool EditBomb(QWidget *parent, BombData &bomb, const NameTaken &taken = {});
