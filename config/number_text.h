@@ -33,6 +33,10 @@ namespace ordwright {
 // A double narrowed to float; values beyond the float range give +-infinity.
 [[nodiscard]] float NarrowToFloat(double value);
 
+// The file holds angles in degrees, records hold them in radians.
+inline constexpr double kDegreesToRadians = 0.017453292519943295;
+inline constexpr double kRadiansToDegrees = 57.29577951308232;
+
 // Appends `value` as "%f" does: six decimals ("250.000000", "-0.500000").
 void AppendFixed6(std::string &out, double value);
 // The room FormatFixed6 may use: more than the longest "%f" of a double.

@@ -10,6 +10,7 @@
 #include <QItemSelectionModel>
 #include <QUndoStack>
 
+#include "ui/name_taken.h"
 #include "ui/row_selection.h"
 #include "ui/ui_services.h"
 #include "ui/weapon_table_model.h"
@@ -41,11 +42,14 @@ class WeaponDialogs {
   // The New Weapon chooser: the data type chosen, or nullopt on Cancel.
   [[nodiscard]] virtual std::optional<WeaponDataType> ChooseDataType(QWidget *parent) = 0;
   // The New step of `type`: runs its edit dialog on initial values. Returns
-  // the record filled from the dialog (finalized), or nullptr on Cancel.
-  [[nodiscard]] virtual std::unique_ptr<WeaponRecord> NewWeapon(QWidget *parent, WeaponDataType type) = 0;
+  // the record filled from the dialog (finalized), or nullptr on Cancel. The
+  // dialog does not close on a name that `taken` finds.
+  [[nodiscard]] virtual std::unique_ptr<WeaponRecord> NewWeapon(QWidget *parent, WeaponDataType type,
+                                                                const NameTaken &taken) = 0;
   // Runs the edit dialog of the record's type on `record`; true when it was
   // accepted and written back into `record`, false (record unchanged) else.
-  [[nodiscard]] virtual bool EditWeapon(QWidget *parent, WeaponRecord &record) = 0;
+  // The dialog does not close on a name that `taken` finds.
+  [[nodiscard]] virtual bool EditWeapon(QWidget *parent, WeaponRecord &record, const NameTaken &taken) = 0;
 };
 
 // Everything the document and weapon commands work on: the weapon list with

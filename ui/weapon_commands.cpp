@@ -10,12 +10,16 @@
 namespace ordwright {
 namespace {
 
-bool NameExists(const WeaponList &list, std::string_view name) {
-  bool found = false;
-  list.ForEach([&](const WeaponRecord &record) {
-    found = found || TextEqual(TextOf(record.header().TypeName), name);
-  });
-  return found;
+// A name check for the dialog of `self` (nullptr for a new weapon): every other weapon
+// of the list counts, in any letter case.
+NameTaken OtherWeaponHas(const WeaponList &list, const WeaponRecord *self) {
+  return [&list, self](std::string_view name) {
+    bool found = false;
+    list.ForEach([&](const WeaponRecord &record) {
+      found = found || (&record != self && TextEqual(TextOf(record.header().TypeName), name));
+    });
+    return found;
+  };
 }
 
 // New Weapon and Copy Weapon: one undoable step that appends the record and
@@ -38,13 +42,9 @@ std::string CopyName(std::string_view name) {
 void NewWeaponCommand(EditorState &editor) {
   const std::optional<WeaponDataType> type = editor.dialogs.ChooseDataType(editor.owner);
   if (!type) return;
-  std::unique_ptr<WeaponRecord> record = editor.dialogs.NewWeapon(editor.owner, *type);
+  std::unique_ptr<WeaponRecord> record =
+      editor.dialogs.NewWeapon(editor.owner, *type, OtherWeaponHas(editor.list, nullptr));
   if (record == nullptr) return;
-  const std::string name(TextOf(record->header().TypeName));
-  if (NameExists(editor.list, name)) {
-    ShowWarningBox(editor.owner, kErrorCaption, "Weapon Name %s already exists!", name.c_str());
-    return;
-  }
   Append(editor, QStringLiteral("New Weapon"), std::move(record));
 }
 
@@ -55,7 +55,7 @@ void EditWeaponCommand(EditorState &editor) {
   if (record == nullptr || !ToWeaponDataType(record->header().WeaponDataType)) return;
   // The dialog edits a copy, so that undo can put the record as it was back.
   WeaponRecord edited(*record);
-  if (!editor.dialogs.EditWeapon(editor.owner, edited)) return;
+  if (!editor.dialogs.EditWeapon(editor.owner, edited, OtherWeaponHas(editor.list, record))) return;
   PushCommand(editor, std::make_unique<ReplaceWeaponCommand>(editor, *row, edited));
 }
 

@@ -10,12 +10,13 @@ namespace ordwright {
 // modified flag.
 
 // Chooser, then the chosen type's dialog; the new weapon is appended and
-// selected. A name that a row already has (in any letter case) is refused
-// with "Weapon Name %s already exists!" and nothing is added.
+// selected. The dialog refuses a name that a row already has (in any letter
+// case) and stays open.
 void NewWeaponCommand(EditorState &editor);
 
 // Runs the dialog of the selected weapon's type on it; on OK the row shows
-// the edited record and stays selected. No name check.
+// the edited record and stays selected. The dialog refuses a name that
+// another row has (in any letter case) and stays open.
 void EditWeaponCommand(EditorState &editor);
 
 // Appends a full copy of the selected weapon named "Copy of " + its name

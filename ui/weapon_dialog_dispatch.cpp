@@ -10,8 +10,9 @@ std::optional<WeaponDataType> StandardWeaponDialogs::ChooseDataType(QWidget *par
   return RunNewWeaponChooser(parent);
 }
 
-std::unique_ptr<WeaponRecord> StandardWeaponDialogs::NewWeapon(QWidget *parent, WeaponDataType type) {
-  if (HasEditDialog(type)) return RunNewWeaponDialog(parent, type);
+std::unique_ptr<WeaponRecord> StandardWeaponDialogs::NewWeapon(QWidget *parent, WeaponDataType type,
+                                                               const NameTaken &taken) {
+  if (HasEditDialog(type)) return RunNewWeaponDialog(parent, type, taken);
   // No dialog for this type yet: the record as a dialog with its initial
   // values would leave it, finalized so that it carries its data type.
   std::unique_ptr<WeaponRecord> record = WeaponRecord::Create(type);
@@ -19,8 +20,8 @@ std::unique_ptr<WeaponRecord> StandardWeaponDialogs::NewWeapon(QWidget *parent, 
   return record;
 }
 
-bool StandardWeaponDialogs::EditWeapon(QWidget *parent, WeaponRecord &record) {
-  return RunEditDialog(parent, record);
+bool StandardWeaponDialogs::EditWeapon(QWidget *parent, WeaponRecord &record, const NameTaken &taken) {
+  return RunEditDialog(parent, record, taken);
 }
 
 }  // namespace ordwright

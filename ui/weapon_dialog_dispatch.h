@@ -10,8 +10,9 @@ namespace ordwright {
 class StandardWeaponDialogs : public WeaponDialogs {
  public:
   [[nodiscard]] std::optional<WeaponDataType> ChooseDataType(QWidget *parent) override;
-  [[nodiscard]] std::unique_ptr<WeaponRecord> NewWeapon(QWidget *parent, WeaponDataType type) override;
-  [[nodiscard]] bool EditWeapon(QWidget *parent, WeaponRecord &record) override;
+  [[nodiscard]] std::unique_ptr<WeaponRecord> NewWeapon(QWidget *parent, WeaponDataType type,
+                                                        const NameTaken &taken) override;
+  [[nodiscard]] bool EditWeapon(QWidget *parent, WeaponRecord &record, const NameTaken &taken) override;
 };
 
 }  // namespace ordwright

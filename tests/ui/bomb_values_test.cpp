@@ -82,9 +82,9 @@ TEST(BombValues, GuidanceListMapsToTheBombCodes) {
     std::int32_t item;
     std::int16_t savedCode;
   };
-  // Codes a bomb does not use show "None" and are saved as 0.
-  const Case cases[] = {{0, 0, 0}, {1, 0, 0}, {4, 1, 4},  {5, 2, 5}, {6, 3, 6},
-                        {7, 0, 0}, {8, 4, 8}, {13, 0, 0}, {-1, 0, 0}};
+  // Codes a bomb does not use select no item and are kept.
+  const Case cases[] = {{0, 0, 0},  {1, -1, 1}, {4, 1, 4},    {5, 2, 5},   {6, 3, 6},
+                        {7, -1, 7}, {8, 4, 8},  {13, -1, 13}, {-1, -1, -1}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.recordCode);
     BombData bomb = SampleBomb();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <clocale>
 #include <cmath>
 #include <limits>
@@ -11,7 +12,7 @@
 namespace ordwright {
 namespace {
 
-TEST(BoxText, IntegerBoxReadsLeadingNumberLikeScanf) {
+TEST(BoxText, IntegerBoxReadsOnlyAWholeNumber) {
   struct Case {
     const char *name;
     std::string text;
@@ -19,21 +20,24 @@ TEST(BoxText, IntegerBoxReadsLeadingNumberLikeScanf) {
   };
   const Case cases[] = {
       {"plain", "1985", 1985},
-      {"leading blanks and trailing text", "  42xyz", 42},
-      {"trailing letters", "12abc", 12},
-      {"tab and newline skipped", "\t\n7", 7},
+      {"blanks around", " \t 42 \n", 42},
       {"signs", "-15", -15},
       {"plus sign", "+8", 8},
-      {"decimal point ends the number", "3.9", 3},
-      {"hexadecimal is not read as such", "0x10", 0},
+      {"smallest", "-2147483648", -2147483647 - 1},
+      {"largest", "2147483647", 2147483647},
+      {"many leading zeros", std::string(80, '0') + "7", 7},
+      {"trailing letters", "12abc", std::nullopt},
+      {"decimal point", "3.9", std::nullopt},
+      {"hexadecimal", "0x10", std::nullopt},
+      {"blank inside", "1 2", std::nullopt},
       {"empty", "", std::nullopt},
       {"blanks only", "   ", std::nullopt},
       {"letters", "abc", std::nullopt},
       {"sign alone", "-", std::nullopt},
       {"blank after sign", "- 5", std::nullopt},
-      {"beyond 32 bits keeps the low bits", "4294967297", 1},
-      {"only 63 characters are read", std::string(63, ' ') + "5", std::nullopt},
-      {"digits cut at 63 characters", std::string(62, ' ') + "59", 5},
+      {"beyond 32 bits", "2147483648", std::nullopt},
+      {"below 32 bits", "-2147483649", std::nullopt},
+      {"far beyond", "4294967297", std::nullopt},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -41,7 +45,7 @@ TEST(BoxText, IntegerBoxReadsLeadingNumberLikeScanf) {
   }
 }
 
-TEST(BoxText, NumberBoxReadsLeadingNumberLikeScanf) {
+TEST(BoxText, NumberBoxReadsOnlyAWholeNumber) {
   struct Case {
     const char *name;
     std::string text;
@@ -50,19 +54,22 @@ TEST(BoxText, NumberBoxReadsLeadingNumberLikeScanf) {
   const Case cases[] = {
       {"plain", "2.5", 2.5f},
       {"exponent", "1e3", 1000.0f},
-      {"negative exponent", "1e-3", 0.001f},
-      {"trailing unit", "2.5km", 2.5f},
-      {"leading blanks", "  -0.75", -0.75f},
+      {"negative exponent", "1E-3", 0.001f},
+      {"blanks around", "  -0.75 ", -0.75f},
       {"no leading digit", ".5", 0.5f},
       {"no trailing digit", "4.", 4.0f},
-      {"exponent without digits is not part of it", "2e", 2.0f},
-      {"exponent sign without digits", "2e+x", 2.0f},
-      {"comma ends the number", "1,5", 1.0f},
+      {"tiny rounds to zero", "1e-400", 0.0f},
+      {"trailing unit", "2.5km", std::nullopt},
+      {"exponent without digits", "2e", std::nullopt},
+      {"exponent sign without digits", "2e+", std::nullopt},
+      {"decimal comma", "1,5", std::nullopt},
       {"empty", "", std::nullopt},
       {"point alone", ".", std::nullopt},
       {"letters", "abc", std::nullopt},
-      {"infinity is not a number here", "inf", std::nullopt},
-      {"only 399 characters are read", std::string(399, ' ') + "1", std::nullopt},
+      {"infinity", "inf", std::nullopt},
+      {"not a number", "nan", std::nullopt},
+      {"beyond the float range", "1e39", std::nullopt},
+      {"below the float range", "-1e400", std::nullopt},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -70,10 +77,28 @@ TEST(BoxText, NumberBoxReadsLeadingNumberLikeScanf) {
   }
 }
 
-TEST(BoxText, NumberBoxBeyondFloatRangeGivesInfinity) {
-  EXPECT_EQ(ReadNumberBox("1e39"), std::numeric_limits<float>::infinity());
-  EXPECT_EQ(ReadNumberBox("-1e400"), -std::numeric_limits<float>::infinity());
-  EXPECT_EQ(ReadNumberBox("1e-400"), 0.0f);
+TEST(BoxText, AngleBoxShowsDegreesThatReadBackToTheSameRadians) {
+  // Radians as the file's degrees give them, and a few that need many digits.
+  const float angles[] = {0.0f,
+                          static_cast<float>(90.000003 * 0.017453292519943295),
+                          static_cast<float>(-45.000001 * 0.017453292519943295),
+                          static_cast<float>(33.3 * 0.017453292519943295),
+                          1.0f,
+                          -3.1415927f,
+                          1e-30f,
+                          std::numeric_limits<float>::denorm_min(),
+                          std::numeric_limits<float>::max()};
+  for (const float radians : angles) {
+    const std::string shown = ShowAngleBox(radians);
+    SCOPED_TRACE(shown);
+    const std::optional<float> read = ReadAngleBox(shown);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(*read), std::bit_cast<std::uint32_t>(radians));
+  }
+  EXPECT_EQ(ShowAngleBox(static_cast<float>(90.000003 * 0.017453292519943295)), "90");
+  EXPECT_EQ(ShowAngleBox(static_cast<float>(-45.000001 * 0.017453292519943295)), "-45");
+  EXPECT_EQ(ShowAngleBox(static_cast<float>(33.3 * 0.017453292519943295)), "33.3");
+  EXPECT_EQ(ReadAngleBox("12abc"), std::nullopt);
 }
 
 TEST(BoxText, ShowsIntegersAndSixSignificantDigits) {

@@ -60,7 +60,7 @@ TEST_F(EditDialogTest, OpeningShowsValuesFocusesTypeAndSelectsComboItems) {
   BombValues values = SampleValues();
   values.seeker.seekerRangeKm = 1234567.0f;
   values.mission.exportAvailabilityItem = 7;  // beyond the list
-  values.railLaunched = 5;                    // not a check value
+  values.railLaunched = 5;                    // not a check value: shown checked, kept
   open(values);
   EXPECT_EQ(box(kTypeNameId)->text(), "Mk 82");
   EXPECT_EQ(box(kMassId)->text(), "227");
@@ -74,16 +74,16 @@ TEST_F(EditDialogTest, OpeningShowsValuesFocusesTypeAndSelectsComboItems) {
   EXPECT_EQ(combo(bomb_ids::kWarheadType)->count(), 16);
   EXPECT_EQ(combo(bomb_ids::kWarheadType)->itemText(13), "Area Weapon Dispenser");
   EXPECT_EQ(combo(bomb_ids::kGuidanceType)->itemText(4), "GPS Homing");
-  EXPECT_EQ(dialog.values().railLaunched, 0);
-  EXPECT_FALSE(qobject_cast<QCheckBox *>(dialog.control(bomb_ids::kRailLaunched))->isChecked());
+  EXPECT_EQ(dialog.values().railLaunched, 5);
+  EXPECT_TRUE(qobject_cast<QCheckBox *>(dialog.control(bomb_ids::kRailLaunched))->isChecked());
 }
 
 TEST_F(EditDialogTest, OkReadsEveryBoxAndCloses) {
   open(SampleValues());
   type(kTypeNameId, "GBU-12");
   type(kMassId, "1e-3");
-  type(kStartYearId, "  1999 AD");
-  type(bomb_ids::kSeekerRange, "2.5km");
+  type(kStartYearId, "  1999 ");
+  type(bomb_ids::kSeekerRange, "2.5");
   click(bomb_ids::kStreamlined);
   combo(kAvailabilityId)->setCurrentIndex(3);
   clickOk();
@@ -111,6 +111,12 @@ TEST_F(EditDialogTest, BoxWithoutNumberShowsItsMessageAndKeepsTheDialogOpen) {
       {"empty integer box", kBombMissionIds.endYear, "", "Please enter an integer."},
       {"letters in a number box", kLengthId, "long", "Please enter a number."},
       {"blank number box", kMassId, "   ", "Please enter a number."},
+      {"trailing letters in an integer box", kStartYearId, "12abc", "Please enter an integer."},
+      {"integer beyond 32 bits", kStartYearId, "99999999999", "Please enter an integer."},
+      {"fraction in an integer box", kStartYearId, "19.5", "Please enter an integer."},
+      {"unit after a number", kLengthId, "2.5km", "Please enter a number."},
+      {"exponent without digits", kLengthId, "2e", "Please enter a number."},
+      {"number beyond the float range", kMassId, "1e39", "Please enter a number."},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -180,15 +186,49 @@ TEST_F(EditDialogTest, CancelButtonAndCloseBoxCancel) {
   EXPECT_EQ(second.result(), QDialog::Rejected);
 }
 
-TEST_F(EditDialogTest, TypedComboTextSelectsNoItem) {
-  open(SampleValues());
-  combo(kAvailabilityId)->setEditText("Sometimes");
-  EXPECT_EQ(dialog.comboSelection(kAvailabilityId), -1);
-  combo(kExportAvailabilityId)->setEditText("Rare");  // exactly an item's text
-  EXPECT_EQ(dialog.comboSelection(kExportAvailabilityId), 1);
+TEST_F(EditDialogTest, TypedComboTextThatIsNoItemIsRefused) {
+  struct Case {
+    const char *name;
+    int id;
+    const char *typed;
+  };
+  const Case cases[] = {
+      {"warhead type", bomb_ids::kWarheadType, "Thermobaric"},
+      {"availability", kAvailabilityId, "Plenty"},
+      {"item text in another case", kAvailabilityId, "rare"},
+      {"emptied", bomb_ids::kGuidanceType, ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    BombDialog dialog;
+    dialog.setValues(SampleValues());
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ui.messages.clear();
+    auto *combo = qobject_cast<QComboBox *>(dialog.control(c.id));
+    combo->setEditText(c.typed);
+    QTest::mouseClick(dialog.control(kEditOkId), Qt::LeftButton);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Please choose an item from the list.");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.focusWidget(), combo);
+    EXPECT_EQ(combo->currentText(), c.typed);  // what was typed stays for the user to fix
+    // An item's exact text selects that item.
+    combo->setEditText(combo->itemText(1));
+    QTest::mouseClick(dialog.control(kEditOkId), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.comboSelection(c.id), 1);
+  }
+}
+
+TEST_F(EditDialogTest, RecordValueThatIsNoItemIsKeptUntouched) {
+  BombValues values = SampleValues();
+  values.mission.exportAvailabilityItem = 7;  // beyond the list: nothing selected
+  open(values);
   clickOk();
-  EXPECT_EQ(dialog.values().mission.availabilityItem, -1);
-  EXPECT_EQ(dialog.values().mission.exportAvailabilityItem, 1);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(dialog.values().mission.exportAvailabilityItem, 7);
 }
 
 TEST_F(EditDialogTest, ComboSelectionsAreReadWhenTheDialogEndsEitherWay) {

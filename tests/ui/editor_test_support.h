@@ -36,6 +36,7 @@ class ScriptedWeaponDialogs : public WeaponDialogs {
   std::deque<std::unique_ptr<WeaponRecord>> new_records;   // null or empty: Cancel
   std::function<bool(WeaponRecord &)> edit;                // unset: Cancel
   int edits = 0;
+  NameTaken name_taken;  // the name check the last New or Edit step was given
 
   std::optional<WeaponDataType> ChooseDataType(QWidget *) override {
     if (chosen_types.empty()) return std::nullopt;
@@ -43,13 +44,15 @@ class ScriptedWeaponDialogs : public WeaponDialogs {
     chosen_types.pop_front();
     return type;
   }
-  std::unique_ptr<WeaponRecord> NewWeapon(QWidget *, WeaponDataType) override {
+  std::unique_ptr<WeaponRecord> NewWeapon(QWidget *, WeaponDataType, const NameTaken &taken) override {
+    name_taken = taken;
     if (new_records.empty()) return nullptr;
     auto record = std::move(new_records.front());
     new_records.pop_front();
     return record;
   }
-  bool EditWeapon(QWidget *, WeaponRecord &record) override {
+  bool EditWeapon(QWidget *, WeaponRecord &record, const NameTaken &taken) override {
+    name_taken = taken;
     ++edits;
     return edit ? edit(record) : false;
   }

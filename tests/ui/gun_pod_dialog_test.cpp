@@ -133,17 +133,17 @@ TEST_F(GunPodDialogTest, CheckingEjectShellsStoresTheTypedEjectionAndUncheckingK
   EXPECT_TRUE(SameVec(pod.EjectPosition, {0.3f, 0.2f, 0.1f}));
 }
 
-TEST_F(GunPodDialogTest, EjectShellsThreeOpensUncheckedAndStoresZero) {
+TEST_F(GunPodDialogTest, EjectShellsThreeOpensCheckedAndIsKeptUntouched) {
   auto record = SamplePod(3);
   WhenDialogOpens([](EditDialog &dialog) {
-    EXPECT_FALSE(Check(dialog, kEjectShells)->isChecked());
-    for (const int id : kEjectVelocity) EXPECT_FALSE(Box(dialog, id)->isEnabled());
+    EXPECT_TRUE(Check(dialog, kEjectShells)->isChecked());
+    for (const int id : kEjectVelocity) EXPECT_TRUE(Box(dialog, id)->isEnabled());
     EXPECT_EQ(Box(dialog, kEjectVelocity[1])->text(), "-3");
     ClickOk(dialog);
   });
   ASSERT_TRUE(RunEditDialog(nullptr, *record));
   const GunPodData &pod = record->As<GunPodData>();
-  EXPECT_EQ(pod.EjectShells, 0);
+  EXPECT_EQ(pod.EjectShells, 3);
   EXPECT_TRUE(SameVec(pod.EjectPosition, kStoredEjectPosition));
   EXPECT_TRUE(SameVec(pod.EjectVelocity, kStoredEjectVelocity));
 }

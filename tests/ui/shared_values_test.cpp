@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "ui/dialogs/bomb_values.h"
@@ -124,6 +126,19 @@ TEST(SharedValues, RangesShowKilometresAndStoreMetres) {
   EXPECT_EQ(MetresToKilometres(18000.0f), 18.0f);
   EXPECT_EQ(KilometresToMetres(2.5f), 2500.0f);
   EXPECT_EQ(KilometresToMetres(0.5f), 500.0f);
+}
+
+TEST(SharedValues, UnchangedKilometresKeepTheExactMetres) {
+  // Ranges whose kilometres do not convert back to the same float.
+  for (const float metres : {65159.296875f, 32534.56640625f, 8136.87646484375f}) {
+    SCOPED_TRACE(metres);
+    float stored = metres;
+    StoreKilometres(MetresToKilometres(metres), stored);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(stored), std::bit_cast<std::uint32_t>(metres));
+  }
+  float changed = 12345.678f;
+  StoreKilometres(2.5f, changed);
+  EXPECT_EQ(changed, 2500.0f);
 }
 
 }  // namespace

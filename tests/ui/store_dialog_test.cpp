@@ -171,17 +171,6 @@ TEST_F(StoreDialogTest, BoxesOfDisabledGroupsMustStillHoldNumbers) {
   EXPECT_EQ(dialog.values().ejectVelocity.y, -4.0f);
 }
 
-TEST_F(StoreDialogTest, TypedStoreTypeSelectsNoItem) {
-  StoreDialog dialog;
-  MiscStoreValues values = NewMiscStoreValues();
-  values.storeTypeItem = 2;
-  dialog.setValues(values);
-  dialog.show();
-  qobject_cast<QComboBox *>(dialog.control(kStoreType))->setEditText("Chaff pod");
-  ClickOk(dialog);
-  EXPECT_EQ(dialog.values().storeTypeItem, -1);
-}
-
 TEST_F(StoreDialogTest, LayoutIsTidy) {
   StoreDialog dialog;
   MiscStoreValues values = NewMiscStoreValues();

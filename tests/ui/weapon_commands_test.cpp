@@ -43,18 +43,22 @@ TEST_F(WeaponCommandsTest, NewWeaponAppendsSelectsAndSetsModified) {
   EXPECT_TRUE(editor_.Modified());
 }
 
-TEST_F(WeaponCommandsTest, NewWeaponRefusesANameThatExistsInOtherCase) {
+TEST_F(WeaponCommandsTest, NewAndEditGiveTheDialogANameCheckOverTheOtherWeapons) {
   editor_.model.Append(MakeWeapon(WeaponDataType::kBomb, "MK82"));
-  editor_.selection.SelectRow(0);
+  editor_.model.Append(MakeWeapon(WeaponDataType::kBomb, ""));
+  editor_.model.Append(MakeWeapon(WeaponDataType::kBomb, "GBU-12"));
   dialogs_.chosen_types.push_back(WeaponDataType::kBomb);
-  dialogs_.new_records.push_back(MakeWeapon(WeaponDataType::kBomb, "mk82"));
   NewWeaponCommand(editor_);
+  ASSERT_TRUE(dialogs_.name_taken);
+  EXPECT_TRUE(dialogs_.name_taken("mk82"));  // letter case does not count
+  EXPECT_TRUE(dialogs_.name_taken(""));      // two empty names are the same name
+  EXPECT_FALSE(dialogs_.name_taken("MK83"));
 
-  EXPECT_EQ(RowNames(editor_), (std::vector<std::string>{"MK82"}));
-  EXPECT_FALSE(editor_.Modified());
-  ASSERT_EQ(ui_.messages.size(), 1u);
-  EXPECT_EQ(ui_.messages[0].caption, "ERROR!");
-  EXPECT_EQ(ui_.messages[0].text, "Weapon Name mk82 already exists!");
+  editor_.selection.SelectRow(2);
+  EditWeaponCommand(editor_);
+  ASSERT_TRUE(dialogs_.name_taken);
+  EXPECT_FALSE(dialogs_.name_taken("gbu-12"));  // the edited weapon's own name
+  EXPECT_TRUE(dialogs_.name_taken("Mk82"));
 }
 
 TEST_F(WeaponCommandsTest, NewWeaponCancelledChangesNothing) {
@@ -71,13 +75,13 @@ TEST_F(WeaponCommandsTest, EditWritesBackIntoTheSameRecordAndKeepsTheRow) {
   Fill(3, 1);
   WeaponRecord *before = editor_.model.RecordAt(1);
   dialogs_.edit = [](WeaponRecord &record) {
-    SetText(record.header().TypeName, "W0");  // no name check on edit
+    SetText(record.header().TypeName, "W9");
     record.header().Mass = 500;
     return true;
   };
   EditWeaponCommand(editor_);
   EXPECT_EQ(editor_.model.RecordAt(1), before);
-  EXPECT_EQ(RowNames(editor_), (std::vector<std::string>{"W0", "W0", "W2"}));
+  EXPECT_EQ(RowNames(editor_), (std::vector<std::string>{"W0", "W9", "W2"}));
   EXPECT_EQ(editor_.model.data(editor_.model.index(1, WeaponTableModel::kWeightColumn)).toString(), "500");
   EXPECT_EQ(editor_.selection.SelectedRow(), 1);
   EXPECT_TRUE(editor_.Modified());

@@ -58,15 +58,16 @@ TEST_F(WeaponsRackDialogTest, AngleColumnsAreYawPitchRollOverTheStoredPitchYawRo
   ClickOk(dialog);
   ASSERT_EQ(dialog.result(), QDialog::Accepted);
   StoreWeaponsRackValues(dialog.values(), rack);
-  EXPECT_EQ(rack.AttachmentAngle[0].x, 20.0f);
-  EXPECT_EQ(rack.AttachmentAngle[0].y, 10.0f);
-  EXPECT_EQ(rack.AttachmentAngle[0].z, 30.0f);
+  // Typed in degrees, held in radians.
+  EXPECT_FLOAT_EQ(rack.AttachmentAngle[0].x, 20.0f * 0.017453292f);
+  EXPECT_FLOAT_EQ(rack.AttachmentAngle[0].y, 10.0f * 0.017453292f);
+  EXPECT_FLOAT_EQ(rack.AttachmentAngle[0].z, 30.0f * 0.017453292f);
   EXPECT_EQ(rack.AttachmentPosition[5].x, 1.5f);
   EXPECT_EQ(rack.AttachmentPosition[5].z, -2.0f);
   EXPECT_EQ(rack.NumWeapons, 6);
 }
 
-TEST_F(WeaponsRackDialogTest, AngleFromTheFileShowsInRadians) {
+TEST_F(WeaponsRackDialogTest, AngleFromTheFileShowsInDegrees) {
   testing::ScopedTemporaryFolder folder;
   testing::WriteFileBytes(folder.file("racks.ini"),
                           "[WeaponData001]\r\nTypeName=TER-9\r\nWeaponDataType=6\r\nWeaponsRackType=TER\r\n"
@@ -78,8 +79,8 @@ TEST_F(WeaponsRackDialogTest, AngleFromTheFileShowsInRadians) {
   WeaponsRackDialog dialog;
   dialog.setValues(LoadWeaponsRackValues(rack));
   dialog.show();
-  EXPECT_EQ(Box(dialog, AngleId(0, 0))->text(), "1.5708");  // Yaw
-  EXPECT_EQ(Box(dialog, AngleId(0, 1))->text(), "0");       // Pitch
+  EXPECT_EQ(Box(dialog, AngleId(0, 0))->text(), "90");  // Yaw
+  EXPECT_EQ(Box(dialog, AngleId(0, 1))->text(), "0");   // Pitch
   EXPECT_EQ(Box(dialog, PositionId(0, 0))->text(), "0.5");
   EXPECT_EQ(Box(dialog, PositionId(0, 2))->text(), "-1");
   EXPECT_EQ(qobject_cast<QComboBox *>(dialog.control(kRackType))->currentText(), "TER (BOMB,LGB)");

@@ -59,7 +59,7 @@ TEST(WeaponsRackValues, RackTypeItemIsThePositionOfTheCode) {
     std::int32_t item;
   };
   const Case cases[] = {{0x01000000u, 0}, {0x02000000u, 1}, {kTerCode, 3}, {kBftCode, 6},
-                        {0x80000000u, 7}, {0, 0},           {0x3, 0},      {0x03000000u, 0}};
+                        {0x80000000u, 7}, {0, -1},          {0x3, -1},     {0x03000000u, -1}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.code);
     EXPECT_EQ(RackTypeItem(c.code), c.item);

@@ -8,7 +8,7 @@ std::int32_t BombGuidanceItem(std::int32_t guidanceCode) {
   for (std::size_t item = 1; item < kBombGuidanceTypes.size(); ++item) {
     if (ToCode(kBombGuidanceTypes[item]) == guidanceCode) return static_cast<std::int32_t>(item);
   }
-  return 0;
+  return guidanceCode == 0 ? 0 : -1;
 }
 
 std::int16_t BombGuidanceCode(std::int32_t item) {
@@ -70,7 +70,8 @@ void StoreBombValues(const BombValues &values, BombData &bomb) {
 
   StoreWarhead(values.warhead, header, munition);
   // The display bits follow the guidance just stored.
-  munition.GuidanceType = BombGuidanceCode(values.guidanceItem);
+  // No item (a code a bomb does not use, left as it was) keeps the record's code.
+  if (values.guidanceItem >= 0) munition.GuidanceType = BombGuidanceCode(values.guidanceItem);
   StoreSeeker(values.seeker, munition);
   StoreDisplay(values.display, munition);
 

@@ -36,7 +36,7 @@ struct BombValues {
 inline constexpr float kDefaultDragAreaMultiplier = 8.0f;
 
 // The Guidance Type list: item i stands for kBombGuidanceTypes[i].
-[[nodiscard]] std::int32_t BombGuidanceItem(std::int32_t guidanceCode);  // any other code: 0, "None"
+[[nodiscard]] std::int32_t BombGuidanceItem(std::int32_t guidanceCode);  // any other code: -1, no item
 [[nodiscard]] std::int16_t BombGuidanceCode(std::int32_t item);          // -1 or beyond the list: 0
 
 // Defaults of a new Bomb dialog (New Weapon): everything 0 or empty, release animation -1.

@@ -1,7 +1,11 @@
 #pragma once
 
-// How the edit dialogs read and show the text of their integer and number boxes.
+// How the edit dialogs read and show the text of their integer, number and angle boxes.
 // Plain functions, so the rules are tested without a widget.
+//
+// A box is read only as a whole: blanks around the number are allowed, anything else
+// ("12abc", "2.5km", "2e") makes the text not a number, so that nothing the user typed
+// is dropped without a word.
 
 #include <cstdint>
 #include <optional>
@@ -10,21 +14,14 @@
 
 namespace ordwright {
 
-// Characters of a box's text that are looked at: an integer box reads at most 63, a
-// number box at most 399; anything beyond is ignored.
-inline constexpr std::size_t kIntegerBoxReadLimit = 63;
-inline constexpr std::size_t kNumberBoxReadLimit = 399;
-
-// Reads an integer box as "%ld" does: leading white space skipped, then an optional sign
-// and decimal digits; whatever follows is ignored ("12abc" is 12). A value beyond 32
-// bits keeps its low 32 bits. std::nullopt when the text does not begin with a number
-// (empty, "abc", "-").
+// Reads an integer box: an optional sign and decimal digits, with blanks around them.
+// std::nullopt when the text is not such a number ("", "abc", "-", "12abc", "3.9") or
+// the number does not fit 32 bits.
 [[nodiscard]] std::optional<std::int32_t> ReadIntegerBox(std::string_view text);
 
-// Reads a number box as "%lf" does (decimal form with optional fraction and exponent,
-// "1e3" is 1000, "2.5km" is 2.5), independent of the process locale, and narrows to
-// float: a value beyond the float range becomes an infinity, as the narrowing does.
-// std::nullopt when the text does not begin with a number.
+// Reads a number box in decimal form with optional fraction and exponent ("1e3" is
+// 1000), blanks around it allowed, independent of the process locale, rounded to float.
+// std::nullopt when the text is not such a number or lies beyond the float range.
 [[nodiscard]] std::optional<float> ReadNumberBox(std::string_view text);
 
 // "%ld".
@@ -33,5 +30,14 @@ inline constexpr std::size_t kNumberBoxReadLimit = 399;
 // "%.*g" at precision 6: six significant digits, exponent form where shorter
 // (0.001 is "0.001", 1234567 is "1.23457e+06"); independent of the process locale.
 [[nodiscard]] std::string ShowNumberBox(float value);
+
+// An angle box shows degrees for an angle held in radians: the fewest significant
+// digits that ReadAngleBox turns back into the same radians (90 for the float nearest
+// pi/2). Not-a-number and infinities show as "nan", "inf" and "-inf".
+[[nodiscard]] std::string ShowAngleBox(float radians);
+
+// Reads an angle box as a number box does and gives its degrees in radians (rounded to
+// float). std::nullopt when the text is not a number.
+[[nodiscard]] std::optional<float> ReadAngleBox(std::string_view text);
 
 }  // namespace ordwright

@@ -1,5 +1,6 @@
 #include "ui/dialogs/edit_dialog.h"
 
+#include <algorithm>
 #include <array>
 
 #include <QCheckBox>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 
 #include "ui/dialogs/box_text.h"
+#include "ui/dialogs/byte_limit_validator.h"
 #include "ui/display_text.h"
 #include "ui/resources/dialog_groups.h"
 #include "ui/ui_services.h"
@@ -52,18 +54,26 @@ EditDialog::EditDialog(const DialogTemplate &dialogTemplate, WeaponDataType type
   }
 }
 
-void EditDialog::bindText(int id, std::string &value) { bindings_.push_back({BoxKind::Text, id, &value}); }
+void EditDialog::bindText(int id, std::string &value, std::size_t capacity) {
+  bindings_.push_back(Binding{.kind = BoxKind::Text, .id = id, .text = &value});
+  if (auto *edit = controls_.find<QLineEdit>(id))
+    edit->setValidator(new ByteLimitValidator(value, capacity - 1, edit));
+}
 
 void EditDialog::bindInteger(int id, std::int32_t &value) {
-  bindings_.push_back({BoxKind::Integer, id, nullptr, &value});
+  bindings_.push_back(Binding{.kind = BoxKind::Integer, .id = id, .integer = &value});
 }
 
 void EditDialog::bindNumber(int id, float &value) {
-  bindings_.push_back({BoxKind::Number, id, nullptr, nullptr, &value});
+  bindings_.push_back(Binding{.kind = BoxKind::Number, .id = id, .number = &value});
+}
+
+void EditDialog::bindAngle(int id, float &radians) {
+  bindings_.push_back(Binding{.kind = BoxKind::Angle, .id = id, .number = &radians});
 }
 
 void EditDialog::bindCheck(int id, std::int32_t &value) {
-  bindings_.push_back({BoxKind::Check, id, nullptr, &value});
+  bindings_.push_back(Binding{.kind = BoxKind::Check, .id = id, .integer = &value});
 }
 
 void EditDialog::bindCombo(int id, std::int32_t &value, std::span<const std::string_view> items) {
@@ -73,23 +83,33 @@ void EditDialog::bindCombo(int id, std::int32_t &value, std::span<const std::str
 bool EditDialog::readBoxes() {
   for (const Binding &binding : bindings_) {
     if (binding.kind == BoxKind::Check) {
-      if (auto *check = controls_.find<QCheckBox>(binding.id)) *binding.integer = check->isChecked() ? 1 : 0;
+      if (auto *check = controls_.find<QCheckBox>(binding.id)) {
+        const bool checked = check->isChecked();
+        *binding.integer = checked == binding.shownChecked ? binding.shownInteger : (checked ? 1 : 0);
+      }
       continue;
     }
     auto *edit = controls_.find<QLineEdit>(binding.id);
     if (edit == nullptr) continue;
-    const char *message = nullptr;
+    const QString text = edit->text();
     if (binding.kind == BoxKind::Text) {
-      *binding.text = StoredText(edit->text(), *binding.text);
-    } else if (binding.kind == BoxKind::Integer) {
-      const std::optional<std::int32_t> value = ReadIntegerBox(Utf8(edit->text()));
+      *binding.text = StoredText(text, *binding.text);
+      continue;
+    }
+    // Not parsed again, so that a value shown rounded keeps its exact bits.
+    const bool untouched = text == binding.shownText;
+    const char *message = nullptr;
+    if (binding.kind == BoxKind::Integer) {
+      const std::optional<std::int32_t> value = untouched ? binding.shownInteger : ReadIntegerBox(Utf8(text));
       if (value) {
         *binding.integer = *value;
       } else {
         message = kEnterIntegerMessage;
       }
     } else {
-      const std::optional<float> value = ReadNumberBox(Utf8(edit->text()));
+      std::optional<float> value = binding.shownNumber;
+      if (!untouched)
+        value = binding.kind == BoxKind::Angle ? ReadAngleBox(Utf8(text)) : ReadNumberBox(Utf8(text));
       if (value) {
         *binding.number = *value;
       } else {
@@ -97,9 +117,7 @@ bool EditDialog::readBoxes() {
       }
     }
     if (message != nullptr) {
-      ShowMessageBox(this, kWarningOkBox, kEditDialogMessageCaption, "%s", message);
-      edit->setFocus(Qt::OtherFocusReason);
-      edit->selectAll();
+      refuse(binding.id, kEditDialogMessageCaption, message);
       return false;
     }
   }
@@ -107,28 +125,35 @@ bool EditDialog::readBoxes() {
 }
 
 void EditDialog::showBoxes() {
-  for (const Binding &binding : bindings_) {
+  for (Binding &binding : bindings_) {
     if (binding.kind == BoxKind::Check) {
-      std::int32_t &value = *binding.integer;
-      if (value < 0 || value > 2) value = 0;
-      if (auto *check = controls_.find<QCheckBox>(binding.id)) check->setChecked(value != 0);
+      binding.shownInteger = *binding.integer;
+      binding.shownChecked = binding.shownInteger != 0;
+      if (auto *check = controls_.find<QCheckBox>(binding.id)) check->setChecked(binding.shownChecked);
       continue;
     }
     auto *edit = controls_.find<QLineEdit>(binding.id);
     if (edit == nullptr) continue;
     switch (binding.kind) {
       case BoxKind::Text:
-        edit->setText(DisplayText(*binding.text));
+        binding.shownText = DisplayText(*binding.text);
         break;
       case BoxKind::Integer:
-        edit->setText(QString::fromStdString(ShowIntegerBox(*binding.integer)));
+        binding.shownInteger = *binding.integer;
+        binding.shownText = QString::fromStdString(ShowIntegerBox(binding.shownInteger));
         break;
       case BoxKind::Number:
-        edit->setText(QString::fromStdString(ShowNumberBox(*binding.number)));
+        binding.shownNumber = *binding.number;
+        binding.shownText = QString::fromStdString(ShowNumberBox(binding.shownNumber));
+        break;
+      case BoxKind::Angle:
+        binding.shownNumber = *binding.number;
+        binding.shownText = QString::fromStdString(ShowAngleBox(binding.shownNumber));
         break;
       case BoxKind::Check:
         break;
     }
+    edit->setText(binding.shownText);
     // A long text shows from its start.
     edit->setCursorPosition(0);
   }
@@ -196,12 +221,47 @@ void EditDialog::initializeDialog() {
 }
 
 void EditDialog::onOk() {
-  if (readBoxes()) accept();
+  if (readBoxes() && checkCombos() && checkName()) accept();
+}
+
+bool EditDialog::checkCombos() {
+  for (const ComboBinding &binding : combos_) {
+    const auto *combo = controls_.find<QComboBox>(binding.id);
+    if (combo == nullptr || comboSelection(binding.id) >= 0) continue;
+    // Nothing selected and nothing typed: a record value that is no item, kept as it is.
+    if (combo->currentText().isEmpty() && combo->currentIndex() < 0) continue;
+    refuse(binding.id, kEditDialogMessageCaption, kChooseItemMessage);
+    return false;
+  }
+  return true;
+}
+
+bool EditDialog::checkName() {
+  if (!nameTaken_) return true;
+  const auto typeName = std::find_if(bindings_.begin(), bindings_.end(),
+                                     [](const Binding &binding) { return binding.id == kTypeNameId; });
+  if (typeName == bindings_.end() || !nameTaken_(*typeName->text)) return true;
+  refuse(kTypeNameId, kDuplicateNameCaption, "Weapon Name " + *typeName->text + " already exists!");
+  return false;
+}
+
+void EditDialog::refuse(int id, const char *caption, const std::string &message) {
+  ShowMessageBox(this, kWarningOkBox, caption, "%s", message.c_str());
+  QWidget *control = controls_.find(id);
+  if (control == nullptr) return;
+  control->setFocus(Qt::OtherFocusReason);
+  if (auto *edit = qobject_cast<QLineEdit *>(control)) edit->selectAll();
+  if (auto *combo = qobject_cast<QComboBox *>(control); combo != nullptr && combo->lineEdit() != nullptr) {
+    combo->lineEdit()->selectAll();
+  }
 }
 
 void EditDialog::done(int result) {
   if (initialized_) {
-    for (const ComboBinding &binding : combos_) *binding.value = comboSelection(binding.id);
+    for (const ComboBinding &binding : combos_) {
+      const int selection = comboSelection(binding.id);
+      if (selection >= 0) *binding.value = selection;
+    }
   }
   ReadWindowPlacement(this, RememberedFor(type_).placement);
   QDialog::done(result);

@@ -9,11 +9,15 @@
 //  - at opening shows the values, focuses the Type box, fills and selects the combo
 //    boxes, runs the opening rules and applies the remembered placement (from the
 //    second dialog of the type on);
-//  - on "OK" reads every box; a box that holds no number shows "Please enter an
-//    integer." or "Please enter a number.", gets the focus with its text selected, and
-//    the dialog stays open;
+//  - on "OK" reads every box the user changed (a box as it was shown gives back the
+//    value it showed, bit for bit); a box whose text is not a number shows "Please
+//    enter an integer." or "Please enter a number.", a combo box whose text is not one
+//    of its items shows "Please choose an item from the list.", and a Type name that
+//    the name check refuses shows "Weapon Name %s already exists!": the box gets the
+//    focus with its text selected and the dialog stays open, keeping what was typed;
 //  - on "Cancel", Escape or the close box ends without reading; Enter does nothing;
 //  - when it ends (either way) reads the combo selections and remembers its placement.
+// A text box takes no more bytes than its record field holds.
 
 #include <cstdint>
 #include <functional>
@@ -27,6 +31,7 @@
 #include "ui/dialog_template.h"
 #include "ui/dialogs/munition_values.h"
 #include "ui/dialogs/shared_values.h"
+#include "ui/name_taken.h"
 #include "ui/resources/dialog_groups.h"
 #include "weapons/weapon_enums.h"
 
@@ -40,6 +45,8 @@ namespace ordwright {
 inline constexpr char kEditDialogMessageCaption[] = "Ordwright";
 inline constexpr char kEnterIntegerMessage[] = "Please enter an integer.";
 inline constexpr char kEnterNumberMessage[] = "Please enter a number.";
+inline constexpr char kChooseItemMessage[] = "Please choose an item from the list.";
+inline constexpr char kDuplicateNameCaption[] = "ERROR!";
 
 // Forgets every remembered placement, so the next dialog of each type opens at its
 // default position again (as at program start). For tests.
@@ -53,18 +60,21 @@ class EditDialog : public QDialog {
   EditDialog &operator=(const EditDialog &) = delete;
 
   // Reads every bound box into the values, in binding order. Returns true when all read.
-  // At the first integer or number box that holds no number: shows the message, puts
-  // the focus on that box with its text selected and returns false; boxes before it
-  // keep their new values, the rest their old ones.
+  // A box still showing the text it was given gives back the value it was shown for.
+  // At the first integer, number or angle box whose text is not a number: shows the
+  // message, puts the focus on that box with its text selected and returns false;
+  // boxes before it keep their new values, the rest their old ones.
   [[nodiscard]] bool readBoxes();
 
-  // Shows every bound value in its box (check values outside 0 to 2 are first reset to
-  // 0).
+  // Shows every bound value in its box; a check box is checked for any value but 0.
   void showBoxes();
 
   // The selection of the combo box `id` as the dialog reads it: the item index, or -1
   // when nothing is selected or the edit part holds typed text that is not the item's.
   [[nodiscard]] int comboSelection(int id) const;
+
+  // The check OK makes on the Type name before the dialog closes; none when unset.
+  void setNameCheck(NameTaken taken) { nameTaken_ = std::move(taken); }
 
   // The control with `id`, or nullptr.
   [[nodiscard]] QWidget *control(int id) const { return controls_.find(id); }
@@ -74,12 +84,16 @@ class EditDialog : public QDialog {
 
   // Bindings, exchanged in the order they are made. The values must outlive the dialog
   // (they are members of the derived class).
-  void bindText(int id, std::string &value);
+  // A text box for a record field of `capacity` bytes (the last one ends the text).
+  void bindText(int id, std::string &value, std::size_t capacity = kWeaponTextCapacity);
   void bindInteger(int id, std::int32_t &value);
   void bindNumber(int id, float &value);
+  // An angle held in radians, shown and typed in degrees.
+  void bindAngle(int id, float &radians);
   void bindCheck(int id, std::int32_t &value);
-  // A combo box filled with `items` at opening and set to `value`'s item; `value` gets
-  // the selection (comboSelection) when the dialog ends.
+  // A combo box filled with `items` at opening and set to `value`'s item (none for a
+  // value that is no item); when the dialog ends `value` gets the selected item, or
+  // stays as it was while nothing is selected.
   void bindCombo(int id, std::int32_t &value, std::span<const std::string_view> items);
 
   // Enables or disables a control; a disabled box keeps its text and is still exchanged.
@@ -116,13 +130,18 @@ class EditDialog : public QDialog {
   void done(int result) override;
 
  private:
-  enum class BoxKind { Text, Integer, Number, Check };
+  enum class BoxKind { Text, Integer, Number, Angle, Check };
   struct Binding {
     BoxKind kind;
     int id;
     std::string *text = nullptr;
     std::int32_t *integer = nullptr;
     float *number = nullptr;
+    // What the box showed at opening and the value it showed.
+    QString shownText{};
+    bool shownChecked = false;
+    std::int32_t shownInteger = 0;
+    float shownNumber = 0.0f;
   };
   struct ComboBinding {
     int id;
@@ -132,11 +151,18 @@ class EditDialog : public QDialog {
 
   void initializeDialog();
   void onOk();
+  // Refuses a combo box with typed text that is no item, as readBoxes refuses a box.
+  [[nodiscard]] bool checkCombos();
+  // Refuses a Type name that nameTaken_ finds.
+  [[nodiscard]] bool checkName();
+  // Shows `message` and puts the focus on control `id` with its text selected.
+  void refuse(int id, const char *caption, const std::string &message);
 
   DialogControls controls_;
   WeaponDataType type_;
   std::vector<Binding> bindings_;
   std::vector<ComboBinding> combos_;
+  NameTaken nameTaken_;
   bool initialized_ = false;
 };
 

@@ -14,9 +14,11 @@ namespace {
 
 // Runs `Dialog` on `values`; on OK stores the dialog's values into `data` with `store`.
 template <typename Dialog, typename Values, typename Data>
-bool RunDialog(QWidget *parent, const Values &values, Data &data, void (*store)(const Values &, Data &)) {
+bool RunDialog(QWidget *parent, const Values &values, Data &data, void (*store)(const Values &, Data &),
+               const NameTaken &taken) {
   Dialog dialog(parent);
   dialog.setValues(values);
+  dialog.setNameCheck(taken);
   // Anything but Cancel counts as OK.
   if (dialog.exec() == QDialog::Rejected) return false;
   store(dialog.values(), data);
@@ -32,79 +34,89 @@ bool HasEditDialog(WeaponDataType type) {
          type == WeaponDataType::kWeaponsRack;
 }
 
-bool EditBomb(QWidget *parent, BombData &bomb) {
-  return RunDialog<BombDialog>(parent, LoadBombValues(bomb), bomb, &StoreBombValues);
+bool EditBomb(QWidget *parent, BombData &bomb, const NameTaken &taken) {
+  return RunDialog<BombDialog>(parent, LoadBombValues(bomb), bomb, &StoreBombValues, taken);
 }
 
-bool EditMissile(QWidget *parent, MissileData &missile) {
-  return RunDialog<MissileDialog>(parent, LoadMissileValues(missile), missile, &StoreMissileValues);
+bool EditMissile(QWidget *parent, MissileData &missile, const NameTaken &taken) {
+  return RunDialog<MissileDialog>(parent, LoadMissileValues(missile), missile, &StoreMissileValues, taken);
 }
 
-bool EditRocketPod(QWidget *parent, RocketPodData &pod) {
-  return RunDialog<RocketPodDialog>(parent, LoadRocketPodValues(pod), pod, &StoreRocketPodValues);
+bool EditRocketPod(QWidget *parent, RocketPodData &pod, const NameTaken &taken) {
+  return RunDialog<RocketPodDialog>(parent, LoadRocketPodValues(pod), pod, &StoreRocketPodValues, taken);
 }
 
-bool EditGunPod(QWidget *parent, GunPodData &pod) {
-  return RunDialog<GunPodDialog>(parent, LoadGunPodValues(pod), pod, &StoreGunPodValues);
+bool EditGunPod(QWidget *parent, GunPodData &pod, const NameTaken &taken) {
+  return RunDialog<GunPodDialog>(parent, LoadGunPodValues(pod), pod, &StoreGunPodValues, taken);
 }
 
-bool EditFuelTank(QWidget *parent, FuelTankData &tank) {
-  return RunDialog<FuelTankDialog>(parent, LoadFuelTankValues(tank), tank, &StoreFuelTankValues);
+bool EditFuelTank(QWidget *parent, FuelTankData &tank, const NameTaken &taken) {
+  return RunDialog<FuelTankDialog>(parent, LoadFuelTankValues(tank), tank, &StoreFuelTankValues, taken);
 }
 
-bool EditMiscStore(QWidget *parent, MiscStoreData &store) {
-  return RunDialog<StoreDialog>(parent, LoadMiscStoreValues(store), store, &StoreMiscStoreValues);
+bool EditMiscStore(QWidget *parent, MiscStoreData &store, const NameTaken &taken) {
+  return RunDialog<StoreDialog>(parent, LoadMiscStoreValues(store), store, &StoreMiscStoreValues, taken);
 }
 
-bool EditWeaponsRack(QWidget *parent, WeaponsRackData &rack) {
-  return RunDialog<WeaponsRackDialog>(parent, LoadWeaponsRackValues(rack), rack, &StoreWeaponsRackValues);
+bool EditWeaponsRack(QWidget *parent, WeaponsRackData &rack, const NameTaken &taken) {
+  return RunDialog<WeaponsRackDialog>(parent, LoadWeaponsRackValues(rack), rack, &StoreWeaponsRackValues,
+                                      taken);
 }
 
-bool RunEditDialog(QWidget *parent, WeaponRecord &record) {
+bool RunEditDialog(QWidget *parent, WeaponRecord &record, const NameTaken &taken) {
   switch (record.data_type()) {
-    case WeaponDataType::kBomb: return EditBomb(parent, record.As<BombData>());
-    case WeaponDataType::kMissile: return EditMissile(parent, record.As<MissileData>());
-    case WeaponDataType::kRocketPod: return EditRocketPod(parent, record.As<RocketPodData>());
-    case WeaponDataType::kGunPod: return EditGunPod(parent, record.As<GunPodData>());
-    case WeaponDataType::kFuelTank: return EditFuelTank(parent, record.As<FuelTankData>());
-    case WeaponDataType::kMiscStore: return EditMiscStore(parent, record.As<MiscStoreData>());
-    case WeaponDataType::kWeaponsRack: return EditWeaponsRack(parent, record.As<WeaponsRackData>());
+    case WeaponDataType::kBomb:
+      return EditBomb(parent, record.As<BombData>(), taken);
+    case WeaponDataType::kMissile:
+      return EditMissile(parent, record.As<MissileData>(), taken);
+    case WeaponDataType::kRocketPod:
+      return EditRocketPod(parent, record.As<RocketPodData>(), taken);
+    case WeaponDataType::kGunPod:
+      return EditGunPod(parent, record.As<GunPodData>(), taken);
+    case WeaponDataType::kFuelTank:
+      return EditFuelTank(parent, record.As<FuelTankData>(), taken);
+    case WeaponDataType::kMiscStore:
+      return EditMiscStore(parent, record.As<MiscStoreData>(), taken);
+    case WeaponDataType::kWeaponsRack:
+      return EditWeaponsRack(parent, record.As<WeaponsRackData>(), taken);
     default: return false;
   }
 }
 
-std::unique_ptr<WeaponRecord> RunNewWeaponDialog(QWidget *parent, WeaponDataType type) {
+std::unique_ptr<WeaponRecord> RunNewWeaponDialog(QWidget *parent, WeaponDataType type,
+                                                 const NameTaken &taken) {
   if (!HasEditDialog(type)) return nullptr;
   std::unique_ptr<WeaponRecord> record = WeaponRecord::Create(type);
   if (record == nullptr) return nullptr;
   bool accepted = false;
   switch (type) {
     case WeaponDataType::kBomb:
-      accepted = RunDialog<BombDialog>(parent, NewBombValues(), record->As<BombData>(), &StoreBombValues);
+      accepted =
+          RunDialog<BombDialog>(parent, NewBombValues(), record->As<BombData>(), &StoreBombValues, taken);
       break;
     case WeaponDataType::kMissile:
-      accepted =
-          RunDialog<MissileDialog>(parent, NewMissileValues(), record->As<MissileData>(), &StoreMissileValues);
+      accepted = RunDialog<MissileDialog>(parent, NewMissileValues(), record->As<MissileData>(),
+                                          &StoreMissileValues, taken);
       break;
     case WeaponDataType::kRocketPod:
       accepted = RunDialog<RocketPodDialog>(parent, RocketPodValues{}, record->As<RocketPodData>(),
-                                            &StoreRocketPodValues);
+                                            &StoreRocketPodValues, taken);
       break;
     case WeaponDataType::kGunPod:
-      accepted =
-          RunDialog<GunPodDialog>(parent, GunPodValues{}, record->As<GunPodData>(), &StoreGunPodValues);
+      accepted = RunDialog<GunPodDialog>(parent, GunPodValues{}, record->As<GunPodData>(), &StoreGunPodValues,
+                                         taken);
       break;
     case WeaponDataType::kFuelTank:
       accepted = RunDialog<FuelTankDialog>(parent, FuelTankValues{}, record->As<FuelTankData>(),
-                                           &StoreFuelTankValues);
+                                           &StoreFuelTankValues, taken);
       break;
     case WeaponDataType::kMiscStore:
       accepted = RunDialog<StoreDialog>(parent, NewMiscStoreValues(), record->As<MiscStoreData>(),
-                                        &StoreMiscStoreValues);
+                                        &StoreMiscStoreValues, taken);
       break;
     case WeaponDataType::kWeaponsRack:
       accepted = RunDialog<WeaponsRackDialog>(parent, NewWeaponsRackValues(), record->As<WeaponsRackData>(),
-                                              &StoreWeaponsRackValues);
+                                              &StoreWeaponsRackValues, taken);
       break;
     default: break;
   }

@@ -36,7 +36,8 @@ void StoreGunPodValues(const GunPodValues &values, GunPodData &pod) {
   pod.MuzzlePosition = values.muzzlePosition;
   pod.LightPosition = values.lightPosition;
   pod.AimDirection = values.aimDirection;
-  pod.EjectShells = values.ejectShells != 0 ? 1 : 0;
+  // The check box gives back an untouched value as it was (any non-zero is on).
+  pod.EjectShells = values.ejectShells;
   // Unchecked, the boxes were never meaningful: keep what the record held.
   if (pod.EjectShells != 0) {
     pod.EjectPosition = values.ejectPosition;

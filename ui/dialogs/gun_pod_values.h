@@ -30,9 +30,9 @@ struct GunPodValues {
 [[nodiscard]] GunPodValues LoadGunPodValues(const GunPodData &pod);
 
 // Transfer back into the record, ending with the Gun Pod finalization. `EjectShells`
-// becomes the check box value; the ejection position and velocity are stored only when
-// it is checked and otherwise keep what the record held. The weapon flags are cleared
-// (the gun pod has no flag check boxes).
+// becomes the check box value (the record's own while untouched); the ejection position
+// and velocity are stored only when it is checked and otherwise keep what the record
+// held. The weapon flags are cleared (the gun pod has no flag check boxes).
 void StoreGunPodValues(const GunPodValues &values, GunPodData &pod);
 
 }  // namespace ordwright

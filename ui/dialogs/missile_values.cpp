@@ -16,7 +16,15 @@ std::int32_t HighestItem(std::uint32_t flags, const std::array<std::uint32_t, N>
   return 0;
 }
 
-// The bit of a combo item; item 0, -1 (typed text) and beyond the list give the first.
+// Every bit of `bits`.
+template <std::size_t N>
+constexpr std::uint32_t AllBits(const std::array<std::uint32_t, N> &bits) {
+  std::uint32_t all = 0;
+  for (const std::uint32_t bit : bits) all |= bit;
+  return all;
+}
+
+// The bit of a combo item; item 0, -1 (no item) and beyond the list give the first.
 template <std::size_t N>
 std::uint32_t ItemBit(std::int32_t item, const std::array<std::uint32_t, N> &bits) {
   return item > 0 && item < static_cast<std::int32_t>(N) ? bits[static_cast<std::size_t>(item)] : bits[0];
@@ -107,13 +115,16 @@ void StoreMissileValues(const MissileValues &values, MissileData &missile) {
   StoreWarhead(values.warhead, header, munition);
   munition.GuidanceType = LowBits16(values.guidanceItem);
   StoreSeeker(values.seeker, munition);
-  missile.MinLaunchRange = KilometresToMetres(values.minLaunchRangeKm);
-  missile.MaxLaunchRange = KilometresToMetres(values.maxLaunchRangeKm);
+  StoreKilometres(values.minLaunchRangeKm, missile.MinLaunchRange);
+  StoreKilometres(values.maxLaunchRangeKm, missile.MaxLaunchRange);
   missile.Duration = values.duration;
   missile.CounterCountermeasure = values.counterCountermeasure;
   missile.NoiseRejection = values.noiseRejection;
 
-  std::uint32_t capabilities = 0;
+  // Bits the dialog has no box or list item for stay as they were.
+  constexpr std::uint32_t kShownBits = AllBits(kMissileCapabilityBits) | AllBits(kTargetAspectBits) |
+                                       AllBits(kFrequencyCoverageBits) | capability_flags::kSustainer;
+  std::uint32_t capabilities = missile.CapabilityFlags & ~kShownBits;
   for (std::size_t i = 0; i < kMissileCapabilityBits.size(); ++i) {
     if (values.capabilities[i]) capabilities |= kMissileCapabilityBits[i];
   }

@@ -52,7 +52,7 @@ void StoreSeeker(const SeekerValues &values, MunitionFields &munition) {
   munition.SeekerFOV = values.seekerFov;
   munition.SeekerGimbleLimit = values.seekerGimbleLimit;
   munition.SeekerTrackRate = values.seekerTrackRate;
-  munition.SeekerRange = KilometresToMetres(values.seekerRangeKm);
+  StoreKilometres(values.seekerRangeKm, munition.SeekerRange);
 }
 
 }  // namespace ordwright

@@ -7,7 +7,7 @@ namespace ordwright {
 
 void EditDialog::bindWeaponData(WeaponDataValues &values) {
   bindText(kTypeNameId, values.typeName);
-  bindText(kFullNameId, values.fullName);
+  bindText(kFullNameId, values.fullName, kFullNameCapacity);
   bindText(kModelNameId, values.modelName);
   bindNumber(kMassId, values.mass);
   bindNumber(kDiameterId, values.diameter);

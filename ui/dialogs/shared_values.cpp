@@ -8,6 +8,10 @@ float KilometresToMetres(float kilometres) {
   return static_cast<float>(static_cast<double>(kilometres) * 1000.0);
 }
 
+void StoreKilometres(float kilometres, float &metres) {
+  if (kilometres != MetresToKilometres(metres)) metres = KilometresToMetres(kilometres);
+}
+
 WeaponDataValues LoadWeaponData(const WeaponHeader &header) {
   WeaponDataValues values;
   values.typeName = TextOf(header.TypeName);
@@ -85,6 +89,8 @@ ReleaseAnimationValues LoadReleaseAnimation(const MunitionFields &munition,
 }
 
 void StoreReleaseAnimation(const ReleaseAnimationValues &values, MunitionFields &munition) {
+  // A record without animation stays exactly as it was (its ID may be any negative).
+  if (values.id <= 0 && munition.ReleaseAnimationID < 0) return;
   if (values.id <= 0) {
     munition.ReleaseAnimationID = -1;
     munition.ReleaseAnimationTime = 0.0f;

@@ -4,7 +4,8 @@
 // and into the weapon record. Plain C++: no widgets.
 //
 // Texts are held as the record's bytes, so a text nobody edits goes back unchanged.
-// Combo boxes hold their item index (-1: nothing selected, the user typed text).
+// Combo boxes hold their item index; a record value that is no item (-1, or beyond the
+// list) selects nothing and is kept while the user picks no item.
 
 #include <array>
 #include <cstdint>
@@ -58,6 +59,9 @@ struct ReleaseAnimationValues {
 // The kilometres a box shows for a range the record holds in metres, and back.
 [[nodiscard]] float MetresToKilometres(float metres);
 [[nodiscard]] float KilometresToMetres(float kilometres);
+// Stores a range shown in kilometres into `metres`. Kilometres that are what `metres`
+// shows leave it as it is, so that a range nobody changed keeps its exact value.
+void StoreKilometres(float kilometres, float &metres);
 
 [[nodiscard]] WeaponDataValues LoadWeaponData(const WeaponHeader &header);
 // Texts are cut to what the fields hold: 63 bytes, 127 for `FullName`.
@@ -75,7 +79,8 @@ void StoreAttachment(const AttachmentValues &values, WeaponHeader &header);
 // ID shows the record value plus one.
 [[nodiscard]] ReleaseAnimationValues LoadReleaseAnimation(const MunitionFields &munition,
                                                           const ReleaseAnimationValues &defaults = {});
-// An ID of 0 or less stores no animation (-1, time and delay 0); an ID n stores n - 1.
+// An ID of 0 or less stores no animation (-1, time and delay 0), leaving a record that
+// has none as it was; an ID n stores n - 1.
 void StoreReleaseAnimation(const ReleaseAnimationValues &values, MunitionFields &munition);
 
 // The display settings of TV- and IIR-guided weapons (Bomb and Missile): "Tracking Gate

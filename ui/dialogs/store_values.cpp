@@ -103,13 +103,17 @@ void StoreMiscStoreValues(const MiscStoreValues &values, MiscStoreData &store) {
   header.effective_drag_area = 1.0f;
 
   const std::int32_t item = values.storeTypeItem;
-  // Typed text that names no store type would leave a type the file cannot hold and
-  // drop the store's values on the next save: the record keeps the type it had.
+  // No store type selected: the record keeps the type it had, rather than one the file
+  // cannot hold, which would drop the store's values on the next save.
   if (item < 0) {
     FinalizeMiscStore(store);
     return;
   }
   store.StoreType = item;
+  // Bits the dialog has no box for (the camera store mark among them) stay as they were.
+  constexpr std::uint32_t kShownBits = kCrosshair | kFourCorners | kDoubleLines | kPointingCross |
+                                       kNoseIndexMarker | kIrImage | kBypassTvFilter | kDualFov;
+  const std::uint32_t keptBits = store.EODisplayFlags & ~kShownBits;
   store.EODisplayFlags = 0;
   if (StoreItemUsesJammer(item)) {
     store.JammerStrength = values.jammerStrength;
@@ -125,7 +129,7 @@ void StoreMiscStoreValues(const MiscStoreValues &values, MiscStoreData &store) {
     store.CameraPitch = values.cameraPitch;
     store.CameraRoll = values.cameraRoll;
     SetText(store.SightTexture, values.sightTexture);
-    std::uint32_t flags = 0;
+    std::uint32_t flags = keptBits;
     if (values.bypassTvFilter != 0) flags |= kBypassTvFilter;
     if (values.irImage != 0) flags |= kIrImage;
     // Only stores with a seeker have one; the others keep no seeker values.

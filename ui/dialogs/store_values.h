@@ -14,7 +14,7 @@ namespace ordwright {
 
 struct MiscStoreValues {
   WeaponDataValues weapon;
-  std::int32_t storeTypeItem = 0;  // = StoreType; -1 when typed text selects no item
+  std::int32_t storeTypeItem = 0;  // = StoreType; -1 when no item is selected
 
   // "ECM Data" (store types 0 and 1).
   float jammerStrength = 0.0f;
@@ -64,8 +64,9 @@ struct MiscStoreValues {
 
 // Transfer back into the record, ending with the store finalization. Writes only the
 // group of the chosen store type; the fields of the other groups keep what `store`
-// held. `EODisplayFlags` is rebuilt from the check boxes and lists. A store type item of
-// -1 (typed text that names no item) keeps the record's `StoreType` and writes no group.
+// held. A camera store's `EODisplayFlags` is rebuilt from the check boxes and lists
+// (bits without a box keep their value); other stores get 0. A store type item of
+// -1 (no item selected) keeps the record's `StoreType` and writes no group.
 void StoreMiscStoreValues(const MiscStoreValues &values, MiscStoreData &store);
 
 }  // namespace ordwright

@@ -34,9 +34,9 @@ WeaponsRackDialog::WeaponsRackDialog(QWidget *parent)
     bindNumber(PositionId(row, 1), position.y);
     bindNumber(PositionId(row, 2), position.z);
     RackAngleRow &angle = values_.angles[static_cast<std::size_t>(row)];
-    bindNumber(AngleId(row, 0), angle.yaw);
-    bindNumber(AngleId(row, 1), angle.pitch);
-    bindNumber(AngleId(row, 2), angle.roll);
+    bindAngle(AngleId(row, 0), angle.yaw);
+    bindAngle(AngleId(row, 1), angle.pitch);
+    bindAngle(AngleId(row, 2), angle.roll);
   }
   bindAttachment(values_.attachment, kWeaponsRackAttachmentIds);
   bindMissionData(values_.mission, kWeaponsRackMissionIds);

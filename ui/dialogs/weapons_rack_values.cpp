@@ -16,7 +16,7 @@ std::int32_t RackTypeItem(std::uint32_t rackCode) {
   for (std::size_t item = 0; item < kRackTypes.size(); ++item) {
     if (kRackTypes[item].code == rackCode) return static_cast<std::int32_t>(item);
   }
-  return 0;
+  return -1;
 }
 
 WeaponsRackValues NewWeaponsRackValues() { return WeaponsRackValues{}; }

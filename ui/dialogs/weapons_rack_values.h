@@ -21,7 +21,7 @@ struct RackAngleRow {
 
 struct WeaponsRackValues {
   WeaponDataValues weapon;        // the "Rack Data" group
-  std::int32_t rackTypeItem = 0;  // index into kRackTypes; -1 when typed text selects no item
+  std::int32_t rackTypeItem = 0;  // index into kRackTypes; -1 when no item is selected
   std::int32_t numWeapons = 0;
   float loadLimit = 0.0f;
   float lengthLimit = 0.0f;
@@ -37,7 +37,7 @@ struct WeaponsRackValues {
 inline constexpr std::int32_t kFuelRackItem = 6;
 
 // The Rack Type item of a rack code: its position among the eight codes 1 << (24 + i),
-// or 0 for a code that is none of them.
+// or -1 for a code that is none of them (nothing selected; the record keeps its code).
 [[nodiscard]] std::int32_t RackTypeItem(std::uint32_t rackCode);
 
 // The count a typed Num Weapons stores: 0 or less stores 0, more than 5 stores 6.
