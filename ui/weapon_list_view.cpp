@@ -52,6 +52,20 @@ void WeaponListView::keyPressEvent(QKeyEvent *event) {
   QTableView::keyPressEvent(event);
 }
 
+QModelIndex WeaponListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  // The rows are a list: Home and End go to the first and the last weapon,
+  // not to the first and last column of the row.
+  if (action == MoveHome || action == MoveEnd) modifiers |= Qt::ControlModifier;
+  return QTableView::moveCursor(action, modifiers);
+}
+
+void WeaponListView::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) {
+  QTableView::selectionChanged(selected, deselected);
+  // The row frame spans every column; repaint it whole, or a piece of the
+  // old frame stays behind.
+  viewport()->update();
+}
+
 void WeaponListView::paintEvent(QPaintEvent *event) {
   QTableView::paintEvent(event);
   if (model() == nullptr || selectionModel() == nullptr) return;

@@ -32,6 +32,8 @@ class WeaponListView : public QTableView {
   void focusInEvent(QFocusEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
   void paintEvent(QPaintEvent *event) override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+  void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
 };
 
 }  // namespace ordwright

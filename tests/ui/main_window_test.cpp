@@ -141,6 +141,15 @@ TEST_F(MainWindowTest, ClicksAnywhereAlongARowOrBelowTheRowsKeepARowSelected) {
   EXPECT_EQ(window_.editor().selection.SelectedRow(), 2);
 }
 
+TEST_F(MainWindowTest, HomeAndEndGoToTheFirstAndLastWeapon) {
+  Show(5);
+  window_.editor().selection.SelectRow(2);
+  QTest::keyClick(window_.listView(), Qt::Key_End);
+  EXPECT_EQ(window_.editor().selection.SelectedRow(), 4);
+  QTest::keyClick(window_.listView(), Qt::Key_Home);
+  EXPECT_EQ(window_.editor().selection.SelectedRow(), 0);
+}
+
 TEST_F(MainWindowTest, DoubleClickInAnyColumnEditsThatRow) {
   Show(3);
   dialogs_.edit = [](WeaponRecord &record) {
