@@ -74,7 +74,7 @@ class TemplateLineEdit final : public QLineEdit {
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
   }
   QSize sizeHint() const override {
-    return {DialogUnits(font()).toPixelsX(width_units_), QLineEdit::sizeHint().height()};
+    return {DialogUnits(font()).ToPixelsX(width_units_), QLineEdit::sizeHint().height()};
   }
 
  private:
@@ -91,7 +91,7 @@ class TemplateComboBox final : public QComboBox {
   }
   QSize sizeHint() const override {
     const QSize natural = QComboBox::sizeHint();
-    return {std::max(natural.width(), DialogUnits(font()).toPixelsX(width_units_)), natural.height()};
+    return {std::max(natural.width(), DialogUnits(font()).ToPixelsX(width_units_)), natural.height()};
   }
 
  private:
@@ -292,18 +292,18 @@ DialogUnits::DialogUnits(const QFont &font) {
   baseHeight_ = std::max(1, metrics.height());
 }
 
-int DialogUnits::toPixelsX(int dialogUnits) const { return MulDiv(dialogUnits, baseWidth_, 4); }
+int DialogUnits::ToPixelsX(int dialog_units) const { return MulDiv(dialog_units, baseWidth_, 4); }
 
-int DialogUnits::toPixelsY(int dialogUnits) const { return MulDiv(dialogUnits, baseHeight_, 8); }
+int DialogUnits::ToPixelsY(int dialog_units) const { return MulDiv(dialog_units, baseHeight_, 8); }
 
-QRect DialogUnits::toPixels(int x, int y, int width, int height) const {
-  return QRect(toPixelsX(x), toPixelsY(y), toPixelsX(width), toPixelsY(height));
+QRect DialogUnits::ToPixels(int x, int y, int width, int height) const {
+  return QRect(ToPixelsX(x), ToPixelsY(y), ToPixelsX(width), ToPixelsY(height));
 }
 
-QFont DialogFont(const DialogTemplate &dialogTemplate) {
-  QFont font(FromUtf8(dialogTemplate.fontFamily));
+QFont DialogFont(const DialogTemplate &dialog_template) {
+  QFont font(FromUtf8(dialog_template.fontFamily));
   font.setStyleHint(QFont::SansSerif);
-  font.setPointSize(dialogTemplate.fontPointSize > 0 ? dialogTemplate.fontPointSize : 8);
+  font.setPointSize(dialog_template.fontPointSize > 0 ? dialog_template.fontPointSize : 8);
   return font;
 }
 
@@ -318,23 +318,23 @@ void DialogControls::add(int id, QWidget *widget) {
   byId_.emplace(id, widget);  // the first control with an id wins
 }
 
-DialogControls BuildDialog(const DialogTemplate &dialogTemplate, QWidget &dialog,
+DialogControls BuildDialog(const DialogTemplate &dialog_template, QWidget &dialog,
                            const ControlFactory &factory) {
-  const QFont font = DialogFont(dialogTemplate);
+  const QFont font = DialogFont(dialog_template);
   dialog.setFont(font);
-  dialog.setWindowTitle(FromUtf8(dialogTemplate.caption));
+  dialog.setWindowTitle(FromUtf8(dialog_template.caption));
   const DialogUnits units(font);
-  dialog.setFixedSize(units.toPixelsX(dialogTemplate.width), units.toPixelsY(dialogTemplate.height));
+  dialog.setFixedSize(units.ToPixelsX(dialog_template.width), units.ToPixelsY(dialog_template.height));
 
   DialogControls controls;
   QButtonGroup *radio_group = nullptr;
   std::vector<QWidget *> widgets;
   std::vector<QWidget *> frames;
-  for (const ControlTemplate &control : dialogTemplate.controls) {
+  for (const ControlTemplate &control : dialog_template.controls) {
     QWidget *widget = CreateControl(control, dialog, factory, radio_group);
     widget->setFont(font);
 
-    QRect rect = units.toPixels(control.x, control.y, control.width, control.height);
+    QRect rect = units.ToPixels(control.x, control.y, control.width, control.height);
     if (control.kind == ControlKind::ComboBox) {
       // The template height is the dropped-down list; the closed box is one line high.
       rect.setHeight(std::min(rect.height(), widget->sizeHint().height()));
@@ -360,10 +360,10 @@ DialogControls BuildDialog(const DialogTemplate &dialogTemplate, QWidget &dialog
   return controls;
 }
 
-DialogControls BuildLaidOutDialog(const DialogTemplate &dialogTemplate, QDialog &dialog,
-                                  std::span<const int> buttonRowIds) {
-  dialog.setFont(DialogFont(dialogTemplate));
-  dialog.setWindowTitle(FromUtf8(dialogTemplate.caption));
+DialogControls BuildLaidOutDialog(const DialogTemplate &dialog_template, QDialog &dialog,
+                                  std::span<const int> button_row_ids) {
+  dialog.setFont(DialogFont(dialog_template));
+  dialog.setWindowTitle(FromUtf8(dialog_template.caption));
 
   auto *scroll = new FittingScrollArea(&dialog);
   scroll->setFrameShape(QFrame::NoFrame);
@@ -371,7 +371,7 @@ DialogControls BuildLaidOutDialog(const DialogTemplate &dialogTemplate, QDialog 
   scroll->setFocusPolicy(Qt::NoFocus);
   auto *content = new QWidget(scroll);
 
-  const std::span<const ControlTemplate> templates = dialogTemplate.controls;
+  const std::span<const ControlTemplate> templates = dialog_template.controls;
   DialogControls controls;
   QButtonGroup *radio_group = nullptr;
   std::vector<QWidget *> widgets;
@@ -385,7 +385,7 @@ DialogControls BuildLaidOutDialog(const DialogTemplate &dialogTemplate, QDialog 
   auto *button_row = new QHBoxLayout;
   button_row->addStretch(1);
   std::vector<bool> in_button_row(templates.size(), false);
-  for (const int id : buttonRowIds) {
+  for (const int id : button_row_ids) {
     for (std::size_t i = 0; i < templates.size(); ++i) {
       if (templates[i].id != id || in_button_row[i]) continue;
       in_button_row[i] = true;

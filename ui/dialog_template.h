@@ -74,7 +74,7 @@ struct ControlTemplate {
 };
 
 struct DialogTemplate {
-  int resourceId = 0;         // the template's number, for messages and look-up
+  int resource_id = 0;         // the template's number, for messages and look-up
   std::string_view caption;   // UTF-8 window title
   int width = 0, height = 0;  // client area, dialog units
   std::span<const ControlTemplate> controls;
@@ -88,13 +88,13 @@ class DialogUnits {
   // Base units measured from `font`: average width of the 52 ASCII letters (rounded)
   // and line height.
   explicit DialogUnits(const QFont &font);
-  DialogUnits(int baseWidth, int baseHeight) : baseWidth_(baseWidth), baseHeight_(baseHeight) {}
+  DialogUnits(int BaseWidth, int BaseHeight) : baseWidth_(BaseWidth), baseHeight_(BaseHeight) {}
 
-  [[nodiscard]] int baseWidth() const { return baseWidth_; }
-  [[nodiscard]] int baseHeight() const { return baseHeight_; }
-  [[nodiscard]] int toPixelsX(int dialogUnits) const;
-  [[nodiscard]] int toPixelsY(int dialogUnits) const;
-  [[nodiscard]] QRect toPixels(int x, int y, int width, int height) const;
+  [[nodiscard]] int BaseWidth() const { return baseWidth_; }
+  [[nodiscard]] int BaseHeight() const { return baseHeight_; }
+  [[nodiscard]] int ToPixelsX(int dialog_units) const;
+  [[nodiscard]] int ToPixelsY(int dialog_units) const;
+  [[nodiscard]] QRect ToPixels(int x, int y, int width, int height) const;
 
  private:
   int baseWidth_ = 4;
@@ -102,7 +102,7 @@ class DialogUnits {
 };
 
 // The font a template asks for (family with a sans-serif fallback, point size).
-[[nodiscard]] QFont DialogFont(const DialogTemplate &dialogTemplate);
+[[nodiscard]] QFont DialogFont(const DialogTemplate &dialog_template);
 
 // Lets a caller create a control itself (e.g. its own list view class). Return nullptr to
 // let the builder create the standard widget. The widget must be created with `parent`.
@@ -128,22 +128,22 @@ class DialogControls {
   std::unordered_map<int, QWidget *> byId_;
 };
 
-// Builds every control of `dialogTemplate` as a child of `dialog` at its template position,
+// Builds every control of `dialog_template` as a child of `dialog` at its template position,
 // and sets the dialog's font, window title and fixed client size. Each addressed control carries its id in
-// the kControlIdProperty property (ui/ui_services.h), so EnableDlgControl finds it. Controls with a repeated
+// the kControlIdProperty property (ui/ui_services.h), so EnableDialogControl finds it. Controls with a repeated
 // id keep the first one for look-up. Returns the addressed controls; all widgets are owned by `dialog`.
-[[nodiscard]] DialogControls BuildDialog(const DialogTemplate &dialogTemplate, QWidget &dialog,
+[[nodiscard]] DialogControls BuildDialog(const DialogTemplate &dialog_template, QWidget &dialog,
                                          const ControlFactory &factory = {});
 
-// Builds every control of `dialogTemplate` for `dialog` and places them with Qt layouts:
+// Builds every control of `dialog_template` for `dialog` and places them with Qt layouts:
 // each group box lays out the controls inside it on a grid made from their template
 // rows and columns, and the dialog the groups and the other controls alike, in a scroll
-// area. The push buttons named in `buttonRowIds` go, in that order, to a row under the
+// area. The push buttons named in `button_row_ids` go, in that order, to a row under the
 // scroll area that is always in view. Sets the dialog's font and window title; ids, tab
 // order, radio groups, disabled controls and default buttons are as BuildDialog makes
 // them. Returns the addressed controls; all widgets are owned by `dialog`.
-[[nodiscard]] DialogControls BuildLaidOutDialog(const DialogTemplate &dialogTemplate, QDialog &dialog,
-                                                std::span<const int> buttonRowIds);
+[[nodiscard]] DialogControls BuildLaidOutDialog(const DialogTemplate &dialog_template, QDialog &dialog,
+                                                std::span<const int> button_row_ids);
 
 // Resizes `dialog` to the size its layout asks for, but no larger than the free area of
 // its screen less room for a title bar, so that a dialog too big for the screen scrolls.

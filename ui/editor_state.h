@@ -69,7 +69,7 @@ class EditorState {
   // Sections of the file at document.path that were not read: a save over
   // that file drops them, so it asks first.
   std::vector<SkippedSection> skipped_sections;
-  CSavePrompt prompt;
+  SavePrompt prompt;
   // Every change to the weapon list, as undoable steps. Its clean state is
   // the saved state: leaving it sets the modified flag, coming back clears it.
   QUndoStack undo_stack;

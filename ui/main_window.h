@@ -39,11 +39,11 @@ class MainWindow : public QMainWindow {
 
   [[nodiscard]] EditorState &editor() { return editor_; }
   [[nodiscard]] const DialogControls &controls() const { return controls_; }
-  [[nodiscard]] WeaponListView *listView() const { return list_view_; }
+  [[nodiscard]] WeaponListView *ListView() const { return list_view_; }
   [[nodiscard]] const MainWindowActions &actions() const { return actions_; }
-  [[nodiscard]] QLineEdit *filterField() const { return filter_text_; }
-  [[nodiscard]] QComboBox *dataTypeFilter() const { return filter_type_; }
-  [[nodiscard]] const std::vector<std::string> &recentFiles() const { return window_settings_.recent_files; }
+  [[nodiscard]] QLineEdit *FilterField() const { return filter_text_; }
+  [[nodiscard]] QComboBox *DataTypeFilter() const { return filter_type_; }
+  [[nodiscard]] const std::vector<std::string> &RecentFiles() const { return window_settings_.recent_files; }
 
   // Opens `path` as the document (save prompt first), as Open does after its
   // dialog; a file named on the command line or dropped on the window.

@@ -252,7 +252,7 @@ bool ShowMessageBoxV(QWidget *owner, MessageBoxType type, const char *caption, c
 
 // ---------------------------------------------------------------------------
 
-QWidget *FindDlgControl(const QWidget *dialog, int id) {
+QWidget *FindDialogControl(const QWidget *dialog, int id) {
   if (dialog == nullptr) return nullptr;
   const QList<QWidget *> children = dialog->findChildren<QWidget *>();
   for (QWidget *child : children) {
@@ -262,14 +262,14 @@ QWidget *FindDlgControl(const QWidget *dialog, int id) {
   return nullptr;
 }
 
-bool EnableDlgControl(QWidget *dialog, int id, bool enable) {
-  QWidget *control = FindDlgControl(dialog, id);
+bool EnableDialogControl(QWidget *dialog, int id, bool enable) {
+  QWidget *control = FindDialogControl(dialog, id);
   if (control == nullptr) return false;
   control->setEnabled(enable);
   return true;
 }
 
-bool EnableDlgControl(const DialogControls &controls, int id, bool enable) {
+bool EnableDialogControl(const DialogControls &controls, int id, bool enable) {
   QWidget *control = controls.find(id);
   if (control == nullptr) return false;
   control->setEnabled(enable);
@@ -360,14 +360,14 @@ void ReadMainPosition(WindowPlacement &record, int &x, int &y) {
 
 // ---------------------------------------------------------------------------
 
-void CSavePrompt::Setup(QWidget *owner, std::string_view title) {
+void SavePrompt::Setup(QWidget *owner, std::string_view title) {
   title_ = std::string(title);
   CutAtUtf8Boundary(title_, kFileBufferSize - 1);
   owner_ = owner;
   modified_ = false;
 }
 
-DialogAnswer CSavePrompt::Ask(std::string_view name) {
+DialogAnswer SavePrompt::Ask(std::string_view name) {
   if (!modified_) return DialogAnswer::No;
   std::string text = "Save changes to " + std::string(name) + "?";
   CutAtUtf8Boundary(text, kFileBufferSize - 1);

@@ -179,13 +179,13 @@ bool ShowMessageBoxV(QWidget *owner, MessageBoxType type, const char *caption, c
 inline constexpr char kControlIdProperty[] = "controlId";
 
 // The descendant of `dialog` whose kControlIdProperty equals `id`, or nullptr.
-[[nodiscard]] QWidget *FindDlgControl(const QWidget *dialog, int id);
+[[nodiscard]] QWidget *FindDialogControl(const QWidget *dialog, int id);
 
 // Enables (true) or disables (false) the control with that id in `dialog`.
 // Returns false when the dialog has no such control.
-bool EnableDlgControl(QWidget *dialog, int id, bool enable);
+bool EnableDialogControl(QWidget *dialog, int id, bool enable);
 // The same for a dialog built from a template (ui/dialog_template.h).
-bool EnableDlgControl(const DialogControls &controls, int id, bool enable);
+bool EnableDialogControl(const DialogControls &controls, int id, bool enable);
 
 // Window-flag bits set (set = true) or cleared on `window`. Returns the
 // previous flags.
@@ -241,7 +241,7 @@ void ApplyWindowPlacement(QWidget *window, const WindowPlacement &record);
 
 // Asks whether to save changes before the document is dropped; holds the
 // document's modified flag, which the commands read and set directly.
-class CSavePrompt {
+class SavePrompt {
  public:
   // Copies `title` (at most 259 bytes) as the prompt's caption, sets the
   // owner and clears the modified flag.

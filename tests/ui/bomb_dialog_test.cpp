@@ -41,14 +41,14 @@ TEST_F(BombDialogTest, GuidanceAndDisplayRulesFollowTheGuidanceItem) {
                         {"gps", 4, true, false},   {"typed text", -1, true, false}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    for (const bool atOpening : {true, false}) {
-      SCOPED_TRACE(atOpening ? "at opening" : "on selection change");
+    for (const bool at_opening : {true, false}) {
+      SCOPED_TRACE(at_opening ? "at opening" : "on selection change");
       BombDialog dialog;
       BombValues values = NewBombValues();
-      values.guidanceItem = atOpening ? c.item : (c.item == 0 ? 2 : 0);
-      dialog.setValues(values);
+      values.guidance_item = at_opening ? c.item : (c.item == 0 ? 2 : 0);
+      dialog.SetValues(values);
       dialog.show();
-      if (!atOpening) Pick(dialog, kGuidanceType, c.item);
+      if (!at_opening) Pick(dialog, kGuidanceType, c.item);
       for (const int id : kGuidanceRuleIds) EXPECT_EQ(Enabled(dialog, id), c.guided) << id;
       for (const int id : kDisplayRuleIds) EXPECT_EQ(Enabled(dialog, id), c.display) << id;
       // Never part of the guidance rule.
@@ -63,13 +63,13 @@ TEST_F(BombDialogTest, ClusterDragAndExportRules) {
   BombValues values = NewBombValues();
   values.warhead.item = 13;
   values.retarded = 1;
-  dialog.setValues(values);
+  dialog.SetValues(values);
   dialog.show();
   EXPECT_TRUE(Enabled(dialog, kClusterBomblets));
   EXPECT_TRUE(Enabled(dialog, kClusterDispersion));
   EXPECT_TRUE(Enabled(dialog, kDragAreaMultiplier));
-  EXPECT_FALSE(Enabled(dialog, kBombMissionIds.exportStart));
-  EXPECT_FALSE(Enabled(dialog, kBombMissionIds.exportEnd));
+  EXPECT_FALSE(Enabled(dialog, kBombMissionIds.export_start));
+  EXPECT_FALSE(Enabled(dialog, kBombMissionIds.export_end));
   EXPECT_FALSE(Enabled(dialog, kExportAvailabilityId));
 
   Pick(dialog, kWarheadType, 14);
@@ -81,8 +81,8 @@ TEST_F(BombDialogTest, ClusterDragAndExportRules) {
   Click(dialog, kRetarded);
   EXPECT_FALSE(Enabled(dialog, kDragAreaMultiplier));
   Click(dialog, kBombMissionIds.exported);
-  EXPECT_TRUE(Enabled(dialog, kBombMissionIds.exportStart));
-  EXPECT_TRUE(Enabled(dialog, kBombMissionIds.exportEnd));
+  EXPECT_TRUE(Enabled(dialog, kBombMissionIds.export_start));
+  EXPECT_TRUE(Enabled(dialog, kBombMissionIds.export_end));
   EXPECT_TRUE(Enabled(dialog, kExportAvailabilityId));
   dialog.reject();
 }
@@ -91,7 +91,7 @@ TEST_F(BombDialogTest, NationBoxesUseTheBombIds) {
   BombDialog dialog;
   BombValues values = NewBombValues();
   values.attachment.checked[10] = 1;  // China
-  dialog.setValues(values);
+  dialog.SetValues(values);
   dialog.show();
   EXPECT_EQ(dialog.control(1118)->property("text").toString(), "China");
   EXPECT_TRUE(dialog.control(1118)->property("checked").toBool());

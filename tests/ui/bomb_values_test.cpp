@@ -65,34 +65,34 @@ TEST(BombValues, UntouchedValuesWriteBackTheSameRecord) {
 TEST(BombValues, TransferIntoTheDialog) {
   const BombValues values = LoadBombValues(SampleBomb());
   EXPECT_EQ(values.weapon.typeName, "CBU-87");
-  EXPECT_EQ(values.guidanceItem, 1);
-  EXPECT_EQ(values.seeker.seekerRangeKm, 3.0f);
-  EXPECT_EQ(values.warhead.clusterBomblets, 202);
-  EXPECT_EQ(values.railLaunched, 1);
-  EXPECT_EQ(values.finStabilized, 1);
+  EXPECT_EQ(values.guidance_item, 1);
+  EXPECT_EQ(values.seeker.seeker_range_km, 3.0f);
+  EXPECT_EQ(values.warhead.cluster_bomblets, 202);
+  EXPECT_EQ(values.rail_launched, 1);
+  EXPECT_EQ(values.fin_stabilized, 1);
   EXPECT_EQ(values.retarded, 0);
-  EXPECT_EQ(values.dragAreaMultiplier, 0.0f);
-  EXPECT_EQ(values.releaseAnimation.id, 3);
+  EXPECT_EQ(values.drag_area_multiplier, 0.0f);
+  EXPECT_EQ(values.release_animation.id, 3);
   EXPECT_EQ(values.attachment.checked[17], 1);
 }
 
 TEST(BombValues, GuidanceListMapsToTheBombCodes) {
   struct Case {
-    std::int16_t recordCode;
+    std::int16_t record_code;
     std::int32_t item;
-    std::int16_t savedCode;
+    std::int16_t saved_code;
   };
   // Codes a bomb does not use select no item and are kept.
   const Case cases[] = {{0, 0, 0},  {1, -1, 1}, {4, 1, 4},    {5, 2, 5},   {6, 3, 6},
                         {7, -1, 7}, {8, 4, 8},  {13, -1, 13}, {-1, -1, -1}};
   for (const Case &c : cases) {
-    SCOPED_TRACE(c.recordCode);
+    SCOPED_TRACE(c.record_code);
     BombData bomb = SampleBomb();
-    bomb.munition.GuidanceType = c.recordCode;
+    bomb.munition.GuidanceType = c.record_code;
     const BombValues values = LoadBombValues(bomb);
-    EXPECT_EQ(values.guidanceItem, c.item);
+    EXPECT_EQ(values.guidance_item, c.item);
     StoreBombValues(values, bomb);
-    EXPECT_EQ(bomb.munition.GuidanceType, c.savedCode);
+    EXPECT_EQ(bomb.munition.GuidanceType, c.saved_code);
   }
   EXPECT_EQ(BombGuidanceCode(-1), 0) << "typed text in the combo";
   EXPECT_EQ(BombGuidanceCode(5), 0);
@@ -114,10 +114,10 @@ TEST(BombValues, ClusterValuesOnlyForClusterWarheads) {
     BombData bomb = SampleBomb();
     bomb.munition.WarheadType = c.warhead;
     const BombValues shown = LoadBombValues(bomb);
-    EXPECT_EQ(shown.warhead.clusterBomblets, c.kept ? 202 : 0);
+    EXPECT_EQ(shown.warhead.cluster_bomblets, c.kept ? 202 : 0);
     BombValues typed = shown;
-    typed.warhead.clusterBomblets = 50;
-    typed.warhead.clusterDispersion = 2.0f;
+    typed.warhead.cluster_bomblets = 50;
+    typed.warhead.cluster_dispersion = 2.0f;
     StoreBombValues(typed, bomb);
     EXPECT_EQ(bomb.munition.WarheadType, c.warhead);
     EXPECT_EQ(bomb.munition.ClusterBomblets, c.kept ? 50 : 0);
@@ -128,7 +128,7 @@ TEST(BombValues, ClusterValuesOnlyForClusterWarheads) {
 TEST(BombValues, DisplayBitsOnlyForTvAndIirHoming) {
   struct Case {
     const char *name;
-    std::int32_t guidanceItem;
+    std::int32_t guidance_item;
     std::int32_t gate;
     std::int32_t gimbal;
     std::int32_t bypass;
@@ -146,16 +146,16 @@ TEST(BombValues, DisplayBitsOnlyForTvAndIirHoming) {
     SCOPED_TRACE(c.name);
     BombData bomb = SampleBomb();
     BombValues values = LoadBombValues(bomb);
-    values.guidanceItem = c.guidanceItem;
+    values.guidance_item = c.guidance_item;
     values.display = {c.gate, c.gimbal, c.bypass};
     StoreBombValues(values, bomb);
     EXPECT_EQ(bomb.munition.EODisplayFlags, c.flags);
     // And back into the dialog: only TV and IIR homing show the bits.
     const DisplayValues shown = LoadBombValues(bomb).display;
-    const bool used = c.guidanceItem == 2 || c.guidanceItem == 3;
-    EXPECT_EQ(shown.trackingGateItem, used ? std::max(c.gate, 0) : 0);
-    EXPECT_EQ(shown.gimbleAngleItem, used ? std::max(c.gimbal, 0) : 0);
-    EXPECT_EQ(shown.bypassTvFilter, used ? c.bypass : 0);
+    const bool used = c.guidance_item == 2 || c.guidance_item == 3;
+    EXPECT_EQ(shown.tracking_gate_item, used ? std::max(c.gate, 0) : 0);
+    EXPECT_EQ(shown.gimble_angle_item, used ? std::max(c.gimbal, 0) : 0);
+    EXPECT_EQ(shown.bypass_tv_filter, used ? c.bypass : 0);
   }
 }
 
@@ -163,8 +163,8 @@ TEST(BombValues, RangeIsShownInKilometresAndStoredInMetres) {
   BombData bomb = SampleBomb();
   bomb.munition.SeekerRange = 12000.0f;
   BombValues values = LoadBombValues(bomb);
-  EXPECT_EQ(values.seeker.seekerRangeKm, 12.0f);
-  values.seeker.seekerRangeKm = 2.5f;
+  EXPECT_EQ(values.seeker.seeker_range_km, 12.0f);
+  values.seeker.seeker_range_km = 2.5f;
   StoreBombValues(values, bomb);
   EXPECT_EQ(bomb.munition.SeekerRange, 2500.0f);
 }
@@ -174,7 +174,7 @@ TEST(BombValues, FlagsAreRebuiltFromTheCheckBoxes) {
   bomb.header.weapon_flags |=
       weapon_flags::kSpinStabilized | weapon_flags::kHasGrowl | weapon_flags::kRocketPod;
   BombValues values = LoadBombValues(bomb);
-  values.railLaunched = 0;
+  values.rail_launched = 0;
   values.streamlined = 1;
   StoreBombValues(values, bomb);
   // The check boxes' bits plus the bomb's role bits; nothing else survives.
@@ -188,21 +188,21 @@ TEST(BombValues, RetardedMultiplierTravelsOnlyWhenChecked) {
   bomb.header.weapon_flags = 0;
   BombValues values = LoadBombValues(bomb);
   values.retarded = 1;
-  values.dragAreaMultiplier = 8.0f;
+  values.drag_area_multiplier = 8.0f;
   StoreBombValues(values, bomb);
-  const float dragArea = 0.5f * 0.5f * 0.7853982f * 0.2f;
-  EXPECT_FLOAT_EQ(bomb.header.drag_area, dragArea);
-  EXPECT_FLOAT_EQ(bomb.header.effective_drag_area, 8.0f * dragArea);
-  EXPECT_FLOAT_EQ(LoadBombValues(bomb).dragAreaMultiplier, 8.0f);
+  const float drag_area = 0.5f * 0.5f * 0.7853982f * 0.2f;
+  EXPECT_FLOAT_EQ(bomb.header.drag_area, drag_area);
+  EXPECT_FLOAT_EQ(bomb.header.effective_drag_area, 8.0f * drag_area);
+  EXPECT_FLOAT_EQ(LoadBombValues(bomb).drag_area_multiplier, 8.0f);
 
   // Unchecked: whatever the box holds is not stored; the multiplier becomes 1.0, so an
   // unstabilised bomb gets 1.2 times its drag area.
   values.retarded = 0;
-  values.dragAreaMultiplier = 5.0f;
+  values.drag_area_multiplier = 5.0f;
   StoreBombValues(values, bomb);
   EXPECT_EQ(bomb.header.weapon_flags & weapon_flags::kRetarded, 0u);
-  EXPECT_FLOAT_EQ(bomb.header.effective_drag_area, 1.2f * dragArea);
-  EXPECT_EQ(LoadBombValues(bomb).dragAreaMultiplier, 0.0f);
+  EXPECT_FLOAT_EQ(bomb.header.effective_drag_area, 1.2f * drag_area);
+  EXPECT_EQ(LoadBombValues(bomb).drag_area_multiplier, 0.0f);
 }
 
 TEST(BombValues, RetardedBombWithoutDragAreaShowsTheDefaultMultiplier) {
@@ -212,13 +212,13 @@ TEST(BombValues, RetardedBombWithoutDragAreaShowsTheDefaultMultiplier) {
   bomb.header.effective_drag_area = 4.0f;
   FinalizeBomb(bomb);
   ASSERT_EQ(bomb.header.drag_area, 0.0f);
-  EXPECT_EQ(LoadBombValues(bomb).dragAreaMultiplier, kDefaultDragAreaMultiplier);
+  EXPECT_EQ(LoadBombValues(bomb).drag_area_multiplier, kDefaultDragAreaMultiplier);
 }
 
 TEST(BombValues, NewBombStartsWithoutReleaseAnimation) {
   const BombValues values = NewBombValues();
-  EXPECT_EQ(values.releaseAnimation.id, -1);
-  EXPECT_EQ(values.guidanceItem, 0);
+  EXPECT_EQ(values.release_animation.id, -1);
+  EXPECT_EQ(values.guidance_item, 0);
   EXPECT_TRUE(values.weapon.typeName.empty());
 }
 

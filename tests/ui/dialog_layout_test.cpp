@@ -32,8 +32,8 @@ namespace {
 WeaponDataValues SampleWeaponData(const char *type_name, const char *full_name) {
   WeaponDataValues weapon;
   weapon.typeName = type_name;
-  weapon.fullName = full_name;
-  weapon.modelName = type_name;
+  weapon.full_name = full_name;
+  weapon.model_name = type_name;
   weapon.mass = 250.5f;
   return weapon;
 }
@@ -43,11 +43,11 @@ std::unique_ptr<QDialog> SampleBombDialog() {
   BombValues values = NewBombValues();
   values.weapon = SampleWeaponData("Mk 84", "Mk 84 2000 lb general purpose bomb");
   values.warhead.item = 13;
-  values.guidanceItem = 3;
+  values.guidance_item = 3;
   values.attachment.checked[0] = values.attachment.checked[2] = 1;
-  values.mission.nationName = "USA";
-  values.mission.availabilityItem = 3;
-  dialog->setValues(values);
+  values.mission.nation_name = "USA";
+  values.mission.availability_item = 3;
+  dialog->SetValues(values);
   return dialog;
 }
 
@@ -55,14 +55,14 @@ std::unique_ptr<QDialog> SampleMissileDialog() {
   auto dialog = std::make_unique<MissileDialog>();
   MissileValues values = NewMissileValues();
   values.weapon = SampleWeaponData("AIM-9L", "AIM-9L Sidewinder");
-  values.guidanceItem = 12;  // the longest guidance text
+  values.guidance_item = 12;  // the longest guidance text
   values.warhead.item = 12;  // the longest warhead text
-  values.frequencyCoverageItem = 3;
+  values.frequency_coverage_item = 3;
   values.sustainer = 1;
-  values.boosterEffectName = "MissileSmokeTrail";
+  values.booster_effect_name = "MissileSmokeTrail";
   values.mission.exported = 1;
-  values.mission.exportAvailabilityItem = 3;
-  dialog->setValues(values);
+  values.mission.export_availability_item = 3;
+  dialog->SetValues(values);
   return dialog;
 }
 
@@ -70,7 +70,7 @@ template <class Dialog, class Values>
 std::unique_ptr<QDialog> SampleDialog(Values values, const char *type_name, const char *full_name) {
   auto dialog = std::make_unique<Dialog>();
   values.weapon = SampleWeaponData(type_name, full_name);
-  dialog->setValues(values);
+  dialog->SetValues(values);
   return dialog;
 }
 
@@ -119,7 +119,7 @@ TEST(DialogLayout, ShrunkDialogScrollsToTheFocusedBoxAndKeepsItsButtons) {
   EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
   EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
   // The last box of the far column gets the focus, as when OK finds it does not read.
-  QWidget *box = dialog.control(kMissileMissionIds.exportEnd);
+  QWidget *box = dialog.control(kMissileMissionIds.export_end);
   ASSERT_NE(box, nullptr);
   QApplication::setActiveWindow(&dialog);
   box->setFocus(Qt::OtherFocusReason);

@@ -25,18 +25,18 @@ namespace {
 TEST(DialogUnits, ConvertWithTheDialogFontBaseUnitsRoundingLikeMulDiv) {
   const DialogUnits units(6, 13);  // the classic 8-point dialog font
   struct Case {
-    int dialogUnits;
+    int dialog_units;
     int x;
     int y;
   };
   const Case cases[] = {{0, 0, 0},    {4, 6, 7},    {1, 2, 2},      {3, 5, 5},
                         {50, 75, 81}, {-3, -5, -5}, {537, 806, 873}};
   for (const Case &c : cases) {
-    SCOPED_TRACE(c.dialogUnits);
-    EXPECT_EQ(units.toPixelsX(c.dialogUnits), c.x);
-    EXPECT_EQ(units.toPixelsY(c.dialogUnits), c.y);
+    SCOPED_TRACE(c.dialog_units);
+    EXPECT_EQ(units.ToPixelsX(c.dialog_units), c.x);
+    EXPECT_EQ(units.ToPixelsY(c.dialog_units), c.y);
   }
-  EXPECT_EQ(units.toPixels(10, 5, 310, 100), QRect(15, 8, 465, 163));
+  EXPECT_EQ(units.ToPixels(10, 5, 310, 100), QRect(15, 8, 465, 163));
 }
 
 TEST(DialogUnits, MeasuredFromTheFontsLettersAndHeight) {
@@ -45,8 +45,8 @@ TEST(DialogUnits, MeasuredFromTheFontsLettersAndHeight) {
   const QFontMetrics metrics(font);
   const int letters =
       metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-  EXPECT_EQ(units.baseWidth(), (letters + 26) / 52);
-  EXPECT_EQ(units.baseHeight(), metrics.height());
+  EXPECT_EQ(units.BaseWidth(), (letters + 26) / 52);
+  EXPECT_EQ(units.BaseHeight(), metrics.height());
 }
 
 constexpr std::array<ControlTemplate, 9> kControls = {{
@@ -68,7 +68,7 @@ TEST(BuildDialog, CreatesEachControlFindableByIdAndPlacedInDialogUnits) {
   const DialogUnits units(DialogFont(kTemplate));
 
   EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Caption \xC3\xA9"));
-  EXPECT_EQ(dialog.size(), QSize(units.toPixelsX(170), units.toPixelsY(80)));
+  EXPECT_EQ(dialog.size(), QSize(units.ToPixelsX(170), units.ToPixelsY(80)));
   EXPECT_NE(controls.find<QLineEdit>(100), nullptr);
   EXPECT_NE(controls.find<QLineEdit>(101), nullptr);
   EXPECT_NE(controls.find<QComboBox>(102), nullptr);
@@ -79,14 +79,14 @@ TEST(BuildDialog, CreatesEachControlFindableByIdAndPlacedInDialogUnits) {
   EXPECT_EQ(controls.find(kNoControlId), nullptr);
   EXPECT_EQ(controls.all().size(), 7u);
 
-  EXPECT_EQ(controls.find(100)->geometry(), units.toPixels(40, 5, 60, 12));
+  EXPECT_EQ(controls.find(100)->geometry(), units.ToPixels(40, 5, 60, 12));
   // A combo box is one line high; its template height is the drop-down list.
   const QWidget *combo = controls.find(102);
-  EXPECT_EQ(combo->pos(), units.toPixels(40, 35, 60, 80).topLeft());
-  EXPECT_LT(combo->height(), units.toPixelsY(80));
+  EXPECT_EQ(combo->pos(), units.ToPixels(40, 35, 60, 80).topLeft());
+  EXPECT_LT(combo->height(), units.ToPixelsY(80));
   EXPECT_FALSE(controls.find(103)->isEnabled());
   // Ids travel with the widgets, so the UI services find them too.
-  EXPECT_EQ(FindDlgControl(&dialog, 103), controls.find(103));
+  EXPECT_EQ(FindDialogControl(&dialog, 103), controls.find(103));
 }
 
 TEST(BuildDialog, FramesStayBehindAndButtonsAreNeverDefault) {
@@ -123,7 +123,7 @@ TEST(BuildLaidOutDialog, GroupsHoldTheirControlsInTemplateRowsAndButtonsStayOutO
   const DialogControls controls = BuildLaidOutDialog(kTemplate, dialog, kButtonRow);
   EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Caption \xC3\xA9"));
   EXPECT_EQ(controls.all().size(), 7u);
-  EXPECT_EQ(FindDlgControl(&dialog, 103), controls.find(103));
+  EXPECT_EQ(FindDialogControl(&dialog, 103), controls.find(103));
   EXPECT_FALSE(controls.find(103)->isEnabled());
   dialog.show();
 

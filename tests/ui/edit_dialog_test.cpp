@@ -27,14 +27,14 @@ class EditDialogTest : public ::testing::Test {
 
   // Opens a Bomb dialog on `values`, active like a modal dialog would be.
   void open(const BombValues &values) {
-    dialog.setValues(values);
+    dialog.SetValues(values);
     dialog.show();
     QApplication::setActiveWindow(&dialog);
   }
   QLineEdit *box(int id) const { return qobject_cast<QLineEdit *>(dialog.control(id)); }
   QComboBox *combo(int id) const { return qobject_cast<QComboBox *>(dialog.control(id)); }
   void type(int id, const QString &text) const { box(id)->setText(text); }
-  void clickOk() const { QTest::mouseClick(dialog.control(kEditOkId), Qt::LeftButton); }
+  void ClickOk() const { QTest::mouseClick(dialog.control(kEditOkId), Qt::LeftButton); }
   // Clicks a check box on its indicator.
   void click(int id) const {
     QWidget *check = dialog.control(id);
@@ -51,16 +51,16 @@ BombValues SampleValues() {
   values.weapon.typeName = "Mk 82";
   values.weapon.mass = 227.0f;
   values.weapon.length = 2.2f;
-  values.mission.startYear = 1960;
-  values.mission.availabilityItem = 2;
+  values.mission.start_year = 1960;
+  values.mission.availability_item = 2;
   return values;
 }
 
 TEST_F(EditDialogTest, OpeningShowsValuesFocusesTypeAndSelectsComboItems) {
   BombValues values = SampleValues();
-  values.seeker.seekerRangeKm = 1234567.0f;
-  values.mission.exportAvailabilityItem = 7;  // beyond the list
-  values.railLaunched = 5;                    // not a check value: shown checked, kept
+  values.seeker.seeker_range_km = 1234567.0f;
+  values.mission.export_availability_item = 7;  // beyond the list
+  values.rail_launched = 5;                    // not a check value: shown checked, kept
   open(values);
   EXPECT_EQ(box(kTypeNameId)->text(), "Mk 82");
   EXPECT_EQ(box(kMassId)->text(), "227");
@@ -74,7 +74,7 @@ TEST_F(EditDialogTest, OpeningShowsValuesFocusesTypeAndSelectsComboItems) {
   EXPECT_EQ(combo(bomb_ids::kWarheadType)->count(), 16);
   EXPECT_EQ(combo(bomb_ids::kWarheadType)->itemText(13), "Area Weapon Dispenser");
   EXPECT_EQ(combo(bomb_ids::kGuidanceType)->itemText(4), "GPS Homing");
-  EXPECT_EQ(dialog.values().railLaunched, 5);
+  EXPECT_EQ(dialog.values().rail_launched, 5);
   EXPECT_TRUE(qobject_cast<QCheckBox *>(dialog.control(bomb_ids::kRailLaunched))->isChecked());
 }
 
@@ -86,17 +86,17 @@ TEST_F(EditDialogTest, OkReadsEveryBoxAndCloses) {
   type(bomb_ids::kSeekerRange, "2.5");
   click(bomb_ids::kStreamlined);
   combo(kAvailabilityId)->setCurrentIndex(3);
-  clickOk();
+  ClickOk();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_TRUE(ui.messages.empty());
   const BombValues &values = dialog.values();
   EXPECT_EQ(values.weapon.typeName, "GBU-12");
   EXPECT_EQ(values.weapon.mass, 0.001f);
-  EXPECT_EQ(values.mission.startYear, 1999);
-  EXPECT_EQ(values.seeker.seekerRangeKm, 2.5f);
+  EXPECT_EQ(values.mission.start_year, 1999);
+  EXPECT_EQ(values.seeker.seeker_range_km, 2.5f);
   EXPECT_EQ(values.streamlined, 1);
-  EXPECT_EQ(values.mission.availabilityItem, 3);
+  EXPECT_EQ(values.mission.availability_item, 3);
 }
 
 TEST_F(EditDialogTest, BoxWithoutNumberShowsItsMessageAndKeepsTheDialogOpen) {
@@ -108,7 +108,7 @@ TEST_F(EditDialogTest, BoxWithoutNumberShowsItsMessageAndKeepsTheDialogOpen) {
   };
   const Case cases[] = {
       {"letters in an integer box", kStartYearId, "abc", "Please enter an integer."},
-      {"empty integer box", kBombMissionIds.endYear, "", "Please enter an integer."},
+      {"empty integer box", kBombMissionIds.end_year, "", "Please enter an integer."},
       {"letters in a number box", kLengthId, "long", "Please enter a number."},
       {"blank number box", kMassId, "   ", "Please enter a number."},
       {"trailing letters in an integer box", kStartYearId, "12abc", "Please enter an integer."},
@@ -121,7 +121,7 @@ TEST_F(EditDialogTest, BoxWithoutNumberShowsItsMessageAndKeepsTheDialogOpen) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     BombDialog dialog;
-    dialog.setValues(SampleValues());
+    dialog.SetValues(SampleValues());
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     ui.messages.clear();
@@ -144,13 +144,13 @@ TEST_F(EditDialogTest, ReadingStopsAtTheFirstBadBox) {
   type(kTypeNameId, "Read before");  // exchanged before Mass
   type(kMassId, "heavy");
   type(kLengthId, "9");  // exchanged after Mass
-  EXPECT_FALSE(dialog.readBoxes());
+  EXPECT_FALSE(dialog.ReadBoxes());
   EXPECT_EQ(dialog.values().weapon.typeName, "Read before");
   EXPECT_EQ(dialog.values().weapon.mass, 227.0f);
   EXPECT_EQ(dialog.values().weapon.length, 2.2f);
 
   type(kMassId, "300");
-  clickOk();
+  ClickOk();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(dialog.values().weapon.length, 9.0f);
 }
@@ -179,7 +179,7 @@ TEST_F(EditDialogTest, CancelButtonAndCloseBoxCancel) {
   EXPECT_FALSE(dialog.isVisible());
 
   BombDialog second;
-  second.setValues(SampleValues());
+  second.SetValues(SampleValues());
   second.show();
   second.setResult(QDialog::Accepted);
   second.close();
@@ -201,7 +201,7 @@ TEST_F(EditDialogTest, TypedComboTextThatIsNoItemIsRefused) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     BombDialog dialog;
-    dialog.setValues(SampleValues());
+    dialog.SetValues(SampleValues());
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     ui.messages.clear();
@@ -217,25 +217,25 @@ TEST_F(EditDialogTest, TypedComboTextThatIsNoItemIsRefused) {
     combo->setEditText(combo->itemText(1));
     QTest::mouseClick(dialog.control(kEditOkId), Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(dialog.comboSelection(c.id), 1);
+    EXPECT_EQ(dialog.ComboSelection(c.id), 1);
   }
 }
 
 TEST_F(EditDialogTest, RecordValueThatIsNoItemIsKeptUntouched) {
   BombValues values = SampleValues();
-  values.mission.exportAvailabilityItem = 7;  // beyond the list: nothing selected
+  values.mission.export_availability_item = 7;  // beyond the list: nothing selected
   open(values);
-  clickOk();
+  ClickOk();
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_TRUE(ui.messages.empty());
-  EXPECT_EQ(dialog.values().mission.exportAvailabilityItem, 7);
+  EXPECT_EQ(dialog.values().mission.export_availability_item, 7);
 }
 
 TEST_F(EditDialogTest, ComboSelectionsAreReadWhenTheDialogEndsEitherWay) {
   open(SampleValues());
   combo(kAvailabilityId)->setCurrentIndex(0);
   QTest::keyClick(box(kTypeNameId), Qt::Key_Escape);
-  EXPECT_EQ(dialog.values().mission.availabilityItem, 0);
+  EXPECT_EQ(dialog.values().mission.availability_item, 0);
 }
 
 TEST_F(EditDialogTest, DisabledExportBoxStillCarriesItsValue) {
@@ -243,12 +243,12 @@ TEST_F(EditDialogTest, DisabledExportBoxStillCarriesItsValue) {
   values.mission.exported = 1;
   open(values);
   click(kBombMissionIds.exported);
-  EXPECT_FALSE(box(kBombMissionIds.exportStart)->isEnabled());
-  type(kBombMissionIds.exportStart, "1985");
-  clickOk();
+  EXPECT_FALSE(box(kBombMissionIds.export_start)->isEnabled());
+  type(kBombMissionIds.export_start, "1985");
+  ClickOk();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(dialog.values().mission.exported, 0);
-  EXPECT_EQ(dialog.values().mission.exportStartYear, 1985);
+  EXPECT_EQ(dialog.values().mission.export_start_year, 1985);
 }
 
 TEST_F(EditDialogTest, CheckBoxHandlerReadsTheBoxesFirst) {

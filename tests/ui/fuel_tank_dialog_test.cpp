@@ -57,8 +57,8 @@ TEST(FuelTankValues, RecordGoesThroughBothTransfersUnchanged) {
   const FuelTankValues values = LoadFuelTankValues(record->As<FuelTankData>());
   EXPECT_EQ(values.capacity, 1100.0f);
   EXPECT_EQ(values.asymmetrical, 1);
-  EXPECT_EQ(values.rightModelName, "tank370_right");
-  EXPECT_EQ(values.effectName, "");
+  EXPECT_EQ(values.right_model_name, "tank370_right");
+  EXPECT_EQ(values.effect_name, "");
   WeaponRecord stored = *record;
   StoreFuelTankValues(values, stored.As<FuelTankData>());
   EXPECT_TRUE(SameBytes(stored, *record));
@@ -68,8 +68,8 @@ TEST(FuelTankValues, SymmetricalTankShowsNoRightModelAndKeepsItsStoredOne) {
   auto record = SampleTank(0);
   FuelTankData &tank = record->As<FuelTankData>();
   FuelTankValues values = LoadFuelTankValues(tank);
-  EXPECT_EQ(values.rightModelName, "");
-  values.rightModelName = "typed while unchecked";
+  EXPECT_EQ(values.right_model_name, "");
+  values.right_model_name = "typed while unchecked";
   StoreFuelTankValues(values, tank);
   EXPECT_EQ(tank.Asymmetrical, 0);
   EXPECT_EQ(TextOf(tank.RightModelName), "tank370_right");
@@ -104,7 +104,7 @@ class FuelTankDialogTest : public testing::ScriptedUiTest {
 TEST_F(FuelTankDialogTest, RightModelNameFollowsAsymmetrical) {
   FuelTankDialog dialog;
   EXPECT_FALSE(dialog.control(kRightModelName)->isEnabled());  // so created
-  dialog.setValues(LoadFuelTankValues(SampleTank(1)->As<FuelTankData>()));
+  dialog.SetValues(LoadFuelTankValues(SampleTank(1)->As<FuelTankData>()));
   dialog.show();
   EXPECT_TRUE(Box(dialog, kRightModelName)->isEnabled());
   EXPECT_EQ(Box(dialog, kRightModelName)->text(), "tank370_right");
@@ -157,7 +157,7 @@ TEST_F(FuelTankDialogTest, NewWeaponMakesAFuelTank) {
 
 TEST_F(FuelTankDialogTest, LayoutIsTidy) {
   FuelTankDialog dialog;
-  dialog.setValues(LoadFuelTankValues(SampleTank(1)->As<FuelTankData>()));
+  dialog.SetValues(LoadFuelTankValues(SampleTank(1)->As<FuelTankData>()));
   dialog.show();
   testing::ExpectTidyLayout(dialog, "fuel-tank-dialog");
   dialog.reject();

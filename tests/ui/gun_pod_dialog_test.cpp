@@ -33,8 +33,8 @@ bool SameBytes(const WeaponRecord &a, const WeaponRecord &b) {
 constexpr Vec3 kStoredEjectPosition{0.5f, -0.25f, 1.0f};
 constexpr Vec3 kStoredEjectVelocity{0.0f, -3.0f, 2.0f};
 
-// A finalized gun pod; its ejection position and velocity are held whatever `ejectShells`.
-std::unique_ptr<WeaponRecord> SamplePod(std::int32_t ejectShells) {
+// A finalized gun pod; its ejection position and velocity are held whatever `eject_shells`.
+std::unique_ptr<WeaponRecord> SamplePod(std::int32_t eject_shells) {
   auto record = WeaponRecord::Create(WeaponDataType::kGunPod);
   GunPodData &pod = record->As<GunPodData>();
   SetText(pod.header.TypeName, "SUU-23");
@@ -51,7 +51,7 @@ std::unique_ptr<WeaponRecord> SamplePod(std::int32_t ejectShells) {
   pod.MuzzlePosition = {0.0f, 0.1f, 2.6f};
   pod.AimDirection = {0.0f, 0.0f, 1.0f};
   pod.LightPosition = {0.0f, -0.2f, 2.4f};
-  pod.EjectShells = ejectShells;
+  pod.EjectShells = eject_shells;
   pod.EjectPosition = kStoredEjectPosition;
   pod.EjectVelocity = kStoredEjectVelocity;
   FinalizeRecord(*record);
@@ -61,11 +61,11 @@ std::unique_ptr<WeaponRecord> SamplePod(std::int32_t ejectShells) {
 TEST(GunPodValues, RecordGoesThroughBothTransfersUnchanged) {
   const auto record = SamplePod(1);
   const GunPodValues values = LoadGunPodValues(record->As<GunPodData>());
-  EXPECT_EQ(values.gunTypeName, "M61");
-  EXPECT_EQ(values.maxRounds, 1200);
-  EXPECT_TRUE(SameVec(values.lightPosition, {0.0f, -0.2f, 2.4f}));
-  EXPECT_EQ(values.ejectShells, 1);
-  EXPECT_TRUE(SameVec(values.ejectVelocity, kStoredEjectVelocity));
+  EXPECT_EQ(values.gun_type_name, "M61");
+  EXPECT_EQ(values.max_rounds, 1200);
+  EXPECT_TRUE(SameVec(values.light_position, {0.0f, -0.2f, 2.4f}));
+  EXPECT_EQ(values.eject_shells, 1);
+  EXPECT_TRUE(SameVec(values.eject_velocity, kStoredEjectVelocity));
   WeaponRecord stored = *record;
   StoreGunPodValues(values, stored.As<GunPodData>());
   EXPECT_TRUE(SameBytes(stored, *record));
@@ -76,7 +76,7 @@ TEST(GunPodValues, AmmoIsStoredAsTypedAndFlagsAreCleared) {
   GunPodData &pod = record->As<GunPodData>();
   pod.header.weapon_flags |= weapon_flags::kRailLaunched;  // no box for it
   GunPodValues values = LoadGunPodValues(pod);
-  values.maxRounds = -5;
+  values.max_rounds = -5;
   StoreGunPodValues(values, pod);
   EXPECT_EQ(pod.MaxRounds, -5);
   EXPECT_EQ(pod.header.weapon_flags, weapon_flags::kRoleAirToAir | weapon_flags::kRoleAirToGround);
@@ -87,9 +87,9 @@ TEST(GunPodValues, UncheckedEjectShowsZerosAndKeepsTheStoredEjection) {
   auto record = SamplePod(0);
   GunPodData &pod = record->As<GunPodData>();
   GunPodValues values = LoadGunPodValues(pod);
-  EXPECT_TRUE(SameVec(values.ejectPosition, {}));
-  EXPECT_TRUE(SameVec(values.ejectVelocity, {}));
-  values.ejectPosition = {9.0f, 9.0f, 9.0f};
+  EXPECT_TRUE(SameVec(values.eject_position, {}));
+  EXPECT_TRUE(SameVec(values.eject_velocity, {}));
+  values.eject_position = {9.0f, 9.0f, 9.0f};
   StoreGunPodValues(values, pod);
   EXPECT_EQ(pod.EjectShells, 0);
   EXPECT_TRUE(SameVec(pod.EjectPosition, kStoredEjectPosition));
@@ -151,10 +151,10 @@ TEST_F(GunPodDialogTest, EjectShellsThreeOpensCheckedAndIsKeptUntouched) {
 TEST_F(GunPodDialogTest, ExportedEnablesTheExportBoxes) {
   GunPodDialog dialog;
   dialog.show();
-  const int exportIds[] = {1119, 1129, kExportAvailabilityId};
-  for (const int id : exportIds) EXPECT_FALSE(dialog.control(id)->isEnabled()) << id;
+  const int export_ids[] = {1119, 1129, kExportAvailabilityId};
+  for (const int id : export_ids) EXPECT_FALSE(dialog.control(id)->isEnabled()) << id;
   Click(dialog, 1117);
-  for (const int id : exportIds) EXPECT_TRUE(dialog.control(id)->isEnabled()) << id;
+  for (const int id : export_ids) EXPECT_TRUE(dialog.control(id)->isEnabled()) << id;
   dialog.reject();
 }
 
@@ -180,7 +180,7 @@ TEST_F(GunPodDialogTest, NewWeaponMakesAGunPodAndCancelMakesNothing) {
 
 TEST_F(GunPodDialogTest, LayoutIsTidy) {
   GunPodDialog dialog;
-  dialog.setValues(LoadGunPodValues(SamplePod(1)->As<GunPodData>()));
+  dialog.SetValues(LoadGunPodValues(SamplePod(1)->As<GunPodData>()));
   dialog.show();
   testing::ExpectTidyLayout(dialog, "gun-pod-dialog");
   dialog.reject();

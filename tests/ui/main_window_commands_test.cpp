@@ -84,7 +84,7 @@ TEST_F(MainWindowCommandsTest, EachMenuActionAndItsKeysRunTheirCommand) {
        [&] { ASSERT_EQ(ui_.file_dialogs.size(), 1u); EXPECT_EQ(ui_.file_dialogs[0].kind, FileDialogKind::Save); }},
       {"Import/Merge", &A::import_merge, QKeySequence(), [] {},
        [&] { ASSERT_EQ(ui_.file_dialogs.size(), 1u); EXPECT_EQ(ui_.file_dialogs[0].kind, FileDialogKind::Open); }},
-      {"Find", &A::find, QKeySequence("Ctrl+F"), [] {}, [&] { EXPECT_TRUE(window_->filterField()->hasFocus()); }},
+      {"Find", &A::find, QKeySequence("Ctrl+F"), [] {}, [&] { EXPECT_TRUE(window_->FilterField()->hasFocus()); }},
       {"New Weapon", &A::new_weapon, QKeySequence(), [&] {
          dialogs_.chosen_types.push_back(WeaponDataType::kBomb);
          dialogs_.new_records.push_back(MakeWeapon(WeaponDataType::kBomb, "N"));
@@ -93,7 +93,7 @@ TEST_F(MainWindowCommandsTest, EachMenuActionAndItsKeysRunTheirCommand) {
       {"Edit Weapon", &A::edit_weapon, QKeySequence(Qt::Key_Return), [&] {
          Fill({"A", "B"});
          Editor().selection.SelectRow(1);
-         window_->listView()->setFocus();
+         window_->ListView()->setFocus();
          dialogs_.edit = [](WeaponRecord &record) { return SetText(record.header().TypeName, "E"), true; };
        },
        [&] { EXPECT_EQ(RowNames(Editor()), (std::vector<std::string>{"A", "E"})); }},
@@ -102,7 +102,7 @@ TEST_F(MainWindowCommandsTest, EachMenuActionAndItsKeysRunTheirCommand) {
       {"Delete Weapon", &A::delete_weapon, QKeySequence(Qt::Key_Delete), [&] {
          Fill({"A", "B"});
          Editor().selection.SelectRow(0);
-         window_->listView()->setFocus();
+         window_->ListView()->setFocus();
        },
        [&] { EXPECT_EQ(RowNames(Editor()), (std::vector<std::string>{"B"})); }},
       {"Up 1", &A::up_1, QKeySequence("Alt+Up"), [&] { Fill({"A", "B", "C"}); Editor().selection.SelectRow(2); },
@@ -117,7 +117,7 @@ TEST_F(MainWindowCommandsTest, EachMenuActionAndItsKeysRunTheirCommand) {
          Fill({"A", "B"});
          Editor().selection.SelectRow(0);
          Actions().delete_weapon->trigger();
-         window_->listView()->setFocus();
+         window_->ListView()->setFocus();
        },
        [&] { EXPECT_EQ(RowNames(Editor()), (std::vector<std::string>{"A", "B"})); }},
       {"Redo", &A::redo, QKeySequence(QKeySequence::Redo), [&] {
@@ -125,7 +125,7 @@ TEST_F(MainWindowCommandsTest, EachMenuActionAndItsKeysRunTheirCommand) {
          Editor().selection.SelectRow(0);
          Actions().delete_weapon->trigger();
          Actions().undo->trigger();
-         window_->listView()->setFocus();
+         window_->ListView()->setFocus();
        },
        [&] { EXPECT_EQ(RowNames(Editor()), (std::vector<std::string>{"B"})); }},
       {"About", &A::about, QKeySequence(), [] {},
@@ -213,7 +213,7 @@ TEST_F(MainWindowCommandsTest, UndoingAWholeSessionSavesTheOriginalBytesAndRedoT
     SetText(record.header().FullName, "Edited full name");
     return true;
   };
-  window_->listView()->setFocus();
+  window_->ListView()->setFocus();
   Press(QKeySequence(Qt::Key_Return));
   Button(kCopyWeaponButtonId)->click();
   Editor().selection.SelectRow(5);
@@ -258,7 +258,7 @@ TEST_F(MainWindowCommandsTest, FilterKeepsTheOrderAndCommandsActOnTheWeaponSelec
   add(WeaponDataType::kBomb, "Gamma", "the ALPHA variant");
   add(WeaponDataType::kMissile, "Delta", "");
   ShowActive();
-  WeaponListView *view = window_->listView();
+  WeaponListView *view = window_->ListView();
   const auto shown = [&] {
     std::vector<std::string> names;
     for (int row = 0; row < view->model()->rowCount(); ++row) {
@@ -268,11 +268,11 @@ TEST_F(MainWindowCommandsTest, FilterKeepsTheOrderAndCommandsActOnTheWeaponSelec
   };
 
   Press(QKeySequence("Ctrl+F"));
-  QTest::keyClicks(window_->filterField(), "alpha");
+  QTest::keyClicks(window_->FilterField(), "alpha");
   EXPECT_EQ(shown(), (std::vector<std::string>{"Alpha", "alphabet", "Gamma"})) << "name or full name, any case";
-  window_->dataTypeFilter()->setCurrentIndex(window_->dataTypeFilter()->findText("Missile"));
+  window_->DataTypeFilter()->setCurrentIndex(window_->DataTypeFilter()->findText("Missile"));
   EXPECT_EQ(shown(), (std::vector<std::string>{"alphabet"}));
-  window_->dataTypeFilter()->setCurrentIndex(0);
+  window_->DataTypeFilter()->setCurrentIndex(0);
 
   // A click on the second row shown selects that weapon in the document.
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(1, 0)).center());
@@ -291,13 +291,13 @@ TEST_F(MainWindowCommandsTest, FilterKeepsTheOrderAndCommandsActOnTheWeaponSelec
   EXPECT_EQ(view->selectionModel()->selectedRows().front().row(), 1);
 
   // A filter that hides the selected weapon moves the selection to one shown.
-  window_->filterField()->setText("delta");
+  window_->FilterField()->setText("delta");
   EXPECT_EQ(SelectedName(), "Delta");
 
   // Esc in the filter field empties it rather than closing the window.
-  window_->filterField()->setFocus();
-  QTest::keyClick(window_->filterField(), Qt::Key_Escape);
-  EXPECT_TRUE(window_->filterField()->text().isEmpty());
+  window_->FilterField()->setFocus();
+  QTest::keyClick(window_->FilterField(), Qt::Key_Escape);
+  EXPECT_TRUE(window_->FilterField()->text().isEmpty());
   EXPECT_TRUE(window_->isVisible());
   EXPECT_EQ(shown(), RowNames(Editor()));
   EXPECT_TRUE(Actions().up_1->isEnabled());
@@ -309,7 +309,7 @@ TEST_F(MainWindowCommandsTest, SettingsFileKeepsItsFourKeysFirstAndRestoresTheWi
   ShowActive();
   window_->OpenFile(path);
   window_->resize(1000, 700);
-  window_->listView()->header()->resizeSection(0, 210);
+  window_->ListView()->header()->resizeSection(0, 210);
   window_->move(30, 40);
   window_->close();
   ASSERT_FALSE(window_->isVisible());
@@ -324,8 +324,8 @@ TEST_F(MainWindowCommandsTest, SettingsFileKeepsItsFourKeysFirstAndRestoresTheWi
   window_.reset();
   window_ = std::make_unique<MainWindow>(dialogs_);
   EXPECT_EQ(window_->size(), QSize(1000, 700));
-  EXPECT_EQ(window_->listView()->header()->sectionSize(0), 210);
-  ASSERT_EQ(window_->recentFiles(), std::vector<std::string>{path});
+  EXPECT_EQ(window_->ListView()->header()->sectionSize(0), 210);
+  ASSERT_EQ(window_->RecentFiles(), std::vector<std::string>{path});
   const QList<QAction *> recent = Actions().open_recent->actions();
   ASSERT_EQ(recent.size(), 1);
   recent.front()->trigger();

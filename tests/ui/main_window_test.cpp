@@ -34,7 +34,7 @@ class MainWindowTest : public ::testing::Test {
     return window_;
   }
   QPoint CellCentre(int row, int column) {
-    WeaponListView *view = window_.listView();
+    WeaponListView *view = window_.ListView();
     return view->visualRect(view->model()->index(row, column)).center();
   }
   void Click(int id) { QTest::mouseClick(window_.controls().find<QPushButton>(id), Qt::LeftButton); }
@@ -77,7 +77,7 @@ TEST_F(MainWindowTest, HasTheTemplateControlsAndColumns) {
   for (const QLabel *label : window_.findChildren<QLabel *>()) labels << label->text();
   EXPECT_TRUE(labels.contains("Kestrelwerk"));
   EXPECT_TRUE(labels.contains("Ordwright"));
-  const QHeaderView *header = window_.listView()->header();
+  const QHeaderView *header = window_.ListView()->header();
   EXPECT_EQ(header->sectionSize(0), 125);
   EXPECT_EQ(header->sectionSize(3), 90);
   EXPECT_FALSE(header->sectionsClickable());
@@ -87,7 +87,7 @@ TEST_F(MainWindowTest, EnterNeverClosesTheWindowAndEditsTheRowInTheList) {
   Show(2);
   window_.editor().SetModified();
   window_.editor().selection.SelectRow(1);
-  QTest::keyClick(window_.listView(), Qt::Key_Return);
+  QTest::keyClick(window_.ListView(), Qt::Key_Return);
   EXPECT_EQ(dialogs_.edits, 1);
   QTest::keyClick(&window_, Qt::Key_Enter);
   EXPECT_EQ(dialogs_.edits, 1);
@@ -131,7 +131,7 @@ TEST_F(MainWindowTest, AFailedSaveAtCloseKeepsTheWindowOpen) {
 
 TEST_F(MainWindowTest, ClicksAnywhereAlongARowOrBelowTheRowsKeepARowSelected) {
   Show(3);
-  WeaponListView *view = window_.listView();
+  WeaponListView *view = window_.ListView();
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, CellCentre(1, WeaponTableModel::kWeightColumn));
   EXPECT_EQ(window_.editor().selection.SelectedRow(), 1);
   EXPECT_TRUE(view->hasFocus());
@@ -144,9 +144,9 @@ TEST_F(MainWindowTest, ClicksAnywhereAlongARowOrBelowTheRowsKeepARowSelected) {
 TEST_F(MainWindowTest, HomeAndEndGoToTheFirstAndLastWeapon) {
   Show(5);
   window_.editor().selection.SelectRow(2);
-  QTest::keyClick(window_.listView(), Qt::Key_End);
+  QTest::keyClick(window_.ListView(), Qt::Key_End);
   EXPECT_EQ(window_.editor().selection.SelectedRow(), 4);
-  QTest::keyClick(window_.listView(), Qt::Key_Home);
+  QTest::keyClick(window_.ListView(), Qt::Key_Home);
   EXPECT_EQ(window_.editor().selection.SelectedRow(), 0);
 }
 
@@ -156,7 +156,7 @@ TEST_F(MainWindowTest, DoubleClickInAnyColumnEditsThatRow) {
     SetText(record.header().TypeName, "Edited");
     return true;
   };
-  QTest::mouseDClick(window_.listView()->viewport(), Qt::LeftButton, {},
+  QTest::mouseDClick(window_.ListView()->viewport(), Qt::LeftButton, {},
                      CellCentre(2, WeaponTableModel::kStationColumn));
   EXPECT_EQ(RowNames(window_.editor()), (std::vector<std::string>{"W0", "W1", "Edited"}));
   EXPECT_EQ(window_.editor().selection.SelectedRow(), 2);

@@ -40,7 +40,7 @@ TEST_F(MissileDialogTest, GuidanceItemEnablesItsControls) {
       {"anti-radiation", 9, true, true, false, false}, {"heat seeking", 10, true, false, true, false},
       {"active radar", 13, true, false, false, false},
   };
-  const int guidedIds[] = {kAccuracy,          kMaxLaunchG,          kLockonChance,
+  const int guided_ids[] = {kAccuracy,          kMaxLaunchG,          kLockonChance,
                            kLaunchReliability, kMaxTurnRate,         kSeekerFov,
                            kSeekerGimbleLimit, kSeekerTrackRate,     kSeekerRange,
                            kArmingTime,        kNoiseRejection,      kCounterCountermeasure,
@@ -51,15 +51,15 @@ TEST_F(MissileDialogTest, GuidanceItemEnablesItsControls) {
                            kSeaSkimming,       kTerminalPopUp};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    for (const bool atOpening : {true, false}) {
-      SCOPED_TRACE(atOpening ? "at opening" : "on selection change");
+    for (const bool at_opening : {true, false}) {
+      SCOPED_TRACE(at_opening ? "at opening" : "on selection change");
       MissileDialog dialog;
       MissileValues values = NewMissileValues();
-      values.guidanceItem = atOpening ? c.item : (c.item == 0 ? 10 : 0);
-      dialog.setValues(values);
+      values.guidance_item = at_opening ? c.item : (c.item == 0 ? 10 : 0);
+      dialog.SetValues(values);
       dialog.show();
-      if (!atOpening) Pick(dialog, kGuidanceType, c.item);
-      for (const int id : guidedIds) EXPECT_EQ(Enabled(dialog, id), c.guided) << id;
+      if (!at_opening) Pick(dialog, kGuidanceType, c.item);
+      for (const int id : guided_ids) EXPECT_EQ(Enabled(dialog, id), c.guided) << id;
       EXPECT_EQ(Enabled(dialog, kFrequencyCoverage), c.frequency);
       EXPECT_EQ(Enabled(dialog, kTargetAspect), c.aspect);
       EXPECT_EQ(Enabled(dialog, kTrackingGateDisplay), c.display);
@@ -75,23 +75,23 @@ TEST_F(MissileDialogTest, RocketPodGreysNationsAndMissionButKeepsTheirValues) {
   MissileDialog dialog;
   MissileValues values = NewMissileValues();
   values.mission.exported = 1;
-  values.mission.startYear = 1975;
+  values.mission.start_year = 1975;
   values.attachment.checked[8] = 1;  // Israel
-  dialog.setValues(values);
+  dialog.SetValues(values);
   dialog.show();
-  EXPECT_TRUE(Enabled(dialog, kMissileMissionIds.exportStart));
+  EXPECT_TRUE(Enabled(dialog, kMissileMissionIds.export_start));
 
   Click(dialog, kRocketPod);
   for (const int id : kMissileAttachmentIds) EXPECT_FALSE(Enabled(dialog, id)) << id;
-  for (const int id : {kNationNameId, kStartYearId, kMissileMissionIds.endYear, kAvailabilityId,
-                       kMissileMissionIds.baseQuantity, kMissileMissionIds.exported,
-                       kMissileMissionIds.exportStart, kMissileMissionIds.exportEnd, kExportAvailabilityId}) {
+  for (const int id : {kNationNameId, kStartYearId, kMissileMissionIds.end_year, kAvailabilityId,
+                       kMissileMissionIds.base_quantity, kMissileMissionIds.exported,
+                       kMissileMissionIds.export_start, kMissileMissionIds.export_end, kExportAvailabilityId}) {
     EXPECT_FALSE(Enabled(dialog, id)) << id;
   }
   Click(dialog, kEditOkId);
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
-  EXPECT_EQ(dialog.values().rocketPod, 1);
-  EXPECT_EQ(dialog.values().mission.startYear, 1975);
+  EXPECT_EQ(dialog.values().rocket_pod, 1);
+  EXPECT_EQ(dialog.values().mission.start_year, 1975);
   EXPECT_EQ(dialog.values().mission.exported, 1);
   EXPECT_EQ(dialog.values().attachment.checked[8], 1);
 }
@@ -99,31 +99,31 @@ TEST_F(MissileDialogTest, RocketPodGreysNationsAndMissionButKeepsTheirValues) {
 TEST_F(MissileDialogTest, RocketPodAtOpeningKeepsExportBoxesOffAndUncheckingRestoresThem) {
   MissileDialog dialog;
   MissileValues values = NewMissileValues();
-  values.rocketPod = 1;
+  values.rocket_pod = 1;
   values.mission.exported = 1;
-  dialog.setValues(values);
+  dialog.SetValues(values);
   dialog.show();
-  EXPECT_FALSE(Enabled(dialog, kMissileMissionIds.exportEnd));
+  EXPECT_FALSE(Enabled(dialog, kMissileMissionIds.export_end));
   EXPECT_FALSE(Enabled(dialog, 1118));  // Israel in this dialog
   Click(dialog, kRocketPod);
   EXPECT_TRUE(Enabled(dialog, 1118));
-  EXPECT_TRUE(Enabled(dialog, kMissileMissionIds.exportEnd));
+  EXPECT_TRUE(Enabled(dialog, kMissileMissionIds.export_end));
   Click(dialog, kMissileMissionIds.exported);
-  EXPECT_FALSE(Enabled(dialog, kMissileMissionIds.exportEnd));
+  EXPECT_FALSE(Enabled(dialog, kMissileMissionIds.export_end));
   dialog.reject();
 }
 
 TEST_F(MissileDialogTest, SustainerAndClusterRules) {
   MissileDialog dialog;
-  dialog.setValues(NewMissileValues());
+  dialog.SetValues(NewMissileValues());
   dialog.show();
-  const int sustainerIds[] = {kSustainerDuration,  kSustainerAccel,     kSustainerEffectName,
+  const int sustainer_ids[] = {kSustainerDuration,  kSustainerAccel,     kSustainerEffectName,
                               kSustainerSoundName, kSustainerPositionX, kSustainerPositionY,
                               kSustainerPositionZ};
-  for (const int id : sustainerIds) EXPECT_FALSE(Enabled(dialog, id)) << id;
+  for (const int id : sustainer_ids) EXPECT_FALSE(Enabled(dialog, id)) << id;
   EXPECT_FALSE(Enabled(dialog, kClusterBomblets));
   Click(dialog, kSustainer);
-  for (const int id : sustainerIds) EXPECT_TRUE(Enabled(dialog, id)) << id;
+  for (const int id : sustainer_ids) EXPECT_TRUE(Enabled(dialog, id)) << id;
   Pick(dialog, kWarheadType, 12);
   EXPECT_TRUE(Enabled(dialog, kClusterBomblets));
   EXPECT_TRUE(Enabled(dialog, kClusterDispersion));
@@ -135,7 +135,7 @@ TEST_F(MissileDialogTest, AspectStaysShownButDisabledForOtherGuidance) {
   missile.munition.GuidanceType = 3;
   missile.CapabilityFlags = 0x400;
   MissileDialog dialog;
-  dialog.setValues(LoadMissileValues(missile));
+  dialog.SetValues(LoadMissileValues(missile));
   dialog.show();
   auto *aspect = qobject_cast<QComboBox *>(dialog.control(kTargetAspect));
   EXPECT_EQ(aspect->currentText(), "All Aspect");
@@ -150,7 +150,7 @@ TEST_F(MissileDialogTest, FrequencySelectionChangedBeforeOkIsSaved) {
   missile.munition.GuidanceType = 9;
   missile.CapabilityFlags = 0x10000;
   MissileDialog dialog;
-  dialog.setValues(LoadMissileValues(missile));
+  dialog.SetValues(LoadMissileValues(missile));
   dialog.show();
   EXPECT_EQ(qobject_cast<QComboBox *>(dialog.control(kFrequencyCoverage))->currentText(), "Microwave Freq.");
   Pick(dialog, kFrequencyCoverage, 1);

@@ -62,19 +62,19 @@ TEST(MissileValues, UntouchedValuesWriteBackTheSameRecord) {
 
 TEST(MissileValues, TransferIntoTheDialog) {
   const MissileValues values = LoadMissileValues(SampleMissile());
-  EXPECT_EQ(values.guidanceItem, 10);
-  EXPECT_EQ(values.targetAspectItem, 2);
-  EXPECT_EQ(values.frequencyCoverageItem, 0);
+  EXPECT_EQ(values.guidance_item, 10);
+  EXPECT_EQ(values.target_aspect_item, 2);
+  EXPECT_EQ(values.frequency_coverage_item, 0);
   EXPECT_EQ(values.capabilities[0], 1);
   EXPECT_EQ(values.capabilities[2], 1);
   EXPECT_EQ(values.capabilities[1], 0);
-  EXPECT_EQ(values.minLaunchRangeKm, 0.5f);
-  EXPECT_EQ(values.maxLaunchRangeKm, 18.0f);
+  EXPECT_EQ(values.min_launch_range_km, 0.5f);
+  EXPECT_EQ(values.max_launch_range_km, 18.0f);
   EXPECT_EQ(values.sustainer, 1);
-  EXPECT_EQ(values.sustainerEffectName, "SustainerSmoke");
-  EXPECT_EQ(values.hasGrowl, 1);
-  EXPECT_EQ(values.releaseDelay, 0.5f);
-  EXPECT_EQ(values.releaseAnimation.id, -1);
+  EXPECT_EQ(values.sustainer_effect_name, "SustainerSmoke");
+  EXPECT_EQ(values.has_growl, 1);
+  EXPECT_EQ(values.release_delay, 0.5f);
+  EXPECT_EQ(values.release_animation.id, -1);
 }
 
 TEST(MissileValues, AspectAndFrequencyItemsFromTheHighestBit) {
@@ -91,8 +91,8 @@ TEST(MissileValues, AspectAndFrequencyItemsFromTheHighestBit) {
     missile.munition.GuidanceType = 3;  // derived whatever the guidance
     missile.CapabilityFlags = c.flags;
     const MissileValues values = LoadMissileValues(missile);
-    EXPECT_EQ(values.targetAspectItem, c.aspect);
-    EXPECT_EQ(values.frequencyCoverageItem, c.frequency);
+    EXPECT_EQ(values.target_aspect_item, c.aspect);
+    EXPECT_EQ(values.frequency_coverage_item, c.frequency);
   }
 }
 
@@ -122,9 +122,9 @@ TEST(MissileValues, AspectAndFrequencyBitsOnlyForTheirGuidance) {
     MissileValues values = LoadMissileValues(missile);
     values.capabilities = {};
     values.sustainer = 0;
-    values.guidanceItem = c.guidance;
-    values.targetAspectItem = c.aspect;
-    values.frequencyCoverageItem = c.frequency;
+    values.guidance_item = c.guidance;
+    values.target_aspect_item = c.aspect;
+    values.frequency_coverage_item = c.frequency;
     StoreMissileValues(values, missile);
     EXPECT_EQ(missile.CapabilityFlags, c.bits);
     EXPECT_EQ(missile.munition.GuidanceType, c.guidance);
@@ -134,7 +134,7 @@ TEST(MissileValues, AspectAndFrequencyBitsOnlyForTheirGuidance) {
 TEST(MissileValues, CapabilityCheckBoxesSetTheirBits) {
   MissileData missile = SampleMissile();
   MissileValues values = LoadMissileValues(missile);
-  values.guidanceItem = 13;
+  values.guidance_item = 13;
   values.sustainer = 0;
   values.capabilities.fill(1);
   StoreMissileValues(values, missile);
@@ -145,9 +145,9 @@ TEST(MissileValues, UncheckedSustainerKeepsTheStoredSustainerValues) {
   MissileData missile = SampleMissile();
   MissileValues values = LoadMissileValues(missile);
   values.sustainer = 0;
-  values.sustainerDuration = 99.0f;
-  values.sustainerEffectName = "Changed";
-  values.sustainerPosition = {1.0f, 2.0f, 3.0f};
+  values.sustainer_duration = 99.0f;
+  values.sustainer_effect_name = "Changed";
+  values.sustainer_position = {1.0f, 2.0f, 3.0f};
   StoreMissileValues(values, missile);
   EXPECT_EQ(missile.CapabilityFlags & capability_flags::kSustainer, 0u);
   EXPECT_EQ(missile.SustainerDuration, 5.0f);
@@ -160,19 +160,19 @@ TEST(MissileValues, UncheckedSustainerKeepsTheStoredSustainerValues) {
   // A record without the sustainer bit shows the defaults, not its stored values.
   const MissileValues shown = LoadMissileValues(missile);
   EXPECT_EQ(shown.sustainer, 0);
-  EXPECT_EQ(shown.sustainerDuration, 0.0f);
-  EXPECT_TRUE(shown.sustainerEffectName.empty());
-  EXPECT_EQ(shown.sustainerPosition.z, 3.0f);
+  EXPECT_EQ(shown.sustainer_duration, 0.0f);
+  EXPECT_TRUE(shown.sustainer_effect_name.empty());
+  EXPECT_EQ(shown.sustainer_position.z, 3.0f);
 }
 
 TEST(MissileValues, RangesAndFlagsOnTheWayBack) {
   MissileData missile = SampleMissile();
   missile.header.weapon_flags |= weapon_flags::kRetarded | weapon_flags::kShowRockets;
   MissileValues values = LoadMissileValues(missile);
-  values.minLaunchRangeKm = 0.5f;
-  values.seeker.seekerRangeKm = 2.5f;
-  values.rocketPod = 1;
-  values.spinStabilized = 1;
+  values.min_launch_range_km = 0.5f;
+  values.seeker.seeker_range_km = 2.5f;
+  values.rocket_pod = 1;
+  values.spin_stabilized = 1;
   values.streamlined = 1;
   StoreMissileValues(values, missile);
   EXPECT_EQ(missile.MinLaunchRange, 500.0f);
@@ -186,13 +186,13 @@ TEST(MissileValues, RangesAndFlagsOnTheWayBack) {
 TEST(MissileValues, DisplayBitsForTvAndIirHoming) {
   MissileData missile = SampleMissile();
   MissileValues values = LoadMissileValues(missile);
-  values.guidanceItem = 6;
+  values.guidance_item = 6;
   values.display = {3, 2, 0};
   StoreMissileValues(values, missile);
   EXPECT_EQ(missile.munition.EODisplayFlags, 0x10204u);
-  EXPECT_EQ(LoadMissileValues(missile).display.trackingGateItem, 3);
+  EXPECT_EQ(LoadMissileValues(missile).display.tracking_gate_item, 3);
 
-  values.guidanceItem = 4;
+  values.guidance_item = 4;
   StoreMissileValues(values, missile);
   EXPECT_EQ(missile.munition.EODisplayFlags, 0u);
 }
@@ -202,8 +202,8 @@ TEST(MissileValues, ClusterValuesOnlyForClusterWarheads) {
   missile.munition.WarheadType = 14;
   missile.munition.ClusterBomblets = 30;
   MissileValues values = LoadMissileValues(missile);
-  EXPECT_EQ(values.warhead.clusterBomblets, 0);
-  values.warhead.clusterBomblets = 12;
+  EXPECT_EQ(values.warhead.cluster_bomblets, 0);
+  values.warhead.cluster_bomblets = 12;
   StoreMissileValues(values, missile);
   EXPECT_EQ(missile.munition.ClusterBomblets, 0);
   values.warhead.item = 9;

@@ -74,13 +74,13 @@ bool SameBytes(const WeaponRecord &a, const WeaponRecord &b) {
 TEST(RocketPodValues, RecordGoesThroughBothTransfersUnchanged) {
   const auto record = SamplePod();
   const RocketPodValues values = LoadRocketPodValues(record->As<RocketPodData>());
-  EXPECT_EQ(values.railLaunched, 1);
-  EXPECT_EQ(values.showRockets, 1);
-  EXPECT_EQ(values.rocketTypeName, "FFAR");
-  EXPECT_EQ(values.numRockets, 4);
-  EXPECT_EQ(values.fireEffectName, "RocketFlash");
-  EXPECT_EQ(values.frontCoverNodeName, "front_cap");
-  EXPECT_EQ(values.rearCoverNodeName, "rear_cap");
+  EXPECT_EQ(values.rail_launched, 1);
+  EXPECT_EQ(values.show_rockets, 1);
+  EXPECT_EQ(values.rocket_type_name, "FFAR");
+  EXPECT_EQ(values.num_rockets, 4);
+  EXPECT_EQ(values.fire_effect_name, "RocketFlash");
+  EXPECT_EQ(values.front_cover_node_name, "front_cap");
+  EXPECT_EQ(values.rear_cover_node_name, "rear_cap");
   for (int row = 1; row <= kMaxRockets; ++row) {
     EXPECT_EQ(values.positions[row - 1].z, -float(row)) << "row " << row;
   }
@@ -100,7 +100,7 @@ TEST(RocketPodValues, NumRocketsIsClampedToZeroToThirtyTwo) {
     SCOPED_TRACE(c.typed);
     auto record = SamplePod();
     RocketPodValues values = LoadRocketPodValues(record->As<RocketPodData>());
-    values.numRockets = c.typed;
+    values.num_rockets = c.typed;
     StoreRocketPodValues(values, record->As<RocketPodData>());
     EXPECT_EQ(record->As<RocketPodData>().NumRockets, c.stored);
   }
@@ -111,7 +111,7 @@ TEST(RocketPodValues, StoreRebuildsTheFlagsAndFinalizes) {
   RocketPodData &pod = record->As<RocketPodData>();
   pod.header.weapon_flags |= weapon_flags::kStreamlined | weapon_flags::kRetarded;  // no box for these
   RocketPodValues values = LoadRocketPodValues(pod);
-  values.railLaunched = 0;
+  values.rail_launched = 0;
   values.rof = 4.0f;
   StoreRocketPodValues(values, pod);
   EXPECT_EQ(pod.header.weapon_flags, weapon_flags::kShowRockets | weapon_flags::kRoleAirToGround);
@@ -128,20 +128,20 @@ class RocketPodDialogTest : public testing::ScriptedUiTest {
 TEST_F(RocketPodDialogTest, RowBoxesFollowTheirIdsAndAreAlwaysEnabled) {
   const auto record = SamplePod();  // four rockets
   RocketPodDialog dialog;
-  dialog.setValues(LoadRocketPodValues(record->As<RocketPodData>()));
+  dialog.SetValues(LoadRocketPodValues(record->As<RocketPodData>()));
   dialog.show();
   std::set<int> ids;
   for (int row = 1; row <= kPositionRows; ++row) {
     SCOPED_TRACE("row " + std::to_string(row));
     const Vec3 position = RowPosition(row);
-    const std::array<int, 3> rowIds = PositionIds(row);
+    const std::array<int, 3> row_ids = PositionIds(row);
     const float expected[3] = {position.x, position.y, position.z};
     for (int axis = 0; axis < 3; ++axis) {
-      QLineEdit *box = Box(dialog, rowIds[axis]);
+      QLineEdit *box = Box(dialog, row_ids[axis]);
       ASSERT_NE(box, nullptr);
       EXPECT_TRUE(box->isEnabled());
       EXPECT_EQ(box->text().toStdString(), ShowNumberBox(expected[axis]));
-      ids.insert(rowIds[axis]);
+      ids.insert(row_ids[axis]);
     }
   }
   EXPECT_EQ(ids.size(), 96u);
@@ -193,10 +193,10 @@ TEST_F(RocketPodDialogTest, EveryPositionBoxMustHoldANumber) {
 TEST_F(RocketPodDialogTest, ExportedEnablesTheExportBoxes) {
   RocketPodDialog dialog;
   dialog.show();
-  const int exportIds[] = {1213, 1224, kExportAvailabilityId};
-  for (const int id : exportIds) EXPECT_FALSE(dialog.control(id)->isEnabled()) << id;
+  const int export_ids[] = {1213, 1224, kExportAvailabilityId};
+  for (const int id : export_ids) EXPECT_FALSE(dialog.control(id)->isEnabled()) << id;
   Click(dialog, 1211);
-  for (const int id : exportIds) EXPECT_TRUE(dialog.control(id)->isEnabled()) << id;
+  for (const int id : export_ids) EXPECT_TRUE(dialog.control(id)->isEnabled()) << id;
   EXPECT_EQ(dialog.values().mission.exported, 1);
   dialog.reject();
 }
@@ -223,7 +223,7 @@ TEST_F(RocketPodDialogTest, NewWeaponMakesARocketPodFromTheTypedValues) {
 TEST_F(RocketPodDialogTest, LayoutIsTidy) {
   const auto record = SamplePod();
   RocketPodDialog dialog;
-  dialog.setValues(LoadRocketPodValues(record->As<RocketPodData>()));
+  dialog.SetValues(LoadRocketPodValues(record->As<RocketPodData>()));
   dialog.show();
   EXPECT_EQ(dialog.windowTitle(), "Edit Rocket Pod Data");
   testing::ExpectTidyLayout(dialog, "rocket-pod-dialog");

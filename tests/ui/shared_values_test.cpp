@@ -15,14 +15,14 @@ TEST(SharedValues, TextsAreCutToTheFieldAndFullNameKeeps127Bytes) {
   BombData bomb{};
   WeaponDataValues values;
   values.typeName = std::string(70, 'T');
-  values.fullName = std::string(100, 'F');
-  values.modelName = std::string(200, 'M');
+  values.full_name = std::string(100, 'F');
+  values.model_name = std::string(200, 'M');
   StoreWeaponData(values, bomb.header);
   EXPECT_EQ(TextOf(bomb.header.TypeName), std::string(63, 'T'));
   EXPECT_EQ(TextOf(bomb.header.FullName), std::string(100, 'F'));
   EXPECT_EQ(TextOf(bomb.header.ModelName), std::string(63, 'M'));
 
-  values.fullName = std::string(200, 'F');
+  values.full_name = std::string(200, 'F');
   StoreWeaponData(values, bomb.header);
   EXPECT_EQ(TextOf(bomb.header.FullName), std::string(127, 'F'));
   // A cut never splits a multi-byte character.
@@ -37,7 +37,7 @@ TEST(SharedValues, TextBytesTravelUnchanged) {
           "Fran\xE7"
           "e");  // Windows-1252, not UTF-8
   const MissionDataValues values = LoadMissionData(bomb.header);
-  EXPECT_EQ(values.nationName,
+  EXPECT_EQ(values.nation_name,
             "Fran\xE7"
             "e");
   BombData written{};
@@ -49,14 +49,14 @@ TEST(SharedValues, TextBytesTravelUnchanged) {
 
 TEST(SharedValues, MissionIntegersKeepTheirLow16BitsAndExportValuesAlwaysTravel) {
   MissionDataValues values;
-  values.startYear = 70000;
-  values.endYear = -1;
-  values.availabilityItem = -1;  // typed text in the combo
-  values.baseQuantity = 65536 + 12;
+  values.start_year = 70000;
+  values.end_year = -1;
+  values.availability_item = -1;  // typed text in the combo
+  values.base_quantity = 65536 + 12;
   values.exported = 0;
-  values.exportStartYear = 1999;
-  values.exportEndYear = 2005;
-  values.exportAvailabilityItem = 3;
+  values.export_start_year = 1999;
+  values.export_end_year = 2005;
+  values.export_availability_item = 3;
   BombData bomb{};
   StoreMissionData(values, bomb.header);
   EXPECT_EQ(bomb.header.StartYear, 70000 - 65536);
@@ -69,9 +69,9 @@ TEST(SharedValues, MissionIntegersKeepTheirLow16BitsAndExportValuesAlwaysTravel)
   EXPECT_EQ(bomb.header.ExportAvailability, 3);
 
   const MissionDataValues loaded = LoadMissionData(bomb.header);
-  EXPECT_EQ(loaded.startYear, 4464);
-  EXPECT_EQ(loaded.exportStartYear, 1999);
-  EXPECT_EQ(loaded.exportAvailabilityItem, 3);
+  EXPECT_EQ(loaded.start_year, 4464);
+  EXPECT_EQ(loaded.export_start_year, 1999);
+  EXPECT_EQ(loaded.export_availability_item, 3);
 }
 
 TEST(SharedValues, AttachmentIsRebuiltFromTheCheckedNationsOnly) {
@@ -90,30 +90,30 @@ TEST(SharedValues, AttachmentIsRebuiltFromTheCheckedNationsOnly) {
 TEST(SharedValues, ReleaseAnimationShowsTheFilesNumberAndStoresNoneForZeroOrLess) {
   struct Case {
     const char *name;
-    std::int32_t recordId;
-    std::int32_t shownId;
+    std::int32_t record_id;
+    std::int32_t shown_id;
   };
   const Case into[] = {{"none", -1, -1}, {"any negative", -7, -1}, {"first", 0, 1}, {"twelfth", 11, 12}};
   for (const Case &c : into) {
     SCOPED_TRACE(c.name);
     MunitionFields munition{};
-    munition.ReleaseAnimationID = c.recordId;
+    munition.ReleaseAnimationID = c.record_id;
     munition.ReleaseAnimationTime = 1.5f;
     munition.ReleaseAnimationDelay = 0.25f;
     const ReleaseAnimationValues values = LoadReleaseAnimation(munition);
-    EXPECT_EQ(values.id, c.shownId);
-    EXPECT_EQ(values.time, c.recordId < 0 ? 0.0f : 1.5f);
-    EXPECT_EQ(values.delay, c.recordId < 0 ? 0.0f : 0.25f);
+    EXPECT_EQ(values.id, c.shown_id);
+    EXPECT_EQ(values.time, c.record_id < 0 ? 0.0f : 1.5f);
+    EXPECT_EQ(values.delay, c.record_id < 0 ? 0.0f : 0.25f);
   }
 
   const Case back[] = {{"typed -1", -1, -1}, {"typed 0", -1, 0}, {"typed 1", 0, 1}, {"typed 12", 11, 12}};
   for (const Case &c : back) {
     SCOPED_TRACE(c.name);
     MunitionFields munition{};
-    StoreReleaseAnimation({c.shownId, 2.0f, 0.5f}, munition);
-    EXPECT_EQ(munition.ReleaseAnimationID, c.recordId);
-    EXPECT_EQ(munition.ReleaseAnimationTime, c.recordId < 0 ? 0.0f : 2.0f);
-    EXPECT_EQ(munition.ReleaseAnimationDelay, c.recordId < 0 ? 0.0f : 0.5f);
+    StoreReleaseAnimation({c.shown_id, 2.0f, 0.5f}, munition);
+    EXPECT_EQ(munition.ReleaseAnimationID, c.record_id);
+    EXPECT_EQ(munition.ReleaseAnimationTime, c.record_id < 0 ? 0.0f : 2.0f);
+    EXPECT_EQ(munition.ReleaseAnimationDelay, c.record_id < 0 ? 0.0f : 0.5f);
   }
 
   MunitionFields largest{};

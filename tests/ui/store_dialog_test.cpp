@@ -38,10 +38,10 @@ TEST_F(StoreDialogTest, HasTheTemplatesCaptionAndLists) {
   StoreDialog dialog;
   dialog.show();
   EXPECT_EQ(dialog.windowTitle(), "Edit Store Data");
-  auto *storeType = qobject_cast<QComboBox *>(dialog.control(kStoreType));
-  ASSERT_EQ(storeType->count(), 7);
-  EXPECT_EQ(storeType->itemText(0), "Noise Jammer");
-  EXPECT_EQ(storeType->itemText(6), "Recon Camera");
+  auto *store_type = qobject_cast<QComboBox *>(dialog.control(kStoreType));
+  ASSERT_EQ(store_type->count(), 7);
+  EXPECT_EQ(store_type->itemText(0), "Noise Jammer");
+  EXPECT_EQ(store_type->itemText(6), "Recon Camera");
   EXPECT_EQ(qobject_cast<QComboBox *>(dialog.control(kTrackingGateDisplay))->itemText(3), "Double Lines");
   EXPECT_EQ(qobject_cast<QComboBox *>(dialog.control(kGimbleAngleDisplay))->itemText(2), "Nose Index Marker");
   EXPECT_EQ(Check(dialog, 1118)->text(), "China");  // the Misc. Store's nation ids
@@ -61,15 +61,15 @@ TEST_F(StoreDialogTest, StoreTypeDecidesWhichGroupsAreEnabled) {
       {"recon camera", 6, false, false, true, false},    {"typed text", -1, false, false, false, false}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    for (const bool atOpening : {true, false}) {
-      SCOPED_TRACE(atOpening ? "at opening" : "on selection change");
+    for (const bool at_opening : {true, false}) {
+      SCOPED_TRACE(at_opening ? "at opening" : "on selection change");
       StoreDialog dialog;
       MiscStoreValues values = NewMiscStoreValues();
-      values.storeTypeItem = atOpening ? c.item : (c.item == 3 ? 2 : 3);
-      values.dualFov = 1;
-      dialog.setValues(values);
+      values.store_type_item = at_opening ? c.item : (c.item == 3 ? 2 : 3);
+      values.dual_fov = 1;
+      dialog.SetValues(values);
       dialog.show();
-      if (!atOpening) Pick(dialog, kStoreType, c.item);
+      if (!at_opening) Pick(dialog, kStoreType, c.item);
       for (const int id : kJammerIds) EXPECT_EQ(Enabled(dialog, id), c.jammer) << id;
       for (const int id : kDecoyIds) EXPECT_EQ(Enabled(dialog, id), c.decoys) << id;
       for (const int id : kCameraIds) EXPECT_EQ(Enabled(dialog, id), c.camera) << id;
@@ -84,19 +84,19 @@ TEST_F(StoreDialogTest, StoreTypeDecidesWhichGroupsAreEnabled) {
 TEST_F(StoreDialogTest, DualFovAndExportedClicksSwitchTheirBoxes) {
   StoreDialog dialog;
   MiscStoreValues values = NewMiscStoreValues();
-  values.storeTypeItem = 4;
-  dialog.setValues(values);
+  values.store_type_item = 4;
+  dialog.SetValues(values);
   dialog.show();
   for (const int id : kSearchIds) EXPECT_FALSE(Enabled(dialog, id));
   for (const int id :
-       {kMiscStoreMissionIds.exportStart, kMiscStoreMissionIds.exportEnd, kExportAvailabilityId}) {
+       {kMiscStoreMissionIds.export_start, kMiscStoreMissionIds.export_end, kExportAvailabilityId}) {
     EXPECT_FALSE(Enabled(dialog, id));
   }
   Click(dialog, kDualFov);
   for (const int id : kSearchIds) EXPECT_TRUE(Enabled(dialog, id));
   Click(dialog, kMiscStoreMissionIds.exported);
   for (const int id :
-       {kMiscStoreMissionIds.exportStart, kMiscStoreMissionIds.exportEnd, kExportAvailabilityId}) {
+       {kMiscStoreMissionIds.export_start, kMiscStoreMissionIds.export_end, kExportAvailabilityId}) {
     EXPECT_TRUE(Enabled(dialog, id));
   }
   // Away from a seeker store and back: the still checked Dual FOV counts again.
@@ -116,7 +116,7 @@ TEST_F(StoreDialogTest, DecoyChangedToNoiseJammerKeepsTheChaffCounts) {
   FinalizeMiscStore(store);
 
   StoreDialog dialog;
-  dialog.setValues(LoadMiscStoreValues(store));
+  dialog.SetValues(LoadMiscStoreValues(store));
   dialog.show();
   EXPECT_EQ(Box(dialog, kNumChaff)->text(), "60");
   Pick(dialog, kStoreType, 0);
@@ -126,7 +126,7 @@ TEST_F(StoreDialogTest, DecoyChangedToNoiseJammerKeepsTheChaffCounts) {
   TypeInto(dialog, kNumChaff, "5");  // disabled, still read, never stored for a jammer
   ClickOk(dialog);
   ASSERT_EQ(dialog.result(), QDialog::Accepted);
-  EXPECT_EQ(dialog.values().storeTypeItem, 0);
+  EXPECT_EQ(dialog.values().store_type_item, 0);
   StoreMiscStoreValues(dialog.values(), store);
   EXPECT_EQ(store.StoreType, 0);
   EXPECT_EQ(store.JammerStrength, 0.8f);
@@ -140,7 +140,7 @@ TEST_F(StoreDialogTest, SeekerRangeTypedAsTwelveShowsAgainAsTwelve) {
   store.StoreType = 3;
   {
     StoreDialog dialog;
-    dialog.setValues(LoadMiscStoreValues(store));
+    dialog.SetValues(LoadMiscStoreValues(store));
     dialog.show();
     TypeInto(dialog, kSeekerRange, "12");
     ClickOk(dialog);
@@ -149,7 +149,7 @@ TEST_F(StoreDialogTest, SeekerRangeTypedAsTwelveShowsAgainAsTwelve) {
   }
   EXPECT_EQ(store.SeekerRange, 12.0f);
   StoreDialog again;
-  again.setValues(LoadMiscStoreValues(store));
+  again.SetValues(LoadMiscStoreValues(store));
   again.show();
   EXPECT_EQ(Box(again, kSeekerRange)->text(), "12");
   again.reject();
@@ -157,7 +157,7 @@ TEST_F(StoreDialogTest, SeekerRangeTypedAsTwelveShowsAgainAsTwelve) {
 
 TEST_F(StoreDialogTest, BoxesOfDisabledGroupsMustStillHoldNumbers) {
   StoreDialog dialog;
-  dialog.setValues(NewMiscStoreValues());  // a Noise Jammer: the decoy group is disabled
+  dialog.SetValues(NewMiscStoreValues());  // a Noise Jammer: the decoy group is disabled
   dialog.show();
   ASSERT_FALSE(Enabled(dialog, kEjectVelocityY));
   TypeInto(dialog, kEjectVelocityY, "fast");
@@ -168,31 +168,31 @@ TEST_F(StoreDialogTest, BoxesOfDisabledGroupsMustStillHoldNumbers) {
   TypeInto(dialog, kEjectVelocityY, "-4");
   ClickOk(dialog);
   EXPECT_FALSE(dialog.isVisible());
-  EXPECT_EQ(dialog.values().ejectVelocity.y, -4.0f);
+  EXPECT_EQ(dialog.values().eject_velocity.y, -4.0f);
 }
 
 TEST_F(StoreDialogTest, LayoutIsTidy) {
   StoreDialog dialog;
   MiscStoreValues values = NewMiscStoreValues();
   values.weapon.typeName = "AN/AAQ-X";
-  values.weapon.fullName = "Targeting pod with laser designator";
-  values.weapon.modelName = "aaqx_pod";
+  values.weapon.full_name = "Targeting pod with laser designator";
+  values.weapon.model_name = "aaqx_pod";
   values.weapon.mass = 200.0f;
-  values.storeTypeItem = 3;
-  values.cameraFov = 3.5f;
-  values.sightTexture = "pod_sight";
-  values.trackingGateItem = 2;
-  values.gimbleAngleItem = 2;
-  values.seekerRange = 12.0f;
-  values.seekerNodeName = "pod_head";
-  values.dualFov = 1;
-  values.searchFov = 24.0f;
-  values.searchTexture = "pod_wide";
-  values.mission.nationName = "USA";
-  values.mission.startYear = 1988;
-  values.mission.endYear = 2010;
+  values.store_type_item = 3;
+  values.camera_fov = 3.5f;
+  values.sight_texture = "pod_sight";
+  values.tracking_gate_item = 2;
+  values.gimble_angle_item = 2;
+  values.seeker_range = 12.0f;
+  values.seeker_node_name = "pod_head";
+  values.dual_fov = 1;
+  values.search_fov = 24.0f;
+  values.search_texture = "pod_wide";
+  values.mission.nation_name = "USA";
+  values.mission.start_year = 1988;
+  values.mission.end_year = 2010;
   values.attachment.checked[0] = values.attachment.checked[2] = 1;
-  dialog.setValues(values);
+  dialog.SetValues(values);
   dialog.show();
   testing::ExpectTidyLayout(dialog, "store-dialog");
   dialog.reject();

@@ -11,9 +11,9 @@ namespace {
 
 using namespace eo_display_flags;
 
-// A finalized store of `storeType` as a weapon data file gives it: only the values of
+// A finalized store of `store_type` as a weapon data file gives it: only the values of
 // its own group are set.
-MiscStoreData SampleStore(std::int32_t storeType) {
+MiscStoreData SampleStore(std::int32_t store_type) {
   MiscStoreData store{};
   store.handle_slot_764 = -1;
   SetText(store.header.TypeName, "POD-1");
@@ -30,15 +30,15 @@ MiscStoreData SampleStore(std::int32_t storeType) {
   store.header.Length = 3.5f;
   store.header.drag_area = 1.0f;
   store.header.effective_drag_area = 1.0f;
-  store.StoreType = storeType;
-  if (IsJammerStore(storeType)) {
+  store.StoreType = store_type;
+  if (IsJammerStore(store_type)) {
     store.JammerStrength = 0.75f;
-  } else if (IsDecoyStore(storeType)) {
+  } else if (IsDecoyStore(store_type)) {
     store.NumChaff = 60;
     store.NumFlare = 30;
     store.EjectPosition = {0.1f, -0.2f, 0.3f};
     store.EjectVelocity = {0.0f, -5.0f, 0.0f};
-  } else if (IsCameraStore(storeType)) {
+  } else if (IsCameraStore(store_type)) {
     store.CameraPosition = {0.0f, -0.1f, 1.2f};
     store.CameraYaw = 0.5f;
     store.CameraPitch = -0.25f;
@@ -46,7 +46,7 @@ MiscStoreData SampleStore(std::int32_t storeType) {
     store.CameraFOV = 20.0f;
     SetText(store.SightTexture, "sight_tv");
     store.EODisplayFlags = kBypassTvFilter | kIrImage;
-    if (HasSeekerStore(storeType)) {
+    if (HasSeekerStore(store_type)) {
       store.EODisplayFlags |= kFourCorners | kNoseIndexMarker | kDualFov;
       store.SeekerRange = 12.0f;
       store.SeekerGimbleLimit = 40.0f;
@@ -62,9 +62,9 @@ MiscStoreData SampleStore(std::int32_t storeType) {
 bool SameBytes(const MiscStoreData &a, const MiscStoreData &b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST(MiscStoreValues, UntouchedValuesWriteBackTheSameRecordForEveryStoreType) {
-  for (std::int32_t storeType = 0; storeType <= 6; ++storeType) {
-    SCOPED_TRACE(kStoreTypeTexts[static_cast<std::size_t>(storeType)]);
-    const MiscStoreData original = SampleStore(storeType);
+  for (std::int32_t store_type = 0; store_type <= 6; ++store_type) {
+    SCOPED_TRACE(kStoreTypeTexts[static_cast<std::size_t>(store_type)]);
+    const MiscStoreData original = SampleStore(store_type);
     MiscStoreData written = original;
     StoreMiscStoreValues(LoadMiscStoreValues(original), written);
     EXPECT_TRUE(SameBytes(written, original));
@@ -79,7 +79,7 @@ TEST(MiscStoreValues, OnlyTheGroupOfTheStoreTypeIsShown) {
   everything.EjectVelocity = {1.0f, 2.0f, 3.0f};
 
   struct Case {
-    std::int32_t storeType;
+    std::int32_t store_type;
     bool jammer, decoys, camera, seeker;
   };
   const Case cases[] = {{0, true, false, false, false}, {1, true, false, false, false},
@@ -87,27 +87,27 @@ TEST(MiscStoreValues, OnlyTheGroupOfTheStoreTypeIsShown) {
                         {4, false, false, true, true},  {5, false, false, true, false},
                         {6, false, false, true, false}, {9, false, false, false, false}};
   for (const Case &c : cases) {
-    SCOPED_TRACE(c.storeType);
-    everything.StoreType = c.storeType;
+    SCOPED_TRACE(c.store_type);
+    everything.StoreType = c.store_type;
     const MiscStoreValues values = LoadMiscStoreValues(everything);
-    EXPECT_EQ(values.storeTypeItem, c.storeType);
+    EXPECT_EQ(values.store_type_item, c.store_type);
     EXPECT_EQ(values.weapon.typeName, "POD-1");
-    EXPECT_EQ(values.jammerStrength, c.jammer ? 0.5f : 0.0f);
-    EXPECT_EQ(values.numChaff, c.decoys ? 10 : 0);
-    EXPECT_EQ(values.ejectVelocity.z, c.decoys ? 3.0f : 0.0f);
-    EXPECT_EQ(values.cameraFov, c.camera ? 20.0f : 0.0f);
-    EXPECT_EQ(values.cameraYaw, c.camera ? 0.5f : 0.0f);
-    EXPECT_EQ(values.sightTexture, c.camera ? "sight_tv" : "");
-    EXPECT_EQ(values.bypassTvFilter, c.camera ? 1 : 0);
-    EXPECT_EQ(values.irImage, c.camera ? 1 : 0);
-    EXPECT_EQ(values.trackingGateItem, c.seeker ? 2 : 0);
-    EXPECT_EQ(values.gimbleAngleItem, c.seeker ? 2 : 0);
-    EXPECT_EQ(values.seekerRange, c.seeker ? 12.0f : 0.0f);
-    EXPECT_EQ(values.seekerGimbleLimit, c.seeker ? 40.0f : 0.0f);
-    EXPECT_EQ(values.seekerNodeName, c.seeker ? "seeker" : "");
-    EXPECT_EQ(values.dualFov, c.seeker ? 1 : 0);
-    EXPECT_EQ(values.searchFov, c.seeker ? 45.0f : 0.0f);
-    EXPECT_EQ(values.searchTexture, c.seeker ? "search_wide" : "");
+    EXPECT_EQ(values.jammer_strength, c.jammer ? 0.5f : 0.0f);
+    EXPECT_EQ(values.num_chaff, c.decoys ? 10 : 0);
+    EXPECT_EQ(values.eject_velocity.z, c.decoys ? 3.0f : 0.0f);
+    EXPECT_EQ(values.camera_fov, c.camera ? 20.0f : 0.0f);
+    EXPECT_EQ(values.camera_yaw, c.camera ? 0.5f : 0.0f);
+    EXPECT_EQ(values.sight_texture, c.camera ? "sight_tv" : "");
+    EXPECT_EQ(values.bypass_tv_filter, c.camera ? 1 : 0);
+    EXPECT_EQ(values.ir_image, c.camera ? 1 : 0);
+    EXPECT_EQ(values.tracking_gate_item, c.seeker ? 2 : 0);
+    EXPECT_EQ(values.gimble_angle_item, c.seeker ? 2 : 0);
+    EXPECT_EQ(values.seeker_range, c.seeker ? 12.0f : 0.0f);
+    EXPECT_EQ(values.seeker_gimble_limit, c.seeker ? 40.0f : 0.0f);
+    EXPECT_EQ(values.seeker_node_name, c.seeker ? "seeker" : "");
+    EXPECT_EQ(values.dual_fov, c.seeker ? 1 : 0);
+    EXPECT_EQ(values.search_fov, c.seeker ? 45.0f : 0.0f);
+    EXPECT_EQ(values.search_texture, c.seeker ? "search_wide" : "");
   }
 }
 
@@ -127,33 +127,33 @@ TEST(MiscStoreValues, DisplayListsShowTheFirstBitThatIsSet) {
     MiscStoreData store = SampleStore(4);
     store.EODisplayFlags = c.flags;
     const MiscStoreValues values = LoadMiscStoreValues(store);
-    EXPECT_EQ(values.trackingGateItem, c.gate);
-    EXPECT_EQ(values.gimbleAngleItem, c.gimbal);
-    EXPECT_EQ(values.dualFov, 0);
-    EXPECT_EQ(values.searchFov, 0.0f);  // no Dual FOV bit: the search values stay hidden
+    EXPECT_EQ(values.tracking_gate_item, c.gate);
+    EXPECT_EQ(values.gimble_angle_item, c.gimbal);
+    EXPECT_EQ(values.dual_fov, 0);
+    EXPECT_EQ(values.search_fov, 0.0f);  // no Dual FOV bit: the search values stay hidden
   }
 }
 
 TEST(MiscStoreValues, SeekerRangeIsStoredAsTyped) {
   MiscStoreData store = SampleStore(3);
   MiscStoreValues values = LoadMiscStoreValues(store);
-  values.seekerRange = 12.0f;
+  values.seeker_range = 12.0f;
   StoreMiscStoreValues(values, store);
   EXPECT_EQ(store.SeekerRange, 12.0f);
-  EXPECT_EQ(LoadMiscStoreValues(store).seekerRange, 12.0f);
+  EXPECT_EQ(LoadMiscStoreValues(store).seeker_range, 12.0f);
 }
 
 TEST(MiscStoreValues, StoresWithoutSeekerKeepNoSeekerOrSearchValues) {
-  for (const std::int32_t storeType : {5, 6}) {
-    SCOPED_TRACE(storeType);
+  for (const std::int32_t store_type : {5, 6}) {
+    SCOPED_TRACE(store_type);
     MiscStoreData store = SampleStore(4);
     MiscStoreValues values = LoadMiscStoreValues(store);  // seeker and Dual FOV values of a Data Link
-    values.storeTypeItem = storeType;
-    values.searchFov = 90.0f;
-    values.searchTexture = "other";
-    values.cameraFov = 30.0f;
+    values.store_type_item = store_type;
+    values.search_fov = 90.0f;
+    values.search_texture = "other";
+    values.camera_fov = 30.0f;
     StoreMiscStoreValues(values, store);
-    EXPECT_EQ(store.StoreType, storeType);
+    EXPECT_EQ(store.StoreType, store_type);
     EXPECT_EQ(store.SeekerRange, 0.0f);
     EXPECT_EQ(store.SeekerGimbleLimit, 0.0f);
     EXPECT_EQ(store.EODisplayFlags, kBypassTvFilter | kIrImage);  // no gate, gimbal or Dual FOV bits
@@ -161,16 +161,16 @@ TEST(MiscStoreValues, StoresWithoutSeekerKeepNoSeekerOrSearchValues) {
     EXPECT_EQ(TextOf(store.SearchTexture), "search_wide");
     EXPECT_EQ(store.CameraFOV, 30.0f);
     EXPECT_EQ(store.header.weapon_class,
-              storeType == 5 ? weapon_class::kNavigationStore : weapon_class::kReconCameraStore);
+              store_type == 5 ? weapon_class::kNavigationStore : weapon_class::kReconCameraStore);
   }
 }
 
 TEST(MiscStoreValues, ChangingTheTypeWritesOnlyTheNewGroup) {
   MiscStoreData store = SampleStore(2);
   MiscStoreValues values = LoadMiscStoreValues(store);
-  values.storeTypeItem = 0;  // Decoy Dispenser to Noise Jammer
-  values.jammerStrength = 0.9f;
-  values.numChaff = 5;
+  values.store_type_item = 0;  // Decoy Dispenser to Noise Jammer
+  values.jammer_strength = 0.9f;
+  values.num_chaff = 5;
   StoreMiscStoreValues(values, store);
   EXPECT_EQ(store.StoreType, 0);
   EXPECT_EQ(store.JammerStrength, 0.9f);
@@ -183,8 +183,8 @@ TEST(MiscStoreValues, ChangingTheTypeWritesOnlyTheNewGroup) {
 TEST(MiscStoreValues, DecoyCountsKeepTheirLowSixteenBits) {
   MiscStoreData store = SampleStore(2);
   MiscStoreValues values = LoadMiscStoreValues(store);
-  values.numChaff = 70000;
-  values.numFlares = -3;
+  values.num_chaff = 70000;
+  values.num_flares = -3;
   StoreMiscStoreValues(values, store);
   EXPECT_EQ(store.NumChaff, 70000 - 65536);
   EXPECT_EQ(store.NumFlare, -3);
@@ -204,11 +204,11 @@ TEST(MiscStoreValues, DisplayItemsAndChecksBecomeBits) {
     SCOPED_TRACE(c.flags);
     MiscStoreData store = SampleStore(3);
     MiscStoreValues values = LoadMiscStoreValues(store);
-    values.trackingGateItem = c.gate;
-    values.gimbleAngleItem = c.gimbal;
-    values.bypassTvFilter = c.bypass;
-    values.irImage = c.ir;
-    values.dualFov = c.dual;
+    values.tracking_gate_item = c.gate;
+    values.gimble_angle_item = c.gimbal;
+    values.bypass_tv_filter = c.bypass;
+    values.ir_image = c.ir;
+    values.dual_fov = c.dual;
     StoreMiscStoreValues(values, store);
     EXPECT_EQ(store.EODisplayFlags, c.flags);
   }
@@ -218,8 +218,8 @@ TEST(MiscStoreValues, TypedStoreTypeThatNamesNoItemKeepsTheStoredType) {
   const MiscStoreData original = SampleStore(2);
   MiscStoreData store = original;
   MiscStoreValues values = LoadMiscStoreValues(store);
-  values.storeTypeItem = -1;
-  values.numChaff = 1;
+  values.store_type_item = -1;
+  values.num_chaff = 1;
   values.weapon.mass = 300.0f;
   StoreMiscStoreValues(values, store);
   EXPECT_EQ(store.StoreType, 2);

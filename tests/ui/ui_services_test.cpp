@@ -56,10 +56,10 @@ TEST(ShowMessageBox, CutsLongTextsAt1023BytesWithoutSplittingUtf8) {
   EXPECT_EQ(ui.messages[1].text, std::string(1023, 'b'));
 }
 
-TEST(CSavePrompt, AsksOnlyWhenModified) {
+TEST(SavePrompt, AsksOnlyWhenModified) {
   ScriptedUiServices ui;
   ScopedUiServices installed(ui);
-  CSavePrompt prompt;
+  SavePrompt prompt;
   prompt.Setup(nullptr, "Ordwright");
 
   EXPECT_EQ(prompt.Ask("Untitled"), DialogAnswer::No);
@@ -80,7 +80,7 @@ TEST(CSavePrompt, AsksOnlyWhenModified) {
 }
 
 TEST(SavePrompt, SetupClearsTheModifiedFlag) {
-  CSavePrompt prompt;
+  SavePrompt prompt;
   prompt.SetModified(true);
   prompt.Setup(nullptr, "Ordwright");
   EXPECT_FALSE(prompt.Modified());

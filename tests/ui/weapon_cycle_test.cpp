@@ -507,8 +507,8 @@ TEST_F(WeaponCycleTest, EveryDataTypeIsCreatedEditedSavedAndReopened) {
   const std::vector<TypeCase> cases = Cases();
   for (const TypeCase &c : cases) {
     SCOPED_TRACE(c.name);
-    ModalScript newWeapon;
-    newWeapon
+    ModalScript new_weapon;
+    new_weapon
         .Then<NewWeaponChooser>([&c](NewWeaponChooser &chooser) {
           auto *radio = chooser.controls().find<QRadioButton>(kBombRadioId + ToCode(c.type));
           ASSERT_NE(radio, nullptr);
@@ -521,16 +521,16 @@ TEST_F(WeaponCycleTest, EveryDataTypeIsCreatedEditedSavedAndReopened) {
           ClickOk(dialog);
         });
     Press(kNewWeaponButtonId);
-    ASSERT_TRUE(newWeapon.Finished());
+    ASSERT_TRUE(new_weapon.Finished());
 
-    ModalScript editWeapon;
-    editWeapon.Then<EditDialog>([&c](EditDialog &dialog) {
+    ModalScript edit_weapon;
+    edit_weapon.Then<EditDialog>([&c](EditDialog &dialog) {
       EXPECT_EQ(Text(dialog, kTypeNameId), c.name);
       c.edit(dialog);
       ClickOk(dialog);
     });
     Press(kEditWeaponButtonId);
-    ASSERT_TRUE(editWeapon.Finished());
+    ASSERT_TRUE(edit_weapon.Finished());
   }
   ASSERT_EQ(Editor().model.rowCount(), static_cast<int>(cases.size()));
 
@@ -540,9 +540,9 @@ TEST_F(WeaponCycleTest, EveryDataTypeIsCreatedEditedSavedAndReopened) {
   const std::string saved = ReadFileBytes(path);
   EXPECT_EQ(saved, WithCrLf(kExpectedText));
   // The count, then each weapon's data type and record image.
-  std::size_t imageLength = 4;
-  for (const TypeCase &c : cases) imageLength += 4 + static_cast<std::size_t>(RecordLength(c.type));
-  EXPECT_EQ(ReadFileBytes(folder_.file("cycle.dat")).size(), imageLength);
+  std::size_t image_length = 4;
+  for (const TypeCase &c : cases) image_length += 4 + static_cast<std::size_t>(RecordLength(c.type));
+  EXPECT_EQ(ReadFileBytes(folder_.file("cycle.dat")).size(), image_length);
 
   Press(kNewButtonId);
   ASSERT_EQ(Editor().model.rowCount(), 0);

@@ -28,11 +28,11 @@ TEST_F(WeaponsRackDialogTest, HasTheTemplatesCaptionAndRackTypes) {
   WeaponsRackDialog dialog;
   dialog.show();
   EXPECT_EQ(dialog.windowTitle(), "Edit Weapons Rack Data");
-  auto *rackType = qobject_cast<QComboBox *>(dialog.control(kRackType));
-  ASSERT_EQ(rackType->count(), 8);
-  EXPECT_EQ(rackType->itemText(0), "2BR (BOMB,LGB)");
-  EXPECT_EQ(rackType->itemText(6), "BFT (BOMB+Fuel)");
-  EXPECT_EQ(rackType->itemText(7), "ATR (WGR,LGR)");
+  auto *rack_type = qobject_cast<QComboBox *>(dialog.control(kRackType));
+  ASSERT_EQ(rack_type->count(), 8);
+  EXPECT_EQ(rack_type->itemText(0), "2BR (BOMB,LGB)");
+  EXPECT_EQ(rack_type->itemText(6), "BFT (BOMB+Fuel)");
+  EXPECT_EQ(rack_type->itemText(7), "ATR (WGR,LGR)");
   // The grid ids from their formulas: rows 1 and 6 of both halves.
   for (const int id : {1092, 1116, 1117, 1130, 1131, 1132, 1138, 1139, 1140, 1153, 1154, 1155}) {
     EXPECT_NE(Box(dialog, id), nullptr) << id;
@@ -47,7 +47,7 @@ TEST_F(WeaponsRackDialogTest, AngleColumnsAreYawPitchRollOverTheStoredPitchYawRo
   rack.NumWeapons = 1;
 
   WeaponsRackDialog dialog;
-  dialog.setValues(LoadWeaponsRackValues(rack));
+  dialog.SetValues(LoadWeaponsRackValues(rack));
   dialog.show();
   TypeInto(dialog, AngleId(0, 0), "10");
   TypeInto(dialog, AngleId(0, 1), "20");
@@ -77,7 +77,7 @@ TEST_F(WeaponsRackDialogTest, AngleFromTheFileShowsInDegrees) {
   const WeaponsRackData &rack = list.RecordAt(0)->As<WeaponsRackData>();
 
   WeaponsRackDialog dialog;
-  dialog.setValues(LoadWeaponsRackValues(rack));
+  dialog.SetValues(LoadWeaponsRackValues(rack));
   dialog.show();
   EXPECT_EQ(Box(dialog, AngleId(0, 0))->text(), "90");  // Yaw
   EXPECT_EQ(Box(dialog, AngleId(0, 1))->text(), "0");   // Pitch
@@ -90,9 +90,9 @@ TEST_F(WeaponsRackDialogTest, AngleFromTheFileShowsInDegrees) {
 TEST_F(WeaponsRackDialogTest, FuelCapacityOnlyForTheFuelRackAndExportBoxesFollowExported) {
   WeaponsRackDialog dialog;
   WeaponsRackValues values = NewWeaponsRackValues();
-  values.rackTypeItem = 3;  // TER
-  values.fuelCapacity = 0.0f;
-  dialog.setValues(values);
+  values.rack_type_item = 3;  // TER
+  values.fuel_capacity = 0.0f;
+  dialog.SetValues(values);
   dialog.show();
   EXPECT_FALSE(Enabled(dialog, kFuelCapacity));
   Pick(dialog, kRackType, kFuelRackItem);
@@ -100,42 +100,42 @@ TEST_F(WeaponsRackDialogTest, FuelCapacityOnlyForTheFuelRackAndExportBoxesFollow
   Pick(dialog, kRackType, 7);
   EXPECT_FALSE(Enabled(dialog, kFuelCapacity));
 
-  const int exportIds[] = {kWeaponsRackMissionIds.exportStart, kWeaponsRackMissionIds.exportEnd,
+  const int export_ids[] = {kWeaponsRackMissionIds.export_start, kWeaponsRackMissionIds.export_end,
                            kExportAvailabilityId};
-  for (const int id : exportIds) EXPECT_FALSE(Enabled(dialog, id));
+  for (const int id : export_ids) EXPECT_FALSE(Enabled(dialog, id));
   testing::Click(dialog, kWeaponsRackMissionIds.exported);
-  for (const int id : exportIds) EXPECT_TRUE(Enabled(dialog, id));
+  for (const int id : export_ids) EXPECT_TRUE(Enabled(dialog, id));
   dialog.reject();
 
-  WeaponsRackDialog fuelRack;
-  values.rackTypeItem = kFuelRackItem;
-  fuelRack.setValues(values);
-  fuelRack.show();
-  EXPECT_TRUE(Enabled(fuelRack, kFuelCapacity));
-  fuelRack.reject();
+  WeaponsRackDialog fuel_rack;
+  values.rack_type_item = kFuelRackItem;
+  fuel_rack.SetValues(values);
+  fuel_rack.show();
+  EXPECT_TRUE(Enabled(fuel_rack, kFuelCapacity));
+  fuel_rack.reject();
 }
 
 TEST_F(WeaponsRackDialogTest, LayoutIsTidy) {
   WeaponsRackDialog dialog;
   WeaponsRackValues values = NewWeaponsRackValues();
   values.weapon.typeName = "MER-10";
-  values.weapon.fullName = "Multiple ejector rack";
-  values.weapon.modelName = "mer10";
+  values.weapon.full_name = "Multiple ejector rack";
+  values.weapon.model_name = "mer10";
   values.weapon.mass = 100.0f;
-  values.rackTypeItem = kFuelRackItem;
-  values.numWeapons = 6;
-  values.loadLimit = 454.0f;
-  values.lengthLimit = 4.2f;
-  values.fuelCapacity = 1200.0f;
+  values.rack_type_item = kFuelRackItem;
+  values.num_weapons = 6;
+  values.load_limit = 454.0f;
+  values.length_limit = 4.2f;
+  values.fuel_capacity = 1200.0f;
   for (std::size_t row = 0; row < values.positions.size(); ++row) {
     const float k = static_cast<float>(row + 1);
     values.positions[row] = {-0.25f * k, -0.35f, 1.75f - 0.5f * k};
     values.angles[row] = {0.785398f, 0.0f, -0.1f * k};
   }
-  values.mission.nationName = "Yugoslavia";
+  values.mission.nation_name = "Yugoslavia";
   values.mission.exported = 1;
   values.attachment.checked[18] = 1;
-  dialog.setValues(values);
+  dialog.SetValues(values);
   dialog.show();
   testing::ExpectTidyLayout(dialog, "weapons-rack-dialog");
   dialog.reject();

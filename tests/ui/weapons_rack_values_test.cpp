@@ -12,8 +12,8 @@ namespace {
 constexpr std::uint32_t kTerCode = 0x08000000u;
 constexpr std::uint32_t kBftCode = 0x40000000u;
 
-// A finalized rack of `rackCode` carrying two weapons, with all six rows set.
-WeaponsRackData SampleRack(std::uint32_t rackCode) {
+// A finalized rack of `rack_code` carrying two weapons, with all six rows set.
+WeaponsRackData SampleRack(std::uint32_t rack_code) {
   WeaponsRackData rack{};
   SetText(rack.header.TypeName, "RACK-3");
   SetText(rack.header.NationName, "Norway");
@@ -23,7 +23,7 @@ WeaponsRackData SampleRack(std::uint32_t rackCode) {
   rack.header.Exported = 1;
   rack.header.ExportStartYear = 1980;
   rack.header.AttachmentType = 0x10000;
-  rack.header.weapon_class = rackCode;
+  rack.header.weapon_class = rack_code;
   rack.header.drag_area = 1.0f;
   rack.header.effective_drag_area = 1.0f;
   rack.NumWeapons = 2;
@@ -69,7 +69,7 @@ TEST(WeaponsRackValues, RackTypeItemIsThePositionOfTheCode) {
 TEST(WeaponsRackValues, AllSixRowsTravelWhateverTheCount) {
   WeaponsRackData rack = SampleRack(kTerCode);
   WeaponsRackValues values = LoadWeaponsRackValues(rack);
-  EXPECT_EQ(values.numWeapons, 2);
+  EXPECT_EQ(values.num_weapons, 2);
   EXPECT_EQ(values.positions[5].x, 6.0f);
   EXPECT_EQ(values.positions[5].y, -6.0f);
   // The angle columns are yaw, pitch, roll over the record's pitch, yaw, roll.
@@ -95,23 +95,23 @@ TEST(WeaponsRackValues, NumWeaponsIsClampedToZeroToSix) {
     SCOPED_TRACE(c.typed);
     WeaponsRackData rack = SampleRack(kTerCode);
     WeaponsRackValues values = LoadWeaponsRackValues(rack);
-    values.numWeapons = c.typed;
+    values.num_weapons = c.typed;
     StoreWeaponsRackValues(values, rack);
     EXPECT_EQ(rack.NumWeapons, c.stored);
   }
 }
 
 TEST(WeaponsRackValues, FuelCapacityOnlyForTheFuelRack) {
-  EXPECT_EQ(LoadWeaponsRackValues(SampleRack(kTerCode)).fuelCapacity, 0.0f);
-  EXPECT_EQ(LoadWeaponsRackValues(SampleRack(kBftCode)).fuelCapacity, 600.0f);
+  EXPECT_EQ(LoadWeaponsRackValues(SampleRack(kTerCode)).fuel_capacity, 0.0f);
+  EXPECT_EQ(LoadWeaponsRackValues(SampleRack(kBftCode)).fuel_capacity, 600.0f);
 
   WeaponsRackData ter = SampleRack(kTerCode);
   WeaponsRackValues values = LoadWeaponsRackValues(ter);
-  values.fuelCapacity = 50.0f;
+  values.fuel_capacity = 50.0f;
   StoreWeaponsRackValues(values, ter);
   EXPECT_EQ(ter.MaxFuelAmount, 600.0f);
 
-  values.rackTypeItem = kFuelRackItem;  // TER changed to BFT
+  values.rack_type_item = kFuelRackItem;  // TER changed to BFT
   StoreWeaponsRackValues(values, ter);
   EXPECT_EQ(ter.MaxFuelAmount, 50.0f);
   EXPECT_EQ(ter.header.weapon_class, kBftCode);
@@ -121,12 +121,12 @@ TEST(WeaponsRackValues, FuelCapacityOnlyForTheFuelRack) {
 TEST(WeaponsRackValues, RackTypeItemSetsTheClassAndTypedTextKeepsIt) {
   WeaponsRackData rack = SampleRack(kTerCode);
   WeaponsRackValues values = LoadWeaponsRackValues(rack);
-  values.rackTypeItem = 7;
+  values.rack_type_item = 7;
   StoreWeaponsRackValues(values, rack);
   EXPECT_EQ(rack.header.weapon_class, 0x80000000u);
   EXPECT_EQ(rack.carried_classes, 0x140u);
 
-  values.rackTypeItem = -1;
+  values.rack_type_item = -1;
   StoreWeaponsRackValues(values, rack);
   EXPECT_EQ(rack.header.weapon_class, 0x80000000u);
   EXPECT_EQ(rack.header.WeaponDataType, ToCode(WeaponDataType::kWeaponsRack));

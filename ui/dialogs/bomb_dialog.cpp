@@ -19,66 +19,66 @@ inline constexpr DisplayIds kDisplayIds{kTrackingGateDisplay, kGimbleAngleDispla
 }  // namespace
 
 BombDialog::BombDialog(QWidget *parent) : EditDialog(kBombDialogTemplate, WeaponDataType::kBomb, parent) {
-  bindWeaponData(values_.weapon);
-  bindCheck(kRetarded, values_.retarded);
-  bindNumber(kDragAreaMultiplier, values_.dragAreaMultiplier);
-  bindCheck(kRailLaunched, values_.railLaunched);
-  bindCheck(kFinStabilized, values_.finStabilized);
-  bindCheck(kStreamlined, values_.streamlined);
+  BindWeaponData(values_.weapon);
+  BindCheck(kRetarded, values_.retarded);
+  BindNumber(kDragAreaMultiplier, values_.drag_area_multiplier);
+  BindCheck(kRailLaunched, values_.rail_launched);
+  BindCheck(kFinStabilized, values_.fin_stabilized);
+  BindCheck(kStreamlined, values_.streamlined);
 
-  bindWarhead(values_.warhead, kWarheadIds);
+  BindWarhead(values_.warhead, kWarheadIds);
 
   // The seeker boxes in the order of the Bomb dialog's layout.
-  bindCombo(kGuidanceType, values_.guidanceItem, kGuidanceItems);
-  bindInteger(kAccuracy, values_.seeker.accuracy);
-  bindNumber(kMaxTurnRate, values_.seeker.maxTurnRate);
-  bindNumber(kMaxLaunchG, values_.seeker.maxLaunchG);
-  bindNumber(kSeekerFov, values_.seeker.seekerFov);
-  bindInteger(kLaunchReliability, values_.seeker.launchReliability);
-  bindNumber(kSeekerGimbleLimit, values_.seeker.seekerGimbleLimit);
-  bindInteger(kLockonChance, values_.seeker.lockonChance);
-  bindNumber(kSeekerTrackRate, values_.seeker.seekerTrackRate);
-  bindNumber(kArmingTime, values_.seeker.armingTime);
-  bindNumber(kSeekerRange, values_.seeker.seekerRangeKm);
-  bindDisplay(values_.display, kDisplayIds);
+  BindCombo(kGuidanceType, values_.guidance_item, kGuidanceItems);
+  BindInteger(kAccuracy, values_.seeker.accuracy);
+  BindNumber(kMaxTurnRate, values_.seeker.max_turn_rate);
+  BindNumber(kMaxLaunchG, values_.seeker.max_launch_g);
+  BindNumber(kSeekerFov, values_.seeker.seeker_fov);
+  BindInteger(kLaunchReliability, values_.seeker.launch_reliability);
+  BindNumber(kSeekerGimbleLimit, values_.seeker.seeker_gimble_limit);
+  BindInteger(kLockonChance, values_.seeker.lockon_chance);
+  BindNumber(kSeekerTrackRate, values_.seeker.seeker_track_rate);
+  BindNumber(kArmingTime, values_.seeker.arming_time);
+  BindNumber(kSeekerRange, values_.seeker.seeker_range_km);
+  BindDisplay(values_.display, kDisplayIds);
 
-  bindReleaseAnimation(values_.releaseAnimation);
-  bindAttachment(values_.attachment, kBombAttachmentIds);
-  bindMissionData(values_.mission, kBombMissionIds);
+  BindReleaseAnimation(values_.release_animation);
+  BindAttachment(values_.attachment, kBombAttachmentIds);
+  BindMissionData(values_.mission, kBombMissionIds);
 
-  onComboSelected(kGuidanceType, [this](int item) {
-    applyGuidanceRule(item);
-    applyDisplayRule(item);
+  OnComboSelected(kGuidanceType, [this](int item) {
+    ApplyGuidanceRule(item);
+    ApplyDisplayRule(item);
   });
-  onComboSelected(kWarheadType, [this](int item) { enableClusterBoxes(kWarheadIds, item); });
-  onCheckClicked(kRetarded, [this] { applyDragRule(); });
-  onCheckClicked(kBombMissionIds.exported, [this] { applyExportRule(); });
+  OnComboSelected(kWarheadType, [this](int item) { EnableClusterBoxes(kWarheadIds, item); });
+  OnCheckClicked(kRetarded, [this] { ApplyDragRule(); });
+  OnCheckClicked(kBombMissionIds.exported, [this] { ApplyExportRule(); });
 }
 
-void BombDialog::applyOpeningRules() {
-  const int guidance = comboSelection(kGuidanceType);
-  applyGuidanceRule(guidance);
-  applyDisplayRule(guidance);
-  enableClusterBoxes(kWarheadIds, comboSelection(kWarheadType));
-  applyDragRule();
-  applyExportRule();
+void BombDialog::ApplyOpeningRules() {
+  const int guidance = ComboSelection(kGuidanceType);
+  ApplyGuidanceRule(guidance);
+  ApplyDisplayRule(guidance);
+  EnableClusterBoxes(kWarheadIds, ComboSelection(kWarheadType));
+  ApplyDragRule();
+  ApplyExportRule();
 }
 
-void BombDialog::applyGuidanceRule(int item) {
+void BombDialog::ApplyGuidanceRule(int item) {
   // Seeker Gimble Limit and Lock-on Chance stay enabled for every guidance.
   for (const int id : {kAccuracy, kMaxLaunchG, kLaunchReliability, kMaxTurnRate, kSeekerFov, kSeekerTrackRate,
                        kSeekerRange, kArmingTime}) {
-    enableControl(id, item != 0);
+    EnableControl(id, item != 0);
   }
 }
 
-void BombDialog::applyDisplayRule(int item) {
+void BombDialog::ApplyDisplayRule(int item) {
   // The Bomb list's own items for TV Homing and IIR Homing, not the guidance codes.
-  enableDisplayBoxes(kDisplayIds, item == 2 || item == 3);
+  EnableDisplayBoxes(kDisplayIds, item == 2 || item == 3);
 }
 
-void BombDialog::applyDragRule() { enableControl(kDragAreaMultiplier, values_.retarded != 0); }
+void BombDialog::ApplyDragRule() { EnableControl(kDragAreaMultiplier, values_.retarded != 0); }
 
-void BombDialog::applyExportRule() { enableExportBoxes(kBombMissionIds, values_.mission.exported != 0); }
+void BombDialog::ApplyExportRule() { EnableExportBoxes(kBombMissionIds, values_.mission.exported != 0); }
 
 }  // namespace ordwright

@@ -15,18 +15,18 @@ class BombDialog final : public EditDialog {
   explicit BombDialog(QWidget *parent = nullptr);
 
   // The values shown when the dialog opens; call before it is shown.
-  void setValues(const BombValues &values) { values_ = values; }
+  void SetValues(const BombValues &values) { values_ = values; }
   // The values as the dialog left them: after OK every box read and the combo selections.
   [[nodiscard]] const BombValues &values() const { return values_; }
 
  protected:
-  void applyOpeningRules() override;
+  void ApplyOpeningRules() override;
 
  private:
-  void applyGuidanceRule(int item);
-  void applyDisplayRule(int item);
-  void applyDragRule();
-  void applyExportRule();
+  void ApplyGuidanceRule(int item);
+  void ApplyDisplayRule(int item);
+  void ApplyDragRule();
+  void ApplyExportRule();
 
   BombValues values_;
 };

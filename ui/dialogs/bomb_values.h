@@ -15,18 +15,18 @@ namespace ordwright {
 struct BombValues {
   WeaponDataValues weapon;
   std::int32_t retarded = 0;  // check boxes hold 0 or 1
-  float dragAreaMultiplier = 0.0f;
-  std::int32_t railLaunched = 0;
-  std::int32_t finStabilized = 0;
+  float drag_area_multiplier = 0.0f;
+  std::int32_t rail_launched = 0;
+  std::int32_t fin_stabilized = 0;
   std::int32_t streamlined = 0;
 
   WarheadValues warhead;
 
-  std::int32_t guidanceItem = 0;  // index into kBombGuidanceTypes
+  std::int32_t guidance_item = 0;  // index into kBombGuidanceTypes
   SeekerValues seeker;
   DisplayValues display;
 
-  ReleaseAnimationValues releaseAnimation;
+  ReleaseAnimationValues release_animation;
   AttachmentValues attachment;
   MissionDataValues mission;
 };
@@ -36,7 +36,7 @@ struct BombValues {
 inline constexpr float kDefaultDragAreaMultiplier = 8.0f;
 
 // The Guidance Type list: item i stands for kBombGuidanceTypes[i].
-[[nodiscard]] std::int32_t BombGuidanceItem(std::int32_t guidanceCode);  // any other code: -1, no item
+[[nodiscard]] std::int32_t BombGuidanceItem(std::int32_t guidance_code);  // any other code: -1, no item
 [[nodiscard]] std::int16_t BombGuidanceCode(std::int32_t item);          // -1 or beyond the list: 0
 
 // Defaults of a new Bomb dialog (New Weapon): everything 0 or empty, release animation -1.

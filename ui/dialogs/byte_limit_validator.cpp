@@ -6,8 +6,8 @@
 
 namespace ordwright {
 
-ByteLimitValidator::ByteLimitValidator(const std::string &stored, std::size_t maxBytes, QObject *parent)
-    : QValidator(parent), stored_(stored), maxBytes_(maxBytes) {}
+ByteLimitValidator::ByteLimitValidator(const std::string &stored, std::size_t max_bytes, QObject *parent)
+    : QValidator(parent), stored_(stored), maxBytes_(max_bytes) {}
 
 QValidator::State ByteLimitValidator::validate(QString &input, int &pos) const {
   for (;;) {

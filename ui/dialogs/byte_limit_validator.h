@@ -15,7 +15,7 @@ class ByteLimitValidator : public QValidator {
  public:
   // `stored` is the box's value as the record holds it (it decides the encoding); it
   // must outlive the validator.
-  ByteLimitValidator(const std::string &stored, std::size_t maxBytes, QObject *parent);
+  ByteLimitValidator(const std::string &stored, std::size_t max_bytes, QObject *parent);
 
   // Always Acceptable: a text too long loses the characters just before `pos` (where
   // they were inserted), then from its end, until it fits.

@@ -20,7 +20,7 @@ namespace {
 
 // One placement and one first-open flag per dialog type, for the run of the program.
 struct RememberedPlacement {
-  bool firstOpen = true;
+  bool first_open = true;
   WindowPlacement placement;
 };
 
@@ -39,53 +39,53 @@ std::string Utf8(const QString &text) { return text.toStdString(); }
 
 void ResetRememberedDialogPlacements() { RememberedPlacements() = {}; }
 
-EditDialog::EditDialog(const DialogTemplate &dialogTemplate, WeaponDataType type, QWidget *parent)
+EditDialog::EditDialog(const DialogTemplate &dialog_template, WeaponDataType type, QWidget *parent)
     : QDialog(parent), type_(type) {
   // A caption with a close box and nothing else, like a modal frame.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   setModal(true);
   static constexpr int kButtonRow[] = {kEditOkId, kEditCancelId};
-  controls_ = BuildLaidOutDialog(dialogTemplate, *this, kButtonRow);
+  controls_ = BuildLaidOutDialog(dialog_template, *this, kButtonRow);
   if (auto *ok = controls_.find<QPushButton>(kEditOkId))
-    connect(ok, &QPushButton::clicked, this, &EditDialog::onOk);
+    connect(ok, &QPushButton::clicked, this, &EditDialog::OnOk);
   if (auto *cancel = controls_.find<QPushButton>(kEditCancelId)) {
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   }
 }
 
-void EditDialog::bindText(int id, std::string &value, std::size_t capacity) {
+void EditDialog::BindText(int id, std::string &value, std::size_t capacity) {
   bindings_.push_back(Binding{.kind = BoxKind::Text, .id = id, .text = &value});
   if (auto *edit = controls_.find<QLineEdit>(id))
     edit->setValidator(new ByteLimitValidator(value, capacity - 1, edit));
 }
 
-void EditDialog::bindInteger(int id, std::int32_t &value) {
+void EditDialog::BindInteger(int id, std::int32_t &value) {
   bindings_.push_back(Binding{.kind = BoxKind::Integer, .id = id, .integer = &value});
 }
 
-void EditDialog::bindNumber(int id, float &value) {
+void EditDialog::BindNumber(int id, float &value) {
   bindings_.push_back(Binding{.kind = BoxKind::Number, .id = id, .number = &value});
 }
 
-void EditDialog::bindAngle(int id, float &radians) {
+void EditDialog::BindAngle(int id, float &radians) {
   bindings_.push_back(Binding{.kind = BoxKind::Angle, .id = id, .number = &radians});
 }
 
-void EditDialog::bindCheck(int id, std::int32_t &value) {
+void EditDialog::BindCheck(int id, std::int32_t &value) {
   bindings_.push_back(Binding{.kind = BoxKind::Check, .id = id, .integer = &value});
 }
 
-void EditDialog::bindCombo(int id, std::int32_t &value, std::span<const std::string_view> items) {
+void EditDialog::BindCombo(int id, std::int32_t &value, std::span<const std::string_view> items) {
   combos_.push_back({id, &value, items});
 }
 
-bool EditDialog::readBoxes() {
+bool EditDialog::ReadBoxes() {
   for (const Binding &binding : bindings_) {
     if (binding.kind == BoxKind::Check) {
       if (auto *check = controls_.find<QCheckBox>(binding.id)) {
         const bool checked = check->isChecked();
-        *binding.integer = checked == binding.shownChecked ? binding.shownInteger : (checked ? 1 : 0);
+        *binding.integer = checked == binding.shown_checked ? binding.shown_integer : (checked ? 1 : 0);
       }
       continue;
     }
@@ -97,17 +97,17 @@ bool EditDialog::readBoxes() {
       continue;
     }
     // Not parsed again, so that a value shown rounded keeps its exact bits.
-    const bool untouched = text == binding.shownText;
+    const bool untouched = text == binding.shown_text;
     const char *message = nullptr;
     if (binding.kind == BoxKind::Integer) {
-      const std::optional<std::int32_t> value = untouched ? binding.shownInteger : ReadIntegerBox(Utf8(text));
+      const std::optional<std::int32_t> value = untouched ? binding.shown_integer : ReadIntegerBox(Utf8(text));
       if (value) {
         *binding.integer = *value;
       } else {
         message = kEnterIntegerMessage;
       }
     } else {
-      std::optional<float> value = binding.shownNumber;
+      std::optional<float> value = binding.shown_number;
       if (!untouched)
         value = binding.kind == BoxKind::Angle ? ReadAngleBox(Utf8(text)) : ReadNumberBox(Utf8(text));
       if (value) {
@@ -124,42 +124,42 @@ bool EditDialog::readBoxes() {
   return true;
 }
 
-void EditDialog::showBoxes() {
+void EditDialog::ShowBoxes() {
   for (Binding &binding : bindings_) {
     if (binding.kind == BoxKind::Check) {
-      binding.shownInteger = *binding.integer;
-      binding.shownChecked = binding.shownInteger != 0;
-      if (auto *check = controls_.find<QCheckBox>(binding.id)) check->setChecked(binding.shownChecked);
+      binding.shown_integer = *binding.integer;
+      binding.shown_checked = binding.shown_integer != 0;
+      if (auto *check = controls_.find<QCheckBox>(binding.id)) check->setChecked(binding.shown_checked);
       continue;
     }
     auto *edit = controls_.find<QLineEdit>(binding.id);
     if (edit == nullptr) continue;
     switch (binding.kind) {
       case BoxKind::Text:
-        binding.shownText = DisplayText(*binding.text);
+        binding.shown_text = DisplayText(*binding.text);
         break;
       case BoxKind::Integer:
-        binding.shownInteger = *binding.integer;
-        binding.shownText = QString::fromStdString(ShowIntegerBox(binding.shownInteger));
+        binding.shown_integer = *binding.integer;
+        binding.shown_text = QString::fromStdString(ShowIntegerBox(binding.shown_integer));
         break;
       case BoxKind::Number:
-        binding.shownNumber = *binding.number;
-        binding.shownText = QString::fromStdString(ShowNumberBox(binding.shownNumber));
+        binding.shown_number = *binding.number;
+        binding.shown_text = QString::fromStdString(ShowNumberBox(binding.shown_number));
         break;
       case BoxKind::Angle:
-        binding.shownNumber = *binding.number;
-        binding.shownText = QString::fromStdString(ShowAngleBox(binding.shownNumber));
+        binding.shown_number = *binding.number;
+        binding.shown_text = QString::fromStdString(ShowAngleBox(binding.shown_number));
         break;
       case BoxKind::Check:
         break;
     }
-    edit->setText(binding.shownText);
+    edit->setText(binding.shown_text);
     // A long text shows from its start.
     edit->setCursorPosition(0);
   }
 }
 
-int EditDialog::comboSelection(int id) const {
+int EditDialog::ComboSelection(int id) const {
   const auto *combo = controls_.find<QComboBox>(id);
   if (combo == nullptr) return -1;
   const int index = combo->currentIndex();
@@ -168,40 +168,40 @@ int EditDialog::comboSelection(int id) const {
   return combo->findText(combo->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
 
-void EditDialog::enableControl(int id, bool enable) {
+void EditDialog::EnableControl(int id, bool enable) {
   if (QWidget *widget = controls_.find(id)) widget->setEnabled(enable);
 }
 
-void EditDialog::onCheckClicked(int id, std::function<void()> rule) {
+void EditDialog::OnCheckClicked(int id, std::function<void()> rule) {
   auto *check = controls_.find<QCheckBox>(id);
   if (check == nullptr) return;
   connect(check, &QCheckBox::clicked, this, [this, rule = std::move(rule)] {
     // Rules use the freshly read value; a box that does not read has shown its message.
-    (void)readBoxes();
+    (void)ReadBoxes();
     rule();
   });
 }
 
-void EditDialog::onComboSelected(int id, std::function<void(int item)> rule) {
+void EditDialog::OnComboSelected(int id, std::function<void(int item)> rule) {
   auto *combo = controls_.find<QComboBox>(id);
   if (combo == nullptr) return;
   connect(combo, &QComboBox::activated, this, [this, id, rule = std::move(rule)] {
-    (void)readBoxes();
-    rule(comboSelection(id));
+    (void)ReadBoxes();
+    rule(ComboSelection(id));
   });
 }
 
 void EditDialog::setVisible(bool visible) {
   if (visible && !initialized_) {
     initialized_ = true;
-    initializeDialog();
+    InitializeDialog();
   }
   QDialog::setVisible(visible);
 }
 
-void EditDialog::initializeDialog() {
-  showBoxes();
-  if (QWidget *typeBox = controls_.find(kTypeNameId)) typeBox->setFocus(Qt::OtherFocusReason);
+void EditDialog::InitializeDialog() {
+  ShowBoxes();
+  if (QWidget *type_box = controls_.find(kTypeNameId)) type_box->setFocus(Qt::OtherFocusReason);
   for (const ComboBinding &binding : combos_) {
     auto *combo = controls_.find<QComboBox>(binding.id);
     if (combo == nullptr) continue;
@@ -212,22 +212,22 @@ void EditDialog::initializeDialog() {
     // An index of -1 or beyond the list selects nothing.
     combo->setCurrentIndex(*binding.value >= 0 && *binding.value < combo->count() ? *binding.value : -1);
   }
-  applyOpeningRules();
+  ApplyOpeningRules();
   // Sized once the combo items are in, so that their width counts.
   FitDialogToScreen(*this);
   RememberedPlacement &remembered = RememberedFor(type_);
-  if (!remembered.firstOpen) ApplyWindowPlacement(this, remembered.placement);
-  remembered.firstOpen = false;
+  if (!remembered.first_open) ApplyWindowPlacement(this, remembered.placement);
+  remembered.first_open = false;
 }
 
-void EditDialog::onOk() {
-  if (readBoxes() && checkCombos() && checkName()) accept();
+void EditDialog::OnOk() {
+  if (ReadBoxes() && CheckCombos() && CheckName()) accept();
 }
 
-bool EditDialog::checkCombos() {
+bool EditDialog::CheckCombos() {
   for (const ComboBinding &binding : combos_) {
     const auto *combo = controls_.find<QComboBox>(binding.id);
-    if (combo == nullptr || comboSelection(binding.id) >= 0) continue;
+    if (combo == nullptr || ComboSelection(binding.id) >= 0) continue;
     // Nothing selected and nothing typed: a record value that is no item, kept as it is.
     if (combo->currentText().isEmpty() && combo->currentIndex() < 0) continue;
     refuse(binding.id, kEditDialogMessageCaption, kChooseItemMessage);
@@ -236,7 +236,7 @@ bool EditDialog::checkCombos() {
   return true;
 }
 
-bool EditDialog::checkName() {
+bool EditDialog::CheckName() {
   if (!nameTaken_) return true;
   const auto typeName = std::find_if(bindings_.begin(), bindings_.end(),
                                      [](const Binding &binding) { return binding.id == kTypeNameId; });
@@ -259,7 +259,7 @@ void EditDialog::refuse(int id, const char *caption, const std::string &message)
 void EditDialog::done(int result) {
   if (initialized_) {
     for (const ComboBinding &binding : combos_) {
-      const int selection = comboSelection(binding.id);
+      const int selection = ComboSelection(binding.id);
       if (selection >= 0) *binding.value = selection;
     }
   }

@@ -64,67 +64,67 @@ class EditDialog : public QDialog {
   // At the first integer, number or angle box whose text is not a number: shows the
   // message, puts the focus on that box with its text selected and returns false;
   // boxes before it keep their new values, the rest their old ones.
-  [[nodiscard]] bool readBoxes();
+  [[nodiscard]] bool ReadBoxes();
 
   // Shows every bound value in its box; a check box is checked for any value but 0.
-  void showBoxes();
+  void ShowBoxes();
 
   // The selection of the combo box `id` as the dialog reads it: the item index, or -1
   // when nothing is selected or the edit part holds typed text that is not the item's.
-  [[nodiscard]] int comboSelection(int id) const;
+  [[nodiscard]] int ComboSelection(int id) const;
 
   // The check OK makes on the Type name before the dialog closes; none when unset.
-  void setNameCheck(NameTaken taken) { nameTaken_ = std::move(taken); }
+  void SetNameCheck(NameTaken taken) { nameTaken_ = std::move(taken); }
 
   // The control with `id`, or nullptr.
   [[nodiscard]] QWidget *control(int id) const { return controls_.find(id); }
 
  protected:
-  EditDialog(const DialogTemplate &dialogTemplate, WeaponDataType type, QWidget *parent);
+  EditDialog(const DialogTemplate &dialog_template, WeaponDataType type, QWidget *parent);
 
   // Bindings, exchanged in the order they are made. The values must outlive the dialog
   // (they are members of the derived class).
   // A text box for a record field of `capacity` bytes (the last one ends the text).
-  void bindText(int id, std::string &value, std::size_t capacity = kWeaponTextCapacity);
-  void bindInteger(int id, std::int32_t &value);
-  void bindNumber(int id, float &value);
+  void BindText(int id, std::string &value, std::size_t capacity = kWeaponTextCapacity);
+  void BindInteger(int id, std::int32_t &value);
+  void BindNumber(int id, float &value);
   // An angle held in radians, shown and typed in degrees.
-  void bindAngle(int id, float &radians);
-  void bindCheck(int id, std::int32_t &value);
+  void BindAngle(int id, float &radians);
+  void BindCheck(int id, std::int32_t &value);
   // A combo box filled with `items` at opening and set to `value`'s item (none for a
   // value that is no item); when the dialog ends `value` gets the selected item, or
   // stays as it was while nothing is selected.
-  void bindCombo(int id, std::int32_t &value, std::span<const std::string_view> items);
+  void BindCombo(int id, std::int32_t &value, std::span<const std::string_view> items);
 
   // Enables or disables a control; a disabled box keeps its text and is still exchanged.
-  void enableControl(int id, bool enable);
+  void EnableControl(int id, bool enable);
 
   // The shared groups (ui/dialogs/shared_groups.cpp), with the dialog's own ids.
-  void bindWeaponData(WeaponDataValues &values);
-  void bindMissionData(MissionDataValues &values, const MissionDataIds &ids);
-  void bindAttachment(AttachmentValues &values, const AttachmentIds &ids);
-  void bindReleaseAnimation(ReleaseAnimationValues &values);
-  void bindWarhead(WarheadValues &values, const WarheadIds &ids);
-  void bindDisplay(DisplayValues &values, const DisplayIds &ids);
+  void BindWeaponData(WeaponDataValues &values);
+  void BindMissionData(MissionDataValues &values, const MissionDataIds &ids);
+  void BindAttachment(AttachmentValues &values, const AttachmentIds &ids);
+  void BindReleaseAnimation(ReleaseAnimationValues &values);
+  void BindWarhead(WarheadValues &values, const WarheadIds &ids);
+  void BindDisplay(DisplayValues &values, const DisplayIds &ids);
   // Export Start, Export End and Export Availability.
-  void enableExportBoxes(const MissionDataIds &ids, bool enable);
+  void EnableExportBoxes(const MissionDataIds &ids, bool enable);
   // The Mission Data boxes up to and including "Exported" (not the export boxes).
-  void enableMissionBoxes(const MissionDataIds &ids, bool enable);
-  void enableAttachmentBoxes(const AttachmentIds &ids, bool enable);
+  void EnableMissionBoxes(const MissionDataIds &ids, bool enable);
+  void EnableAttachmentBoxes(const AttachmentIds &ids, bool enable);
   // Bomblets and dispersion, enabled only for a cluster warhead item.
-  void enableClusterBoxes(const WarheadIds &ids, int warheadItem);
-  void enableDisplayBoxes(const DisplayIds &ids, bool enable);
+  void EnableClusterBoxes(const WarheadIds &ids, int warhead_item);
+  void EnableDisplayBoxes(const DisplayIds &ids, bool enable);
 
   // Runs `rule` after a click on check box `id`, once the boxes were read (whether or
   // not they all read).
-  void onCheckClicked(int id, std::function<void()> rule);
+  void OnCheckClicked(int id, std::function<void()> rule);
   // Runs `rule` with the current selection after the user picks an item of combo box
   // `id`, once the boxes were read.
-  void onComboSelected(int id, std::function<void(int item)> rule);
+  void OnComboSelected(int id, std::function<void(int item)> rule);
 
   // Runs every enabling rule in the type's documented order; called once at opening,
   // after the combo boxes are filled.
-  virtual void applyOpeningRules() = 0;
+  virtual void ApplyOpeningRules() = 0;
 
   void setVisible(bool visible) override;
   void done(int result) override;
@@ -138,10 +138,10 @@ class EditDialog : public QDialog {
     std::int32_t *integer = nullptr;
     float *number = nullptr;
     // What the box showed at opening and the value it showed.
-    QString shownText{};
-    bool shownChecked = false;
-    std::int32_t shownInteger = 0;
-    float shownNumber = 0.0f;
+    QString shown_text{};
+    bool shown_checked = false;
+    std::int32_t shown_integer = 0;
+    float shown_number = 0.0f;
   };
   struct ComboBinding {
     int id;
@@ -149,12 +149,12 @@ class EditDialog : public QDialog {
     std::span<const std::string_view> items;
   };
 
-  void initializeDialog();
-  void onOk();
-  // Refuses a combo box with typed text that is no item, as readBoxes refuses a box.
-  [[nodiscard]] bool checkCombos();
+  void InitializeDialog();
+  void OnOk();
+  // Refuses a combo box with typed text that is no item, as ReadBoxes refuses a box.
+  [[nodiscard]] bool CheckCombos();
   // Refuses a Type name that nameTaken_ finds.
-  [[nodiscard]] bool checkName();
+  [[nodiscard]] bool CheckName();
   // Shows `message` and puts the focus on control `id` with its text selected.
   void refuse(int id, const char *caption, const std::string &message);
 

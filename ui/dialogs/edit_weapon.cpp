@@ -17,8 +17,8 @@ template <typename Dialog, typename Values, typename Data>
 bool RunDialog(QWidget *parent, const Values &values, Data &data, void (*store)(const Values &, Data &),
                const NameTaken &taken) {
   Dialog dialog(parent);
-  dialog.setValues(values);
-  dialog.setNameCheck(taken);
+  dialog.SetValues(values);
+  dialog.SetNameCheck(taken);
   // Anything but Cancel counts as OK.
   if (dialog.exec() == QDialog::Rejected) return false;
   store(dialog.values(), data);

@@ -8,21 +8,21 @@ using namespace fuel_tank_ids;
 
 FuelTankDialog::FuelTankDialog(QWidget *parent)
     : EditDialog(kFuelTankDialogTemplate, WeaponDataType::kFuelTank, parent) {
-  bindWeaponData(values_.weapon);
-  bindNumber(kCapacity, values_.capacity);
-  bindText(kEffectName, values_.effectName);
-  bindNumber(kEffectPosition[0], values_.effectPosition.x);
-  bindNumber(kEffectPosition[1], values_.effectPosition.y);
-  bindNumber(kEffectPosition[2], values_.effectPosition.z);
-  bindText(kSoundName, values_.soundName);
-  bindCheck(kAsymmetrical, values_.asymmetrical);
-  bindText(kRightModelName, values_.rightModelName);
+  BindWeaponData(values_.weapon);
+  BindNumber(kCapacity, values_.capacity);
+  BindText(kEffectName, values_.effect_name);
+  BindNumber(kEffectPosition[0], values_.effect_position.x);
+  BindNumber(kEffectPosition[1], values_.effect_position.y);
+  BindNumber(kEffectPosition[2], values_.effect_position.z);
+  BindText(kSoundName, values_.sound_name);
+  BindCheck(kAsymmetrical, values_.asymmetrical);
+  BindText(kRightModelName, values_.right_model_name);
 
-  onCheckClicked(kAsymmetrical, [this] { applyAsymmetricalRule(); });
+  OnCheckClicked(kAsymmetrical, [this] { ApplyAsymmetricalRule(); });
 }
 
-void FuelTankDialog::applyOpeningRules() { applyAsymmetricalRule(); }
+void FuelTankDialog::ApplyOpeningRules() { ApplyAsymmetricalRule(); }
 
-void FuelTankDialog::applyAsymmetricalRule() { enableControl(kRightModelName, values_.asymmetrical != 0); }
+void FuelTankDialog::ApplyAsymmetricalRule() { EnableControl(kRightModelName, values_.asymmetrical != 0); }
 
 }  // namespace ordwright

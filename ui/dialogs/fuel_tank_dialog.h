@@ -16,15 +16,15 @@ class FuelTankDialog final : public EditDialog {
   explicit FuelTankDialog(QWidget *parent = nullptr);
 
   // The values shown when the dialog opens; call before it is shown.
-  void setValues(const FuelTankValues &values) { values_ = values; }
+  void SetValues(const FuelTankValues &values) { values_ = values; }
   // The values as the dialog left them: after OK every box read.
   [[nodiscard]] const FuelTankValues &values() const { return values_; }
 
  protected:
-  void applyOpeningRules() override;
+  void ApplyOpeningRules() override;
 
  private:
-  void applyAsymmetricalRule();
+  void ApplyAsymmetricalRule();
 
   FuelTankValues values_;
 };

@@ -9,7 +9,7 @@ FuelTankValues LoadFuelTankValues(const FuelTankData &tank) {
   values.weapon = LoadWeaponData(tank.header);
   values.capacity = tank.MaxFuelAmount;
   values.asymmetrical = tank.Asymmetrical;
-  if (tank.Asymmetrical != 0) values.rightModelName = TextOf(tank.RightModelName);
+  if (tank.Asymmetrical != 0) values.right_model_name = TextOf(tank.RightModelName);
   return values;
 }
 
@@ -19,7 +19,7 @@ void StoreFuelTankValues(const FuelTankValues &values, FuelTankData &tank) {
   tank.MaxFuelAmount = values.capacity;
   tank.Asymmetrical = values.asymmetrical != 0 ? 1 : 0;
   // A symmetrical tank keeps the right model it had, should it be made asymmetrical again.
-  if (tank.Asymmetrical != 0) SetText(tank.RightModelName, values.rightModelName);
+  if (tank.Asymmetrical != 0) SetText(tank.RightModelName, values.right_model_name);
   FinalizeFuelTank(tank);
 }
 

@@ -15,13 +15,13 @@ struct FuelTankValues {
   WeaponDataValues weapon;
   float capacity = 0.0f;
   std::int32_t asymmetrical = 0;  // check box
-  std::string rightModelName;
+  std::string right_model_name;
 
   // Boxes the record has no field for: they must hold numbers for OK, and what they
   // hold goes nowhere.
-  std::string effectName;
-  Vec3 effectPosition;
-  std::string soundName;
+  std::string effect_name;
+  Vec3 effect_position;
+  std::string sound_name;
 };
 
 // Transfer into the dialog. Right 3D Model Name is filled only for an asymmetrical tank.

@@ -12,40 +12,40 @@ using namespace gun_pod_ids;
 
 GunPodDialog::GunPodDialog(QWidget *parent)
     : EditDialog(kGunPodDialogTemplate, WeaponDataType::kGunPod, parent) {
-  const auto bindTriple = [this](const std::array<int, 3> &ids, Vec3 &value) {
-    bindNumber(ids[0], value.x);
-    bindNumber(ids[1], value.y);
-    bindNumber(ids[2], value.z);
+  const auto BindTriple = [this](const std::array<int, 3> &ids, Vec3 &value) {
+    BindNumber(ids[0], value.x);
+    BindNumber(ids[1], value.y);
+    BindNumber(ids[2], value.z);
   };
-  bindWeaponData(values_.weapon);
-  bindText(kGunTypeName, values_.gunTypeName);
-  bindInteger(kMaxRounds, values_.maxRounds);
-  bindTriple(kMuzzlePosition, values_.muzzlePosition);
-  bindTriple(kAimDirection, values_.aimDirection);
-  bindTriple(kLightPosition, values_.lightPosition);
-  bindCheck(kEjectShells, values_.ejectShells);
-  bindTriple(kEjectPosition, values_.ejectPosition);
-  bindTriple(kEjectVelocity, values_.ejectVelocity);
+  BindWeaponData(values_.weapon);
+  BindText(kGunTypeName, values_.gun_type_name);
+  BindInteger(kMaxRounds, values_.max_rounds);
+  BindTriple(kMuzzlePosition, values_.muzzle_position);
+  BindTriple(kAimDirection, values_.aim_direction);
+  BindTriple(kLightPosition, values_.light_position);
+  BindCheck(kEjectShells, values_.eject_shells);
+  BindTriple(kEjectPosition, values_.eject_position);
+  BindTriple(kEjectVelocity, values_.eject_velocity);
 
-  bindAttachment(values_.attachment, kGunPodAttachmentIds);
-  bindMissionData(values_.mission, kGunPodMissionIds);
+  BindAttachment(values_.attachment, kGunPodAttachmentIds);
+  BindMissionData(values_.mission, kGunPodMissionIds);
 
-  onCheckClicked(kEjectShells, [this] { applyEjectRule(); });
-  onCheckClicked(kGunPodMissionIds.exported, [this] { applyExportRule(); });
+  OnCheckClicked(kEjectShells, [this] { ApplyEjectRule(); });
+  OnCheckClicked(kGunPodMissionIds.exported, [this] { ApplyExportRule(); });
 }
 
-void GunPodDialog::applyOpeningRules() {
-  applyExportRule();
-  applyEjectRule();
+void GunPodDialog::ApplyOpeningRules() {
+  ApplyExportRule();
+  ApplyEjectRule();
 }
 
-void GunPodDialog::applyEjectRule() {
-  const bool enable = values_.ejectShells != 0;
+void GunPodDialog::ApplyEjectRule() {
+  const bool enable = values_.eject_shells != 0;
   for (const auto *ids : {&kEjectPosition, &kEjectVelocity}) {
-    for (const int id : *ids) enableControl(id, enable);
+    for (const int id : *ids) EnableControl(id, enable);
   }
 }
 
-void GunPodDialog::applyExportRule() { enableExportBoxes(kGunPodMissionIds, values_.mission.exported != 0); }
+void GunPodDialog::ApplyExportRule() { EnableExportBoxes(kGunPodMissionIds, values_.mission.exported != 0); }
 
 }  // namespace ordwright

@@ -15,16 +15,16 @@ class GunPodDialog final : public EditDialog {
   explicit GunPodDialog(QWidget *parent = nullptr);
 
   // The values shown when the dialog opens; call before it is shown.
-  void setValues(const GunPodValues &values) { values_ = values; }
+  void SetValues(const GunPodValues &values) { values_ = values; }
   // The values as the dialog left them: after OK every box read and the combo selections.
   [[nodiscard]] const GunPodValues &values() const { return values_; }
 
  protected:
-  void applyOpeningRules() override;
+  void ApplyOpeningRules() override;
 
  private:
-  void applyEjectRule();
-  void applyExportRule();
+  void ApplyEjectRule();
+  void ApplyExportRule();
 
   GunPodValues values_;
 };

@@ -9,17 +9,17 @@ GunPodValues LoadGunPodValues(const GunPodData &pod) {
   values.weapon = LoadWeaponData(pod.header);
   values.mission = LoadMissionData(pod.header);
   values.attachment = LoadAttachment(pod.header);
-  values.gunTypeName = TextOf(pod.GunTypeName);
-  values.maxRounds = pod.MaxRounds;
-  values.muzzlePosition = pod.MuzzlePosition;
-  values.aimDirection = pod.AimDirection;
-  values.lightPosition = pod.LightPosition;
+  values.gun_type_name = TextOf(pod.GunTypeName);
+  values.max_rounds = pod.MaxRounds;
+  values.muzzle_position = pod.MuzzlePosition;
+  values.aim_direction = pod.AimDirection;
+  values.light_position = pod.LightPosition;
   // Any non-zero value goes to the check box as it is; the dialog shows a value it
   // cannot display as a check (above 2) unchecked.
-  values.ejectShells = pod.EjectShells;
+  values.eject_shells = pod.EjectShells;
   if (pod.EjectShells != 0) {
-    values.ejectPosition = pod.EjectPosition;
-    values.ejectVelocity = pod.EjectVelocity;
+    values.eject_position = pod.EjectPosition;
+    values.eject_velocity = pod.EjectVelocity;
   }
   return values;
 }
@@ -31,17 +31,17 @@ void StoreGunPodValues(const GunPodValues &values, GunPodData &pod) {
   StoreAttachment(values.attachment, header);
   header.weapon_flags = 0;
 
-  SetText(pod.GunTypeName, values.gunTypeName);
-  pod.MaxRounds = values.maxRounds;
-  pod.MuzzlePosition = values.muzzlePosition;
-  pod.LightPosition = values.lightPosition;
-  pod.AimDirection = values.aimDirection;
+  SetText(pod.GunTypeName, values.gun_type_name);
+  pod.MaxRounds = values.max_rounds;
+  pod.MuzzlePosition = values.muzzle_position;
+  pod.LightPosition = values.light_position;
+  pod.AimDirection = values.aim_direction;
   // The check box gives back an untouched value as it was (any non-zero is on).
-  pod.EjectShells = values.ejectShells;
+  pod.EjectShells = values.eject_shells;
   // Unchecked, the boxes were never meaningful: keep what the record held.
   if (pod.EjectShells != 0) {
-    pod.EjectPosition = values.ejectPosition;
-    pod.EjectVelocity = values.ejectVelocity;
+    pod.EjectPosition = values.eject_position;
+    pod.EjectVelocity = values.eject_velocity;
   }
 
   FinalizeGunPod(pod);

@@ -12,14 +12,14 @@ namespace ordwright {
 
 struct GunPodValues {
   WeaponDataValues weapon;
-  std::string gunTypeName;
-  std::int32_t maxRounds = 0;  // stored as typed, no clamp
-  Vec3 muzzlePosition;
-  Vec3 aimDirection;
-  Vec3 lightPosition;
-  std::int32_t ejectShells = 0;  // check box
-  Vec3 ejectPosition;
-  Vec3 ejectVelocity;
+  std::string gun_type_name;
+  std::int32_t max_rounds = 0;  // stored as typed, no clamp
+  Vec3 muzzle_position;
+  Vec3 aim_direction;
+  Vec3 light_position;
+  std::int32_t eject_shells = 0;  // check box
+  Vec3 eject_position;
+  Vec3 eject_velocity;
 
   AttachmentValues attachment;
   MissionDataValues mission;

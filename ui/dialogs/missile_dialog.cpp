@@ -27,118 +27,118 @@ inline constexpr std::array<int, 10> kCapabilityIds = {
 
 MissileDialog::MissileDialog(QWidget *parent)
     : EditDialog(kMissileDialogTemplate, WeaponDataType::kMissile, parent) {
-  bindWeaponData(values_.weapon);
-  bindNumber(kReleaseDelay, values_.releaseDelay);
-  bindCheck(kRailLaunched, values_.railLaunched);
-  bindCheck(kRocketPod, values_.rocketPod);
-  bindCheck(kSpinStabilized, values_.spinStabilized);
-  bindCheck(kHasGrowl, values_.hasGrowl);
-  bindCheck(kFinStabilized, values_.finStabilized);
-  bindCheck(kStreamlined, values_.streamlined);
+  BindWeaponData(values_.weapon);
+  BindNumber(kReleaseDelay, values_.release_delay);
+  BindCheck(kRailLaunched, values_.rail_launched);
+  BindCheck(kRocketPod, values_.rocket_pod);
+  BindCheck(kSpinStabilized, values_.spin_stabilized);
+  BindCheck(kHasGrowl, values_.has_growl);
+  BindCheck(kFinStabilized, values_.fin_stabilized);
+  BindCheck(kStreamlined, values_.streamlined);
 
-  bindCombo(kGuidanceType, values_.guidanceItem, kGuidanceTypeTexts);
+  BindCombo(kGuidanceType, values_.guidance_item, kGuidanceTypeTexts);
   // The seeker boxes in the order of the Missile dialog's layout.
-  bindInteger(kAccuracy, values_.seeker.accuracy);
-  bindNumber(kMaxLaunchG, values_.seeker.maxLaunchG);
-  bindInteger(kLaunchReliability, values_.seeker.launchReliability);
-  bindInteger(kLockonChance, values_.seeker.lockonChance);
-  bindNumber(kArmingTime, values_.seeker.armingTime);
-  bindNumber(kNoiseRejection, values_.noiseRejection);
-  bindNumber(kCounterCountermeasure, values_.counterCountermeasure);
-  bindNumber(kMaxTurnRate, values_.seeker.maxTurnRate);
-  bindNumber(kSeekerFov, values_.seeker.seekerFov);
-  bindNumber(kSeekerGimbleLimit, values_.seeker.seekerGimbleLimit);
-  bindNumber(kSeekerTrackRate, values_.seeker.seekerTrackRate);
-  bindNumber(kSeekerRange, values_.seeker.seekerRangeKm);
-  bindNumber(kMinLaunchRange, values_.minLaunchRangeKm);
-  bindNumber(kMaxLaunchRange, values_.maxLaunchRangeKm);
-  bindNumber(kDuration, values_.duration);
+  BindInteger(kAccuracy, values_.seeker.accuracy);
+  BindNumber(kMaxLaunchG, values_.seeker.max_launch_g);
+  BindInteger(kLaunchReliability, values_.seeker.launch_reliability);
+  BindInteger(kLockonChance, values_.seeker.lockon_chance);
+  BindNumber(kArmingTime, values_.seeker.arming_time);
+  BindNumber(kNoiseRejection, values_.noise_rejection);
+  BindNumber(kCounterCountermeasure, values_.counter_countermeasure);
+  BindNumber(kMaxTurnRate, values_.seeker.max_turn_rate);
+  BindNumber(kSeekerFov, values_.seeker.seeker_fov);
+  BindNumber(kSeekerGimbleLimit, values_.seeker.seeker_gimble_limit);
+  BindNumber(kSeekerTrackRate, values_.seeker.seeker_track_rate);
+  BindNumber(kSeekerRange, values_.seeker.seeker_range_km);
+  BindNumber(kMinLaunchRange, values_.min_launch_range_km);
+  BindNumber(kMaxLaunchRange, values_.max_launch_range_km);
+  BindNumber(kDuration, values_.duration);
   for (std::size_t i = 0; i < kCapabilityIds.size(); ++i)
-    bindCheck(kCapabilityIds[i], values_.capabilities[i]);
-  bindCombo(kFrequencyCoverage, values_.frequencyCoverageItem, kFrequencyCoverageItems);
-  bindCombo(kTargetAspect, values_.targetAspectItem, kTargetAspectItems);
-  bindDisplay(values_.display, kDisplayIds);
+    BindCheck(kCapabilityIds[i], values_.capabilities[i]);
+  BindCombo(kFrequencyCoverage, values_.frequency_coverage_item, kFrequencyCoverageItems);
+  BindCombo(kTargetAspect, values_.target_aspect_item, kTargetAspectItems);
+  BindDisplay(values_.display, kDisplayIds);
 
-  bindWarhead(values_.warhead, kWarheadIds);
+  BindWarhead(values_.warhead, kWarheadIds);
 
-  bindNumber(kBoosterStart, values_.boosterStart);
-  bindNumber(kBoosterDuration, values_.boosterDuration);
-  bindNumber(kBoosterAccel, values_.boosterAccel);
-  bindText(kBoosterEffectName, values_.boosterEffectName);
-  bindText(kBoosterSoundName, values_.boosterSoundName);
-  bindNumber(kBoosterPositionX, values_.boosterPosition.x);
-  bindNumber(kBoosterPositionY, values_.boosterPosition.y);
-  bindNumber(kBoosterPositionZ, values_.boosterPosition.z);
-  bindText(kBoosterNodeName, values_.boosterNodeName);
-  bindCheck(kSustainer, values_.sustainer);
-  bindNumber(kSustainerDuration, values_.sustainerDuration);
-  bindNumber(kSustainerAccel, values_.sustainerAccel);
-  bindText(kSustainerEffectName, values_.sustainerEffectName);
-  bindText(kSustainerSoundName, values_.sustainerSoundName);
-  bindNumber(kSustainerPositionX, values_.sustainerPosition.x);
-  bindNumber(kSustainerPositionY, values_.sustainerPosition.y);
-  bindNumber(kSustainerPositionZ, values_.sustainerPosition.z);
-  bindText(kInFlightEffectName, values_.inFlightEffectName);
-  bindText(kInFlightSoundName, values_.inFlightSoundName);
+  BindNumber(kBoosterStart, values_.booster_start);
+  BindNumber(kBoosterDuration, values_.booster_duration);
+  BindNumber(kBoosterAccel, values_.booster_accel);
+  BindText(kBoosterEffectName, values_.booster_effect_name);
+  BindText(kBoosterSoundName, values_.booster_sound_name);
+  BindNumber(kBoosterPositionX, values_.booster_position.x);
+  BindNumber(kBoosterPositionY, values_.booster_position.y);
+  BindNumber(kBoosterPositionZ, values_.booster_position.z);
+  BindText(kBoosterNodeName, values_.booster_node_name);
+  BindCheck(kSustainer, values_.sustainer);
+  BindNumber(kSustainerDuration, values_.sustainer_duration);
+  BindNumber(kSustainerAccel, values_.sustainer_accel);
+  BindText(kSustainerEffectName, values_.sustainer_effect_name);
+  BindText(kSustainerSoundName, values_.sustainer_sound_name);
+  BindNumber(kSustainerPositionX, values_.sustainer_position.x);
+  BindNumber(kSustainerPositionY, values_.sustainer_position.y);
+  BindNumber(kSustainerPositionZ, values_.sustainer_position.z);
+  BindText(kInFlightEffectName, values_.in_flight_effect_name);
+  BindText(kInFlightSoundName, values_.in_flight_sound_name);
 
-  bindAttachment(values_.attachment, kMissileAttachmentIds);
-  bindReleaseAnimation(values_.releaseAnimation);
-  bindMissionData(values_.mission, kMissileMissionIds);
+  BindAttachment(values_.attachment, kMissileAttachmentIds);
+  BindReleaseAnimation(values_.release_animation);
+  BindMissionData(values_.mission, kMissileMissionIds);
 
-  onComboSelected(kGuidanceType, [this](int item) {
-    applyGuidanceRules(item);
-    applyDisplayRule(item);
+  OnComboSelected(kGuidanceType, [this](int item) {
+    ApplyGuidanceRules(item);
+    ApplyDisplayRule(item);
   });
-  onComboSelected(kWarheadType, [this](int item) { enableClusterBoxes(kWarheadIds, item); });
-  onCheckClicked(kSustainer, [this] { applySustainerRule(); });
-  onCheckClicked(kRocketPod, [this] {
-    applyRocketPodRule();
-    applyExportRule();
+  OnComboSelected(kWarheadType, [this](int item) { EnableClusterBoxes(kWarheadIds, item); });
+  OnCheckClicked(kSustainer, [this] { ApplySustainerRule(); });
+  OnCheckClicked(kRocketPod, [this] {
+    ApplyRocketPodRule();
+    ApplyExportRule();
   });
-  onCheckClicked(kMissileMissionIds.exported, [this] { applyExportRule(); });
+  OnCheckClicked(kMissileMissionIds.exported, [this] { ApplyExportRule(); });
 }
 
-void MissileDialog::applyOpeningRules() {
-  applyRocketPodRule();
-  applyExportRule();
-  const int guidance = comboSelection(kGuidanceType);
-  applyGuidanceRules(guidance);
-  applySustainerRule();
-  applyExportRule();
-  enableClusterBoxes(kWarheadIds, comboSelection(kWarheadType));
-  applyDisplayRule(guidance);
+void MissileDialog::ApplyOpeningRules() {
+  ApplyRocketPodRule();
+  ApplyExportRule();
+  const int guidance = ComboSelection(kGuidanceType);
+  ApplyGuidanceRules(guidance);
+  ApplySustainerRule();
+  ApplyExportRule();
+  EnableClusterBoxes(kWarheadIds, ComboSelection(kWarheadType));
+  ApplyDisplayRule(guidance);
 }
 
-void MissileDialog::applyRocketPodRule() {
+void MissileDialog::ApplyRocketPodRule() {
   // A rocket fired from a pod is never attached or issued on its own.
-  const bool enable = values_.rocketPod == 0;
-  enableAttachmentBoxes(kMissileAttachmentIds, enable);
-  enableMissionBoxes(kMissileMissionIds, enable);
+  const bool enable = values_.rocket_pod == 0;
+  EnableAttachmentBoxes(kMissileAttachmentIds, enable);
+  EnableMissionBoxes(kMissileMissionIds, enable);
 }
 
-void MissileDialog::applyExportRule() {
-  enableExportBoxes(kMissileMissionIds, values_.rocketPod == 0 && values_.mission.exported != 0);
+void MissileDialog::ApplyExportRule() {
+  EnableExportBoxes(kMissileMissionIds, values_.rocket_pod == 0 && values_.mission.exported != 0);
 }
 
-void MissileDialog::applyGuidanceRules(int item) {
+void MissileDialog::ApplyGuidanceRules(int item) {
   const bool guided = item != 0;
   for (const int id : {kAccuracy, kMaxLaunchG, kLockonChance, kLaunchReliability, kMaxTurnRate, kSeekerFov,
                        kSeekerGimbleLimit, kSeekerTrackRate, kSeekerRange, kArmingTime, kNoiseRejection,
                        kCounterCountermeasure, kMinLaunchRange, kMaxLaunchRange, kDuration, kHasGrowl}) {
-    enableControl(id, guided);
+    EnableControl(id, guided);
   }
-  for (const int id : kCapabilityIds) enableControl(id, guided);
-  enableControl(kFrequencyCoverage, item == ToCode(GuidanceType::kAntiRadiation));
-  enableControl(kTargetAspect, item == ToCode(GuidanceType::kHeatSeeking));
+  for (const int id : kCapabilityIds) EnableControl(id, guided);
+  EnableControl(kFrequencyCoverage, item == ToCode(GuidanceType::kAntiRadiation));
+  EnableControl(kTargetAspect, item == ToCode(GuidanceType::kHeatSeeking));
 }
 
-void MissileDialog::applyDisplayRule(int item) { enableDisplayBoxes(kDisplayIds, UsesDisplaySettings(item)); }
+void MissileDialog::ApplyDisplayRule(int item) { EnableDisplayBoxes(kDisplayIds, UsesDisplaySettings(item)); }
 
-void MissileDialog::applySustainerRule() {
+void MissileDialog::ApplySustainerRule() {
   const bool enable = values_.sustainer != 0;
   for (const int id : {kSustainerDuration, kSustainerAccel, kSustainerEffectName, kSustainerSoundName,
                        kSustainerPositionX, kSustainerPositionY, kSustainerPositionZ}) {
-    enableControl(id, enable);
+    EnableControl(id, enable);
   }
 }
 

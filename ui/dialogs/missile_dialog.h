@@ -15,19 +15,19 @@ class MissileDialog final : public EditDialog {
   explicit MissileDialog(QWidget *parent = nullptr);
 
   // The values shown when the dialog opens; call before it is shown.
-  void setValues(const MissileValues &values) { values_ = values; }
+  void SetValues(const MissileValues &values) { values_ = values; }
   // The values as the dialog left them: after OK every box read and the combo selections.
   [[nodiscard]] const MissileValues &values() const { return values_; }
 
  protected:
-  void applyOpeningRules() override;
+  void ApplyOpeningRules() override;
 
  private:
-  void applyRocketPodRule();
-  void applyExportRule();
-  void applyGuidanceRules(int item);  // guidance, frequency and aspect
-  void applyDisplayRule(int item);
-  void applySustainerRule();
+  void ApplyRocketPodRule();
+  void ApplyExportRule();
+  void ApplyGuidanceRules(int item);  // guidance, frequency and aspect
+  void ApplyDisplayRule(int item);
+  void ApplySustainerRule();
 
   MissileValues values_;
 };

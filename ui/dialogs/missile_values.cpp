@@ -34,7 +34,7 @@ std::uint32_t ItemBit(std::int32_t item, const std::array<std::uint32_t, N> &bit
 
 MissileValues NewMissileValues() {
   MissileValues values;
-  values.releaseAnimation.id = -1;
+  values.release_animation.id = -1;
   return values;
 }
 
@@ -45,51 +45,51 @@ MissileValues LoadMissileValues(const MissileData &missile) {
   values.weapon = LoadWeaponData(header);
   values.mission = LoadMissionData(header);
   values.attachment = LoadAttachment(header);
-  values.releaseAnimation = LoadReleaseAnimation(munition);
+  values.release_animation = LoadReleaseAnimation(munition);
 
   const std::uint32_t flags = header.weapon_flags;
-  values.railLaunched = (flags & weapon_flags::kRailLaunched) != 0;
-  values.rocketPod = (flags & weapon_flags::kRocketPod) != 0;
-  values.spinStabilized = (flags & weapon_flags::kSpinStabilized) != 0;
-  values.hasGrowl = (flags & weapon_flags::kHasGrowl) != 0;
-  values.finStabilized = (flags & weapon_flags::kFinStabilized) != 0;
+  values.rail_launched = (flags & weapon_flags::kRailLaunched) != 0;
+  values.rocket_pod = (flags & weapon_flags::kRocketPod) != 0;
+  values.spin_stabilized = (flags & weapon_flags::kSpinStabilized) != 0;
+  values.has_growl = (flags & weapon_flags::kHasGrowl) != 0;
+  values.fin_stabilized = (flags & weapon_flags::kFinStabilized) != 0;
   values.streamlined = (flags & weapon_flags::kStreamlined) != 0;
-  values.releaseDelay = header.ReleaseDelay;
+  values.release_delay = header.ReleaseDelay;
 
   values.warhead = LoadWarhead(header, munition);
-  values.guidanceItem = munition.GuidanceType;
+  values.guidance_item = munition.GuidanceType;
   values.seeker = LoadSeeker(munition);
   values.duration = missile.Duration;
-  values.counterCountermeasure = missile.CounterCountermeasure;
-  values.noiseRejection = missile.NoiseRejection;
-  values.minLaunchRangeKm = MetresToKilometres(missile.MinLaunchRange);
-  values.maxLaunchRangeKm = MetresToKilometres(missile.MaxLaunchRange);
+  values.counter_countermeasure = missile.CounterCountermeasure;
+  values.noise_rejection = missile.NoiseRejection;
+  values.min_launch_range_km = MetresToKilometres(missile.MinLaunchRange);
+  values.max_launch_range_km = MetresToKilometres(missile.MaxLaunchRange);
 
   const std::uint32_t capabilities = missile.CapabilityFlags;
   for (std::size_t i = 0; i < kMissileCapabilityBits.size(); ++i) {
     values.capabilities[i] = (capabilities & kMissileCapabilityBits[i]) != 0;
   }
   // Derived whatever the guidance, so a bit left over from another guidance shows.
-  values.targetAspectItem = HighestItem(capabilities, kTargetAspectBits);
-  values.frequencyCoverageItem = HighestItem(capabilities, kFrequencyCoverageBits);
+  values.target_aspect_item = HighestItem(capabilities, kTargetAspectBits);
+  values.frequency_coverage_item = HighestItem(capabilities, kFrequencyCoverageBits);
 
-  values.boosterStart = missile.BoosterStart;
-  values.boosterDuration = missile.BoosterDuration;
-  values.boosterAccel = missile.BoosterAccel;
-  values.boosterEffectName = TextOf(missile.BoosterEffectName);
-  values.boosterSoundName = TextOf(missile.BoosterSoundName);
-  values.boosterNodeName = TextOf(missile.BoosterNodeName);
-  values.boosterPosition = missile.BoosterPosition;
-  values.sustainerPosition = missile.SustainerPosition;
+  values.booster_start = missile.BoosterStart;
+  values.booster_duration = missile.BoosterDuration;
+  values.booster_accel = missile.BoosterAccel;
+  values.booster_effect_name = TextOf(missile.BoosterEffectName);
+  values.booster_sound_name = TextOf(missile.BoosterSoundName);
+  values.booster_node_name = TextOf(missile.BoosterNodeName);
+  values.booster_position = missile.BoosterPosition;
+  values.sustainer_position = missile.SustainerPosition;
   if (capabilities & capability_flags::kSustainer) {
     values.sustainer = 1;
-    values.sustainerDuration = missile.SustainerDuration;
-    values.sustainerAccel = missile.SustainerAccel;
-    values.sustainerEffectName = TextOf(missile.SustainerEffectName);
-    values.sustainerSoundName = TextOf(missile.SustainerSoundName);
+    values.sustainer_duration = missile.SustainerDuration;
+    values.sustainer_accel = missile.SustainerAccel;
+    values.sustainer_effect_name = TextOf(missile.SustainerEffectName);
+    values.sustainer_sound_name = TextOf(missile.SustainerSoundName);
   }
-  values.inFlightEffectName = TextOf(missile.InFlightEffectName);
-  values.inFlightSoundName = TextOf(missile.InFlightSoundName);
+  values.in_flight_effect_name = TextOf(missile.InFlightEffectName);
+  values.in_flight_sound_name = TextOf(missile.InFlightSoundName);
 
   values.display = LoadDisplay(munition);
   return values;
@@ -101,25 +101,25 @@ void StoreMissileValues(const MissileValues &values, MissileData &missile) {
   StoreWeaponData(values.weapon, header);
   StoreMissionData(values.mission, header);
   StoreAttachment(values.attachment, header);
-  StoreReleaseAnimation(values.releaseAnimation, munition);
+  StoreReleaseAnimation(values.release_animation, munition);
 
-  header.ReleaseDelay = values.releaseDelay;
+  header.ReleaseDelay = values.release_delay;
   header.weapon_flags = 0;
-  if (values.railLaunched) header.weapon_flags |= weapon_flags::kRailLaunched;
-  if (values.rocketPod) header.weapon_flags |= weapon_flags::kRocketPod;
-  if (values.finStabilized) header.weapon_flags |= weapon_flags::kFinStabilized;
-  if (values.spinStabilized) header.weapon_flags |= weapon_flags::kSpinStabilized;
+  if (values.rail_launched) header.weapon_flags |= weapon_flags::kRailLaunched;
+  if (values.rocket_pod) header.weapon_flags |= weapon_flags::kRocketPod;
+  if (values.fin_stabilized) header.weapon_flags |= weapon_flags::kFinStabilized;
+  if (values.spin_stabilized) header.weapon_flags |= weapon_flags::kSpinStabilized;
   if (values.streamlined) header.weapon_flags |= weapon_flags::kStreamlined;
-  if (values.hasGrowl) header.weapon_flags |= weapon_flags::kHasGrowl;
+  if (values.has_growl) header.weapon_flags |= weapon_flags::kHasGrowl;
 
   StoreWarhead(values.warhead, header, munition);
-  munition.GuidanceType = LowBits16(values.guidanceItem);
+  munition.GuidanceType = LowBits16(values.guidance_item);
   StoreSeeker(values.seeker, munition);
-  StoreKilometres(values.minLaunchRangeKm, missile.MinLaunchRange);
-  StoreKilometres(values.maxLaunchRangeKm, missile.MaxLaunchRange);
+  StoreKilometres(values.min_launch_range_km, missile.MinLaunchRange);
+  StoreKilometres(values.max_launch_range_km, missile.MaxLaunchRange);
   missile.Duration = values.duration;
-  missile.CounterCountermeasure = values.counterCountermeasure;
-  missile.NoiseRejection = values.noiseRejection;
+  missile.CounterCountermeasure = values.counter_countermeasure;
+  missile.NoiseRejection = values.noise_rejection;
 
   // Bits the dialog has no box or list item for stay as they were.
   constexpr std::uint32_t kShownBits = AllBits(kMissileCapabilityBits) | AllBits(kTargetAspectBits) |
@@ -130,30 +130,30 @@ void StoreMissileValues(const MissileValues &values, MissileData &missile) {
   }
   // Aspect and frequency bits only for the guidance that uses them, whatever the lists show.
   if (munition.GuidanceType == ToCode(GuidanceType::kHeatSeeking)) {
-    capabilities |= ItemBit(values.targetAspectItem, kTargetAspectBits);
+    capabilities |= ItemBit(values.target_aspect_item, kTargetAspectBits);
   }
   if (munition.GuidanceType == ToCode(GuidanceType::kAntiRadiation)) {
-    capabilities |= ItemBit(values.frequencyCoverageItem, kFrequencyCoverageBits);
+    capabilities |= ItemBit(values.frequency_coverage_item, kFrequencyCoverageBits);
   }
 
-  missile.BoosterStart = values.boosterStart;
-  missile.BoosterDuration = values.boosterDuration;
-  missile.BoosterAccel = values.boosterAccel;
-  SetText(missile.BoosterEffectName, values.boosterEffectName);
-  SetText(missile.BoosterSoundName, values.boosterSoundName);
-  SetText(missile.BoosterNodeName, values.boosterNodeName);
-  missile.BoosterPosition = values.boosterPosition;
-  missile.SustainerPosition = values.sustainerPosition;
+  missile.BoosterStart = values.booster_start;
+  missile.BoosterDuration = values.booster_duration;
+  missile.BoosterAccel = values.booster_accel;
+  SetText(missile.BoosterEffectName, values.booster_effect_name);
+  SetText(missile.BoosterSoundName, values.booster_sound_name);
+  SetText(missile.BoosterNodeName, values.booster_node_name);
+  missile.BoosterPosition = values.booster_position;
+  missile.SustainerPosition = values.sustainer_position;
   if (values.sustainer) {
     capabilities |= capability_flags::kSustainer;
-    missile.SustainerDuration = values.sustainerDuration;
-    missile.SustainerAccel = values.sustainerAccel;
-    SetText(missile.SustainerEffectName, values.sustainerEffectName);
-    SetText(missile.SustainerSoundName, values.sustainerSoundName);
+    missile.SustainerDuration = values.sustainer_duration;
+    missile.SustainerAccel = values.sustainer_accel;
+    SetText(missile.SustainerEffectName, values.sustainer_effect_name);
+    SetText(missile.SustainerSoundName, values.sustainer_sound_name);
   }
   missile.CapabilityFlags = capabilities;
-  SetText(missile.InFlightEffectName, values.inFlightEffectName);
-  SetText(missile.InFlightSoundName, values.inFlightSoundName);
+  SetText(missile.InFlightEffectName, values.in_flight_effect_name);
+  SetText(missile.InFlightSoundName, values.in_flight_sound_name);
 
   StoreDisplay(values.display, munition);
   FinalizeMissile(missile);

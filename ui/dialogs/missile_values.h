@@ -30,45 +30,45 @@ inline constexpr std::array<std::uint32_t, 5> kFrequencyCoverageBits = {
 
 struct MissileValues {
   WeaponDataValues weapon;
-  float releaseDelay = 0.0f;
-  std::int32_t railLaunched = 0;  // check boxes hold 0 or 1
-  std::int32_t rocketPod = 0;
-  std::int32_t spinStabilized = 0;
-  std::int32_t hasGrowl = 0;
-  std::int32_t finStabilized = 0;
+  float release_delay = 0.0f;
+  std::int32_t rail_launched = 0;  // check boxes hold 0 or 1
+  std::int32_t rocket_pod = 0;
+  std::int32_t spin_stabilized = 0;
+  std::int32_t has_growl = 0;
+  std::int32_t fin_stabilized = 0;
   std::int32_t streamlined = 0;
 
-  std::int32_t guidanceItem = 0;  // = GuidanceType
+  std::int32_t guidance_item = 0;  // = GuidanceType
   SeekerValues seeker;
-  float noiseRejection = 0.0f;
-  float counterCountermeasure = 0.0f;
-  float minLaunchRangeKm = 0.0f;
-  float maxLaunchRangeKm = 0.0f;
+  float noise_rejection = 0.0f;
+  float counter_countermeasure = 0.0f;
+  float min_launch_range_km = 0.0f;
+  float max_launch_range_km = 0.0f;
   float duration = 0.0f;
-  std::int32_t frequencyCoverageItem = 0;
-  std::int32_t targetAspectItem = 0;
+  std::int32_t frequency_coverage_item = 0;
+  std::int32_t target_aspect_item = 0;
   std::array<std::int32_t, kMissileCapabilityBits.size()> capabilities{};
   DisplayValues display;
 
   WarheadValues warhead;
 
-  float boosterStart = 0.0f;
-  float boosterDuration = 0.0f;
-  float boosterAccel = 0.0f;
-  std::string boosterEffectName;
-  std::string boosterSoundName;
-  Vec3 boosterPosition;
-  std::string boosterNodeName;
+  float booster_start = 0.0f;
+  float booster_duration = 0.0f;
+  float booster_accel = 0.0f;
+  std::string booster_effect_name;
+  std::string booster_sound_name;
+  Vec3 booster_position;
+  std::string booster_node_name;
   std::int32_t sustainer = 0;
-  float sustainerDuration = 0.0f;
-  float sustainerAccel = 0.0f;
-  std::string sustainerEffectName;
-  std::string sustainerSoundName;
-  Vec3 sustainerPosition;
-  std::string inFlightEffectName;
-  std::string inFlightSoundName;
+  float sustainer_duration = 0.0f;
+  float sustainer_accel = 0.0f;
+  std::string sustainer_effect_name;
+  std::string sustainer_sound_name;
+  Vec3 sustainer_position;
+  std::string in_flight_effect_name;
+  std::string in_flight_sound_name;
 
-  ReleaseAnimationValues releaseAnimation;
+  ReleaseAnimationValues release_animation;
   AttachmentValues attachment;
   MissionDataValues mission;
 };

@@ -16,24 +16,24 @@ namespace ordwright {
 struct WarheadValues {
   std::int32_t item = 0;  // = WarheadType
   float explosives = 0.0f;
-  float fusingDistance = 0.0f;
-  std::string effectClassName;
-  std::int32_t clusterBomblets = 0;
-  float clusterDispersion = 0.0f;
+  float fusing_distance = 0.0f;
+  std::string effect_class_name;
+  std::int32_t cluster_bomblets = 0;
+  float cluster_dispersion = 0.0f;
 };
 
 // The seeker and launch values both guided types show.
 struct SeekerValues {
   std::int32_t accuracy = 0;
-  float maxTurnRate = 0.0f;
-  float maxLaunchG = 0.0f;
-  float seekerFov = 0.0f;
-  std::int32_t launchReliability = 0;
-  float seekerGimbleLimit = 0.0f;
-  std::int32_t lockonChance = 0;
-  float seekerTrackRate = 0.0f;
-  float armingTime = 0.0f;
-  float seekerRangeKm = 0.0f;
+  float max_turn_rate = 0.0f;
+  float max_launch_g = 0.0f;
+  float seeker_fov = 0.0f;
+  std::int32_t launch_reliability = 0;
+  float seeker_gimble_limit = 0.0f;
+  std::int32_t lockon_chance = 0;
+  float seeker_track_rate = 0.0f;
+  float arming_time = 0.0f;
+  float seeker_range_km = 0.0f;
 };
 
 // The cluster values show only for a cluster warhead; otherwise they show 0.

@@ -8,35 +8,35 @@ using namespace rocket_pod_ids;
 
 RocketPodDialog::RocketPodDialog(QWidget *parent)
     : EditDialog(kRocketPodDialogTemplate, WeaponDataType::kRocketPod, parent) {
-  bindWeaponData(values_.weapon);
-  bindCheck(kRailLaunched, values_.railLaunched);
-  bindText(kFireEffectName, values_.fireEffectName);
-  bindNumber(kFireEffectTime, values_.fireEffectTime);
-  bindText(kRocketTypeName, values_.rocketTypeName);
-  bindInteger(kNumRockets, values_.numRockets);
-  bindNumber(kRof, values_.rof);
-  bindText(kFrontCoverNodeName, values_.frontCoverNodeName);
-  bindText(kRearCoverNodeName, values_.rearCoverNodeName);
+  BindWeaponData(values_.weapon);
+  BindCheck(kRailLaunched, values_.rail_launched);
+  BindText(kFireEffectName, values_.fire_effect_name);
+  BindNumber(kFireEffectTime, values_.fire_effect_time);
+  BindText(kRocketTypeName, values_.rocket_type_name);
+  BindInteger(kNumRockets, values_.num_rockets);
+  BindNumber(kRof, values_.rof);
+  BindText(kFrontCoverNodeName, values_.front_cover_node_name);
+  BindText(kRearCoverNodeName, values_.rear_cover_node_name);
   // Every row is bound and always enabled, whatever the number of rockets.
   for (int row = 1; row <= kPositionRows; ++row) {
     const std::array<int, 3> ids = PositionIds(row);
     Vec3 &position = values_.positions[static_cast<std::size_t>(row - 1)];
-    bindNumber(ids[0], position.x);
-    bindNumber(ids[1], position.y);
-    bindNumber(ids[2], position.z);
+    BindNumber(ids[0], position.x);
+    BindNumber(ids[1], position.y);
+    BindNumber(ids[2], position.z);
   }
-  bindCheck(kShowRockets, values_.showRockets);
+  BindCheck(kShowRockets, values_.show_rockets);
 
-  bindAttachment(values_.attachment, kRocketPodAttachmentIds);
-  bindMissionData(values_.mission, kRocketPodMissionIds);
+  BindAttachment(values_.attachment, kRocketPodAttachmentIds);
+  BindMissionData(values_.mission, kRocketPodMissionIds);
 
-  onCheckClicked(kRocketPodMissionIds.exported, [this] { applyExportRule(); });
+  OnCheckClicked(kRocketPodMissionIds.exported, [this] { ApplyExportRule(); });
 }
 
-void RocketPodDialog::applyOpeningRules() { applyExportRule(); }
+void RocketPodDialog::ApplyOpeningRules() { ApplyExportRule(); }
 
-void RocketPodDialog::applyExportRule() {
-  enableExportBoxes(kRocketPodMissionIds, values_.mission.exported != 0);
+void RocketPodDialog::ApplyExportRule() {
+  EnableExportBoxes(kRocketPodMissionIds, values_.mission.exported != 0);
 }
 
 }  // namespace ordwright

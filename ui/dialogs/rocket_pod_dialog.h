@@ -15,15 +15,15 @@ class RocketPodDialog final : public EditDialog {
   explicit RocketPodDialog(QWidget *parent = nullptr);
 
   // The values shown when the dialog opens; call before it is shown.
-  void setValues(const RocketPodValues &values) { values_ = values; }
+  void SetValues(const RocketPodValues &values) { values_ = values; }
   // The values as the dialog left them: after OK every box read and the combo selections.
   [[nodiscard]] const RocketPodValues &values() const { return values_; }
 
  protected:
-  void applyOpeningRules() override;
+  void ApplyOpeningRules() override;
 
  private:
-  void applyExportRule();
+  void ApplyExportRule();
 
   RocketPodValues values_;
 };

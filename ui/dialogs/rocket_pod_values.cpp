@@ -14,16 +14,16 @@ RocketPodValues LoadRocketPodValues(const RocketPodData &pod) {
   values.weapon = LoadWeaponData(header);
   values.mission = LoadMissionData(header);
   values.attachment = LoadAttachment(header);
-  values.railLaunched = (header.weapon_flags & weapon_flags::kRailLaunched) != 0 ? 1 : 0;
-  values.showRockets = (header.weapon_flags & weapon_flags::kShowRockets) != 0 ? 1 : 0;
+  values.rail_launched = (header.weapon_flags & weapon_flags::kRailLaunched) != 0 ? 1 : 0;
+  values.show_rockets = (header.weapon_flags & weapon_flags::kShowRockets) != 0 ? 1 : 0;
 
-  values.rocketTypeName = TextOf(pod.RocketTypeName);
-  values.numRockets = pod.NumRockets;
+  values.rocket_type_name = TextOf(pod.RocketTypeName);
+  values.num_rockets = pod.NumRockets;
   values.rof = pod.ROF;
-  values.fireEffectName = TextOf(pod.FireEffectName);
-  values.fireEffectTime = pod.FireEffectTime;
-  values.frontCoverNodeName = TextOf(pod.FrontCoverNodeName);
-  values.rearCoverNodeName = TextOf(pod.RearCoverNodeName);
+  values.fire_effect_name = TextOf(pod.FireEffectName);
+  values.fire_effect_time = pod.FireEffectTime;
+  values.front_cover_node_name = TextOf(pod.FrontCoverNodeName);
+  values.rear_cover_node_name = TextOf(pod.RearCoverNodeName);
   std::copy(std::begin(pod.RocketPosition), std::end(pod.RocketPosition), values.positions.begin());
   return values;
 }
@@ -35,16 +35,16 @@ void StoreRocketPodValues(const RocketPodValues &values, RocketPodData &pod) {
   StoreAttachment(values.attachment, header);
 
   header.weapon_flags = 0;
-  if (values.railLaunched != 0) header.weapon_flags |= weapon_flags::kRailLaunched;
-  if (values.showRockets != 0) header.weapon_flags |= weapon_flags::kShowRockets;
+  if (values.rail_launched != 0) header.weapon_flags |= weapon_flags::kRailLaunched;
+  if (values.show_rockets != 0) header.weapon_flags |= weapon_flags::kShowRockets;
 
-  SetText(pod.RocketTypeName, values.rocketTypeName);
-  pod.NumRockets = ClampRocketCount(values.numRockets);
+  SetText(pod.RocketTypeName, values.rocket_type_name);
+  pod.NumRockets = ClampRocketCount(values.num_rockets);
   pod.ROF = values.rof;
-  SetText(pod.FireEffectName, values.fireEffectName);
-  pod.FireEffectTime = values.fireEffectTime;
-  SetText(pod.FrontCoverNodeName, values.frontCoverNodeName);
-  SetText(pod.RearCoverNodeName, values.rearCoverNodeName);
+  SetText(pod.FireEffectName, values.fire_effect_name);
+  pod.FireEffectTime = values.fire_effect_time;
+  SetText(pod.FrontCoverNodeName, values.front_cover_node_name);
+  SetText(pod.RearCoverNodeName, values.rear_cover_node_name);
   // Which rows the data file keeps is the writer's business; the record keeps them all.
   std::copy(values.positions.begin(), values.positions.end(), std::begin(pod.RocketPosition));
 

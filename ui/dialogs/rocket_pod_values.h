@@ -14,16 +14,16 @@ namespace ordwright {
 
 struct RocketPodValues {
   WeaponDataValues weapon;
-  std::int32_t railLaunched = 0;  // check boxes hold 0 or 1
-  std::int32_t showRockets = 0;
-  std::string fireEffectName;
-  float fireEffectTime = 0.0f;
+  std::int32_t rail_launched = 0;  // check boxes hold 0 or 1
+  std::int32_t show_rockets = 0;
+  std::string fire_effect_name;
+  float fire_effect_time = 0.0f;
 
-  std::string rocketTypeName;
-  std::int32_t numRockets = 0;  // as typed; clamped when stored
+  std::string rocket_type_name;
+  std::int32_t num_rockets = 0;  // as typed; clamped when stored
   float rof = 0.0f;
-  std::string frontCoverNodeName;
-  std::string rearCoverNodeName;
+  std::string front_cover_node_name;
+  std::string rear_cover_node_name;
 
   // Every row, whatever the count: rows past it are kept, not dropped.
   std::array<Vec3, kMaxRockets> positions{};

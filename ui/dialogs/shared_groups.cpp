@@ -5,80 +5,80 @@
 
 namespace ordwright {
 
-void EditDialog::bindWeaponData(WeaponDataValues &values) {
-  bindText(kTypeNameId, values.typeName);
-  bindText(kFullNameId, values.fullName, kFullNameCapacity);
-  bindText(kModelNameId, values.modelName);
-  bindNumber(kMassId, values.mass);
-  bindNumber(kDiameterId, values.diameter);
-  bindNumber(kLengthId, values.length);
+void EditDialog::BindWeaponData(WeaponDataValues &values) {
+  BindText(kTypeNameId, values.typeName);
+  BindText(kFullNameId, values.full_name, kFullNameCapacity);
+  BindText(kModelNameId, values.model_name);
+  BindNumber(kMassId, values.mass);
+  BindNumber(kDiameterId, values.diameter);
+  BindNumber(kLengthId, values.length);
 }
 
-void EditDialog::bindMissionData(MissionDataValues &values, const MissionDataIds &ids) {
-  bindText(kNationNameId, values.nationName);
-  bindInteger(kStartYearId, values.startYear);
-  bindInteger(ids.endYear, values.endYear);
-  bindCombo(kAvailabilityId, values.availabilityItem, kAvailabilityTexts);
-  bindInteger(ids.baseQuantity, values.baseQuantity);
-  bindCheck(ids.exported, values.exported);
-  bindInteger(ids.exportStart, values.exportStartYear);
-  bindInteger(ids.exportEnd, values.exportEndYear);
-  bindCombo(kExportAvailabilityId, values.exportAvailabilityItem, kAvailabilityTexts);
+void EditDialog::BindMissionData(MissionDataValues &values, const MissionDataIds &ids) {
+  BindText(kNationNameId, values.nation_name);
+  BindInteger(kStartYearId, values.start_year);
+  BindInteger(ids.end_year, values.end_year);
+  BindCombo(kAvailabilityId, values.availability_item, kAvailabilityTexts);
+  BindInteger(ids.base_quantity, values.base_quantity);
+  BindCheck(ids.exported, values.exported);
+  BindInteger(ids.export_start, values.export_start_year);
+  BindInteger(ids.export_end, values.export_end_year);
+  BindCombo(kExportAvailabilityId, values.export_availability_item, kAvailabilityTexts);
 }
 
-void EditDialog::bindAttachment(AttachmentValues &values, const AttachmentIds &ids) {
+void EditDialog::BindAttachment(AttachmentValues &values, const AttachmentIds &ids) {
   for (const int bit : kAttachmentDisplayOrder) {
     const auto index = static_cast<std::size_t>(bit);
-    bindCheck(ids[index], values.checked[index]);
+    BindCheck(ids[index], values.checked[index]);
   }
 }
 
-void EditDialog::bindReleaseAnimation(ReleaseAnimationValues &values) {
-  bindInteger(kReleaseAnimationId, values.id);
-  bindNumber(kReleaseAnimationTimeId, values.time);
-  bindNumber(kReleaseAnimationDelayId, values.delay);
+void EditDialog::BindReleaseAnimation(ReleaseAnimationValues &values) {
+  BindInteger(kReleaseAnimationId, values.id);
+  BindNumber(kReleaseAnimationTimeId, values.time);
+  BindNumber(kReleaseAnimationDelayId, values.delay);
 }
 
-void EditDialog::bindWarhead(WarheadValues &values, const WarheadIds &ids) {
-  bindCombo(ids.type, values.item, kWarheadTypeTexts);
-  bindNumber(ids.explosives, values.explosives);
-  bindNumber(ids.fusingDistance, values.fusingDistance);
-  bindText(ids.effectClassName, values.effectClassName);
-  bindInteger(ids.clusterBomblets, values.clusterBomblets);
-  bindNumber(ids.clusterDispersion, values.clusterDispersion);
+void EditDialog::BindWarhead(WarheadValues &values, const WarheadIds &ids) {
+  BindCombo(ids.type, values.item, kWarheadTypeTexts);
+  BindNumber(ids.explosives, values.explosives);
+  BindNumber(ids.fusing_distance, values.fusing_distance);
+  BindText(ids.effect_class_name, values.effect_class_name);
+  BindInteger(ids.cluster_bomblets, values.cluster_bomblets);
+  BindNumber(ids.cluster_dispersion, values.cluster_dispersion);
 }
 
-void EditDialog::bindDisplay(DisplayValues &values, const DisplayIds &ids) {
-  bindCombo(ids.trackingGate, values.trackingGateItem, kTrackingGateDisplayItems);
-  bindCombo(ids.gimbleAngle, values.gimbleAngleItem, kGimbleAngleDisplayItems);
-  bindCheck(ids.bypassTvFilter, values.bypassTvFilter);
+void EditDialog::BindDisplay(DisplayValues &values, const DisplayIds &ids) {
+  BindCombo(ids.tracking_gate, values.tracking_gate_item, kTrackingGateDisplayItems);
+  BindCombo(ids.gimble_angle, values.gimble_angle_item, kGimbleAngleDisplayItems);
+  BindCheck(ids.bypass_tv_filter, values.bypass_tv_filter);
 }
 
-void EditDialog::enableExportBoxes(const MissionDataIds &ids, bool enable) {
-  enableControl(ids.exportStart, enable);
-  enableControl(ids.exportEnd, enable);
-  enableControl(kExportAvailabilityId, enable);
+void EditDialog::EnableExportBoxes(const MissionDataIds &ids, bool enable) {
+  EnableControl(ids.export_start, enable);
+  EnableControl(ids.export_end, enable);
+  EnableControl(kExportAvailabilityId, enable);
 }
 
-void EditDialog::enableMissionBoxes(const MissionDataIds &ids, bool enable) {
+void EditDialog::EnableMissionBoxes(const MissionDataIds &ids, bool enable) {
   for (const int id :
-       {kNationNameId, kStartYearId, ids.endYear, kAvailabilityId, ids.baseQuantity, ids.exported}) {
-    enableControl(id, enable);
+       {kNationNameId, kStartYearId, ids.end_year, kAvailabilityId, ids.base_quantity, ids.exported}) {
+    EnableControl(id, enable);
   }
 }
 
-void EditDialog::enableAttachmentBoxes(const AttachmentIds &ids, bool enable) {
-  for (const int id : ids) enableControl(id, enable);
+void EditDialog::EnableAttachmentBoxes(const AttachmentIds &ids, bool enable) {
+  for (const int id : ids) EnableControl(id, enable);
 }
 
-void EditDialog::enableClusterBoxes(const WarheadIds &ids, int warheadItem) {
-  const bool enable = IsClusterWarhead(warheadItem);
-  enableControl(ids.clusterBomblets, enable);
-  enableControl(ids.clusterDispersion, enable);
+void EditDialog::EnableClusterBoxes(const WarheadIds &ids, int warhead_item) {
+  const bool enable = IsClusterWarhead(warhead_item);
+  EnableControl(ids.cluster_bomblets, enable);
+  EnableControl(ids.cluster_dispersion, enable);
 }
 
-void EditDialog::enableDisplayBoxes(const DisplayIds &ids, bool enable) {
-  for (const int id : {ids.trackingGate, ids.gimbleAngle, ids.bypassTvFilter}) enableControl(id, enable);
+void EditDialog::EnableDisplayBoxes(const DisplayIds &ids, bool enable) {
+  for (const int id : {ids.tracking_gate, ids.gimble_angle, ids.bypass_tv_filter}) EnableControl(id, enable);
 }
 
 }  // namespace ordwright

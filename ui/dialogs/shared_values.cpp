@@ -15,8 +15,8 @@ void StoreKilometres(float kilometres, float &metres) {
 WeaponDataValues LoadWeaponData(const WeaponHeader &header) {
   WeaponDataValues values;
   values.typeName = TextOf(header.TypeName);
-  values.fullName = TextOf(header.FullName);
-  values.modelName = TextOf(header.ModelName);
+  values.full_name = TextOf(header.FullName);
+  values.model_name = TextOf(header.ModelName);
   values.mass = header.Mass;
   values.diameter = header.Diameter;
   values.length = header.Length;
@@ -26,8 +26,8 @@ WeaponDataValues LoadWeaponData(const WeaponHeader &header) {
 void StoreWeaponData(const WeaponDataValues &values, WeaponHeader &header) {
   SetText(header.TypeName, values.typeName);
   // The field holds 127 bytes; a long display name keeps all of them.
-  SetText(header.FullName, values.fullName);
-  SetText(header.ModelName, values.modelName);
+  SetText(header.FullName, values.full_name);
+  SetText(header.ModelName, values.model_name);
   header.Mass = values.mass;
   header.Diameter = values.diameter;
   header.Length = values.length;
@@ -35,28 +35,28 @@ void StoreWeaponData(const WeaponDataValues &values, WeaponHeader &header) {
 
 MissionDataValues LoadMissionData(const WeaponHeader &header) {
   MissionDataValues values;
-  values.nationName = TextOf(header.NationName);
-  values.startYear = header.StartYear;
-  values.endYear = header.EndYear;
-  values.availabilityItem = header.Availability;
-  values.baseQuantity = header.BaseQuantity;
+  values.nation_name = TextOf(header.NationName);
+  values.start_year = header.StartYear;
+  values.end_year = header.EndYear;
+  values.availability_item = header.Availability;
+  values.base_quantity = header.BaseQuantity;
   values.exported = header.Exported;
-  values.exportStartYear = header.ExportStartYear;
-  values.exportEndYear = header.ExportEndYear;
-  values.exportAvailabilityItem = header.ExportAvailability;
+  values.export_start_year = header.ExportStartYear;
+  values.export_end_year = header.ExportEndYear;
+  values.export_availability_item = header.ExportAvailability;
   return values;
 }
 
 void StoreMissionData(const MissionDataValues &values, WeaponHeader &header) {
-  SetText(header.NationName, values.nationName);
-  header.StartYear = LowBits16(values.startYear);
-  header.EndYear = LowBits16(values.endYear);
-  header.Availability = LowBits16(values.availabilityItem);
-  header.BaseQuantity = LowBits16(values.baseQuantity);
+  SetText(header.NationName, values.nation_name);
+  header.StartYear = LowBits16(values.start_year);
+  header.EndYear = LowBits16(values.end_year);
+  header.Availability = LowBits16(values.availability_item);
+  header.BaseQuantity = LowBits16(values.base_quantity);
   header.Exported = LowBits16(values.exported);
-  header.ExportStartYear = LowBits16(values.exportStartYear);
-  header.ExportEndYear = LowBits16(values.exportEndYear);
-  header.ExportAvailability = LowBits16(values.exportAvailabilityItem);
+  header.ExportStartYear = LowBits16(values.export_start_year);
+  header.ExportEndYear = LowBits16(values.export_end_year);
+  header.ExportAvailability = LowBits16(values.export_availability_item);
 }
 
 AttachmentValues LoadAttachment(const WeaponHeader &header) {
@@ -108,18 +108,18 @@ DisplayValues LoadDisplay(const MunitionFields &munition) {
   const std::uint32_t flags = munition.EODisplayFlags;
   using namespace eo_display_flags;
   if (flags & kCrosshair) {
-    values.trackingGateItem = 1;
+    values.tracking_gate_item = 1;
   } else if (flags & kFourCorners) {
-    values.trackingGateItem = 2;
+    values.tracking_gate_item = 2;
   } else if (flags & kDoubleLines) {
-    values.trackingGateItem = 3;
+    values.tracking_gate_item = 3;
   }
   if (flags & kPointingCross) {
-    values.gimbleAngleItem = 1;
+    values.gimble_angle_item = 1;
   } else if (flags & kNoseIndexMarker) {
-    values.gimbleAngleItem = 2;
+    values.gimble_angle_item = 2;
   }
-  values.bypassTvFilter = (flags & kBypassTvFilter) != 0 ? 1 : 0;
+  values.bypass_tv_filter = (flags & kBypassTvFilter) != 0 ? 1 : 0;
   return values;
 }
 
@@ -128,7 +128,7 @@ void StoreDisplay(const DisplayValues &values, MunitionFields &munition) {
   munition.EODisplayFlags = 0;
   if (!UsesDisplaySettings(munition.GuidanceType)) return;
   std::uint32_t flags = 0;
-  switch (values.trackingGateItem) {
+  switch (values.tracking_gate_item) {
     case 1:
       flags |= kCrosshair;
       break;
@@ -141,7 +141,7 @@ void StoreDisplay(const DisplayValues &values, MunitionFields &munition) {
     default:
       break;
   }
-  switch (values.gimbleAngleItem) {
+  switch (values.gimble_angle_item) {
     case 1:
       flags |= kPointingCross;
       break;
@@ -151,7 +151,7 @@ void StoreDisplay(const DisplayValues &values, MunitionFields &munition) {
     default:
       break;
   }
-  if (values.bypassTvFilter != 0) flags |= kBypassTvFilter;
+  if (values.bypass_tv_filter != 0) flags |= kBypassTvFilter;
   if (munition.GuidanceType == ToCode(GuidanceType::kIirHoming)) flags |= kIrImage;
   munition.EODisplayFlags = flags;
 }

@@ -19,8 +19,8 @@ namespace ordwright {
 // "Length (m)".
 struct WeaponDataValues {
   std::string typeName;
-  std::string fullName;
-  std::string modelName;
+  std::string full_name;
+  std::string model_name;
   float mass = 0.0f;
   float diameter = 0.0f;
   float length = 0.0f;
@@ -28,15 +28,15 @@ struct WeaponDataValues {
 
 // Mission Data group. The availability combos store their item index as the code.
 struct MissionDataValues {
-  std::string nationName;
-  std::int32_t startYear = 0;
-  std::int32_t endYear = 0;
-  std::int32_t availabilityItem = 0;
-  std::int32_t baseQuantity = 0;
+  std::string nation_name;
+  std::int32_t start_year = 0;
+  std::int32_t end_year = 0;
+  std::int32_t availability_item = 0;
+  std::int32_t base_quantity = 0;
   std::int32_t exported = 0;  // check box
-  std::int32_t exportStartYear = 0;
-  std::int32_t exportEndYear = 0;
-  std::int32_t exportAvailabilityItem = 0;
+  std::int32_t export_start_year = 0;
+  std::int32_t export_end_year = 0;
+  std::int32_t export_availability_item = 0;
 };
 
 // Attachment Type group: one check box per nation, indexed by its bit.
@@ -86,14 +86,14 @@ void StoreReleaseAnimation(const ReleaseAnimationValues &values, MunitionFields 
 // The display settings of TV- and IIR-guided weapons (Bomb and Missile): "Tracking Gate
 // Display", "Gimble Angle Display" and "Bypass TV Filer (Color)".
 struct DisplayValues {
-  std::int32_t trackingGateItem = 0;
-  std::int32_t gimbleAngleItem = 0;
-  std::int32_t bypassTvFilter = 0;  // check box
+  std::int32_t tracking_gate_item = 0;
+  std::int32_t gimble_angle_item = 0;
+  std::int32_t bypass_tv_filter = 0;  // check box
 };
 
 // True for the guidance codes that use the display settings (TV Homing, IIR Homing).
-[[nodiscard]] constexpr bool UsesDisplaySettings(std::int32_t guidanceCode) {
-  return guidanceCode == 5 || guidanceCode == 6;
+[[nodiscard]] constexpr bool UsesDisplaySettings(std::int32_t guidance_code) {
+  return guidance_code == 5 || guidance_code == 6;
 }
 
 // The settings shown for a record: read from `EODisplayFlags` only for TV or IIR homing,

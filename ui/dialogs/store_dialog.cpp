@@ -14,80 +14,80 @@ using namespace store_ids;
 
 StoreDialog::StoreDialog(QWidget *parent)
     : EditDialog(kStoreDialogTemplate, WeaponDataType::kMiscStore, parent) {
-  bindWeaponData(values_.weapon);
-  bindCombo(kStoreType, values_.storeTypeItem, kStoreTypeTexts);
+  BindWeaponData(values_.weapon);
+  BindCombo(kStoreType, values_.store_type_item, kStoreTypeTexts);
 
-  bindNumber(kJammerStrength, values_.jammerStrength);
+  BindNumber(kJammerStrength, values_.jammer_strength);
 
-  bindInteger(kNumChaff, values_.numChaff);
-  bindInteger(kNumFlares, values_.numFlares);
-  bindNumber(kEjectPositionX, values_.ejectPosition.x);
-  bindNumber(kEjectPositionY, values_.ejectPosition.y);
-  bindNumber(kEjectPositionZ, values_.ejectPosition.z);
-  bindNumber(kEjectVelocityX, values_.ejectVelocity.x);
-  bindNumber(kEjectVelocityY, values_.ejectVelocity.y);
-  bindNumber(kEjectVelocityZ, values_.ejectVelocity.z);
+  BindInteger(kNumChaff, values_.num_chaff);
+  BindInteger(kNumFlares, values_.num_flares);
+  BindNumber(kEjectPositionX, values_.eject_position.x);
+  BindNumber(kEjectPositionY, values_.eject_position.y);
+  BindNumber(kEjectPositionZ, values_.eject_position.z);
+  BindNumber(kEjectVelocityX, values_.eject_velocity.x);
+  BindNumber(kEjectVelocityY, values_.eject_velocity.y);
+  BindNumber(kEjectVelocityZ, values_.eject_velocity.z);
 
-  bindNumber(kCameraPositionX, values_.cameraPosition.x);
-  bindNumber(kCameraPositionY, values_.cameraPosition.y);
-  bindNumber(kCameraPositionZ, values_.cameraPosition.z);
-  bindNumber(kCameraYaw, values_.cameraYaw);
-  bindNumber(kCameraPitch, values_.cameraPitch);
-  bindNumber(kCameraRoll, values_.cameraRoll);
-  bindNumber(kCameraFov, values_.cameraFov);
-  bindText(kSightTexture, values_.sightTexture);
-  bindCheck(kBypassTvFilter, values_.bypassTvFilter);
-  bindCheck(kIrImage, values_.irImage);
-  bindCombo(kTrackingGateDisplay, values_.trackingGateItem, kTrackingGateDisplayItems);
-  bindCombo(kGimbleAngleDisplay, values_.gimbleAngleItem, kGimbleAngleDisplayItems);
-  bindNumber(kSeekerGimbleLimit, values_.seekerGimbleLimit);
-  bindNumber(kSeekerRange, values_.seekerRange);
-  bindText(kSeekerNodeName, values_.seekerNodeName);
-  bindCheck(kDualFov, values_.dualFov);
-  bindNumber(kSearchFov, values_.searchFov);
-  bindText(kSearchTexture, values_.searchTexture);
+  BindNumber(kCameraPositionX, values_.camera_position.x);
+  BindNumber(kCameraPositionY, values_.camera_position.y);
+  BindNumber(kCameraPositionZ, values_.camera_position.z);
+  BindNumber(kCameraYaw, values_.camera_yaw);
+  BindNumber(kCameraPitch, values_.camera_pitch);
+  BindNumber(kCameraRoll, values_.camera_roll);
+  BindNumber(kCameraFov, values_.camera_fov);
+  BindText(kSightTexture, values_.sight_texture);
+  BindCheck(kBypassTvFilter, values_.bypass_tv_filter);
+  BindCheck(kIrImage, values_.ir_image);
+  BindCombo(kTrackingGateDisplay, values_.tracking_gate_item, kTrackingGateDisplayItems);
+  BindCombo(kGimbleAngleDisplay, values_.gimble_angle_item, kGimbleAngleDisplayItems);
+  BindNumber(kSeekerGimbleLimit, values_.seeker_gimble_limit);
+  BindNumber(kSeekerRange, values_.seeker_range);
+  BindText(kSeekerNodeName, values_.seeker_node_name);
+  BindCheck(kDualFov, values_.dual_fov);
+  BindNumber(kSearchFov, values_.search_fov);
+  BindText(kSearchTexture, values_.search_texture);
 
-  bindAttachment(values_.attachment, kMiscStoreAttachmentIds);
-  bindMissionData(values_.mission, kMiscStoreMissionIds);
+  BindAttachment(values_.attachment, kMiscStoreAttachmentIds);
+  BindMissionData(values_.mission, kMiscStoreMissionIds);
 
-  onComboSelected(kStoreType, [this](int item) {
-    applyStoreTypeRules(item);
-    applyDualFovRule();
+  OnComboSelected(kStoreType, [this](int item) {
+    ApplyStoreTypeRules(item);
+    ApplyDualFovRule();
   });
-  onCheckClicked(kDualFov, [this] { applyDualFovRule(); });
-  onCheckClicked(kMiscStoreMissionIds.exported, [this] { applyExportRule(); });
+  OnCheckClicked(kDualFov, [this] { ApplyDualFovRule(); });
+  OnCheckClicked(kMiscStoreMissionIds.exported, [this] { ApplyExportRule(); });
 }
 
-void StoreDialog::applyOpeningRules() {
-  applyStoreTypeRules(comboSelection(kStoreType));
-  applyDualFovRule();
-  applyExportRule();
+void StoreDialog::ApplyOpeningRules() {
+  ApplyStoreTypeRules(ComboSelection(kStoreType));
+  ApplyDualFovRule();
+  ApplyExportRule();
 }
 
-void StoreDialog::applyStoreTypeRules(int item) {
-  enableControl(kJammerStrength, StoreItemUsesJammer(item));
+void StoreDialog::ApplyStoreTypeRules(int item) {
+  EnableControl(kJammerStrength, StoreItemUsesJammer(item));
   for (const int id : {kNumChaff, kNumFlares, kEjectPositionX, kEjectPositionY, kEjectPositionZ,
                        kEjectVelocityX, kEjectVelocityY, kEjectVelocityZ}) {
-    enableControl(id, StoreItemUsesDecoys(item));
+    EnableControl(id, StoreItemUsesDecoys(item));
   }
   for (const int id : {kCameraFov, kCameraPositionX, kCameraPositionY, kCameraPositionZ, kCameraYaw,
                        kCameraPitch, kCameraRoll, kBypassTvFilter, kIrImage, kSightTexture}) {
-    enableControl(id, StoreItemUsesCamera(item));
+    EnableControl(id, StoreItemUsesCamera(item));
   }
   for (const int id : {kTrackingGateDisplay, kGimbleAngleDisplay, kSeekerGimbleLimit, kSeekerRange,
                        kSeekerNodeName, kDualFov}) {
-    enableControl(id, StoreItemUsesSeeker(item));
+    EnableControl(id, StoreItemUsesSeeker(item));
   }
 }
 
-void StoreDialog::applyDualFovRule() {
-  const bool enable = StoreItemUsesSeeker(comboSelection(kStoreType)) && values_.dualFov != 0;
-  enableControl(kSearchFov, enable);
-  enableControl(kSearchTexture, enable);
+void StoreDialog::ApplyDualFovRule() {
+  const bool enable = StoreItemUsesSeeker(ComboSelection(kStoreType)) && values_.dual_fov != 0;
+  EnableControl(kSearchFov, enable);
+  EnableControl(kSearchTexture, enable);
 }
 
-void StoreDialog::applyExportRule() {
-  enableExportBoxes(kMiscStoreMissionIds, values_.mission.exported != 0);
+void StoreDialog::ApplyExportRule() {
+  EnableExportBoxes(kMiscStoreMissionIds, values_.mission.exported != 0);
 }
 
 }  // namespace ordwright

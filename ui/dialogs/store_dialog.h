@@ -15,19 +15,19 @@ class StoreDialog final : public EditDialog {
   explicit StoreDialog(QWidget *parent = nullptr);
 
   // The values shown when the dialog opens; call before it is shown.
-  void setValues(const MiscStoreValues &values) { values_ = values; }
+  void SetValues(const MiscStoreValues &values) { values_ = values; }
   // The values as the dialog left them: after OK every box read and the combo selections.
   [[nodiscard]] const MiscStoreValues &values() const { return values_; }
 
  protected:
-  void applyOpeningRules() override;
+  void ApplyOpeningRules() override;
 
  private:
   // Enables the groups that count for the store type `item`.
-  void applyStoreTypeRules(int item);
+  void ApplyStoreTypeRules(int item);
   // Search FOV and Search Texture: for the selected store types 3 and 4 with "Dual FOV".
-  void applyDualFovRule();
-  void applyExportRule();
+  void ApplyDualFovRule();
+  void ApplyExportRule();
 
   MiscStoreValues values_;
 };

@@ -59,34 +59,34 @@ MiscStoreValues LoadMiscStoreValues(const MiscStoreData &store) {
   values.attachment = LoadAttachment(header);
 
   const std::int32_t item = store.StoreType;
-  values.storeTypeItem = item;
+  values.store_type_item = item;
   if (StoreItemUsesJammer(item)) {
-    values.jammerStrength = store.JammerStrength;
+    values.jammer_strength = store.JammerStrength;
   } else if (StoreItemUsesDecoys(item)) {
-    values.numChaff = store.NumChaff;
-    values.numFlares = store.NumFlare;
-    values.ejectPosition = store.EjectPosition;
-    values.ejectVelocity = store.EjectVelocity;
+    values.num_chaff = store.NumChaff;
+    values.num_flares = store.NumFlare;
+    values.eject_position = store.EjectPosition;
+    values.eject_velocity = store.EjectVelocity;
   } else if (StoreItemUsesCamera(item)) {
     const std::uint32_t flags = store.EODisplayFlags;
-    values.cameraFov = store.CameraFOV;
-    values.cameraPosition = store.CameraPosition;
-    values.cameraYaw = store.CameraYaw;
-    values.cameraPitch = store.CameraPitch;
-    values.cameraRoll = store.CameraRoll;
-    values.sightTexture = TextOf(store.SightTexture);
-    values.bypassTvFilter = (flags & kBypassTvFilter) != 0 ? 1 : 0;
-    values.irImage = (flags & kIrImage) != 0 ? 1 : 0;
+    values.camera_fov = store.CameraFOV;
+    values.camera_position = store.CameraPosition;
+    values.camera_yaw = store.CameraYaw;
+    values.camera_pitch = store.CameraPitch;
+    values.camera_roll = store.CameraRoll;
+    values.sight_texture = TextOf(store.SightTexture);
+    values.bypass_tv_filter = (flags & kBypassTvFilter) != 0 ? 1 : 0;
+    values.ir_image = (flags & kIrImage) != 0 ? 1 : 0;
     if (StoreItemUsesSeeker(item)) {
-      values.trackingGateItem = TrackingGateItem(flags);
-      values.gimbleAngleItem = GimbleAngleItem(flags);
-      values.seekerRange = store.SeekerRange;
-      values.seekerGimbleLimit = store.SeekerGimbleLimit;
-      values.seekerNodeName = TextOf(store.SeekerNodeName);
+      values.tracking_gate_item = TrackingGateItem(flags);
+      values.gimble_angle_item = GimbleAngleItem(flags);
+      values.seeker_range = store.SeekerRange;
+      values.seeker_gimble_limit = store.SeekerGimbleLimit;
+      values.seeker_node_name = TextOf(store.SeekerNodeName);
       if (flags & kDualFov) {
-        values.dualFov = 1;
-        values.searchFov = store.SearchFOV;
-        values.searchTexture = TextOf(store.SearchTexture);
+        values.dual_fov = 1;
+        values.search_fov = store.SearchFOV;
+        values.search_texture = TextOf(store.SearchTexture);
       }
     }
   }
@@ -102,7 +102,7 @@ void StoreMiscStoreValues(const MiscStoreValues &values, MiscStoreData &store) {
   header.drag_area = 1.0f;
   header.effective_drag_area = 1.0f;
 
-  const std::int32_t item = values.storeTypeItem;
+  const std::int32_t item = values.store_type_item;
   // No store type selected: the record keeps the type it had, rather than one the file
   // cannot hold, which would drop the store's values on the next save.
   if (item < 0) {
@@ -113,37 +113,37 @@ void StoreMiscStoreValues(const MiscStoreValues &values, MiscStoreData &store) {
   // Bits the dialog has no box for (the camera store mark among them) stay as they were.
   constexpr std::uint32_t kShownBits = kCrosshair | kFourCorners | kDoubleLines | kPointingCross |
                                        kNoseIndexMarker | kIrImage | kBypassTvFilter | kDualFov;
-  const std::uint32_t keptBits = store.EODisplayFlags & ~kShownBits;
+  const std::uint32_t kept_bits = store.EODisplayFlags & ~kShownBits;
   store.EODisplayFlags = 0;
   if (StoreItemUsesJammer(item)) {
-    store.JammerStrength = values.jammerStrength;
+    store.JammerStrength = values.jammer_strength;
   } else if (StoreItemUsesDecoys(item)) {
-    store.NumChaff = LowBits16(values.numChaff);
-    store.NumFlare = LowBits16(values.numFlares);
-    store.EjectPosition = values.ejectPosition;
-    store.EjectVelocity = values.ejectVelocity;
+    store.NumChaff = LowBits16(values.num_chaff);
+    store.NumFlare = LowBits16(values.num_flares);
+    store.EjectPosition = values.eject_position;
+    store.EjectVelocity = values.eject_velocity;
   } else if (StoreItemUsesCamera(item)) {
-    store.CameraFOV = values.cameraFov;
-    store.CameraPosition = values.cameraPosition;
-    store.CameraYaw = values.cameraYaw;
-    store.CameraPitch = values.cameraPitch;
-    store.CameraRoll = values.cameraRoll;
-    SetText(store.SightTexture, values.sightTexture);
-    std::uint32_t flags = keptBits;
-    if (values.bypassTvFilter != 0) flags |= kBypassTvFilter;
-    if (values.irImage != 0) flags |= kIrImage;
+    store.CameraFOV = values.camera_fov;
+    store.CameraPosition = values.camera_position;
+    store.CameraYaw = values.camera_yaw;
+    store.CameraPitch = values.camera_pitch;
+    store.CameraRoll = values.camera_roll;
+    SetText(store.SightTexture, values.sight_texture);
+    std::uint32_t flags = kept_bits;
+    if (values.bypass_tv_filter != 0) flags |= kBypassTvFilter;
+    if (values.ir_image != 0) flags |= kIrImage;
     // Only stores with a seeker have one; the others keep no seeker values.
     store.SeekerRange = 0.0f;
     store.SeekerGimbleLimit = 0.0f;
     if (StoreItemUsesSeeker(item)) {
-      flags |= TrackingGateBits(values.trackingGateItem) | GimbleAngleBits(values.gimbleAngleItem);
-      store.SeekerRange = values.seekerRange;
-      store.SeekerGimbleLimit = values.seekerGimbleLimit;
-      SetText(store.SeekerNodeName, values.seekerNodeName);
-      if (values.dualFov != 0) {
+      flags |= TrackingGateBits(values.tracking_gate_item) | GimbleAngleBits(values.gimble_angle_item);
+      store.SeekerRange = values.seeker_range;
+      store.SeekerGimbleLimit = values.seeker_gimble_limit;
+      SetText(store.SeekerNodeName, values.seeker_node_name);
+      if (values.dual_fov != 0) {
         flags |= kDualFov;
-        store.SearchFOV = values.searchFov;
-        SetText(store.SearchTexture, values.searchTexture);
+        store.SearchFOV = values.search_fov;
+        SetText(store.SearchTexture, values.search_texture);
       }
     }
     store.EODisplayFlags = flags;

@@ -14,35 +14,35 @@ namespace ordwright {
 
 struct MiscStoreValues {
   WeaponDataValues weapon;
-  std::int32_t storeTypeItem = 0;  // = StoreType; -1 when no item is selected
+  std::int32_t store_type_item = 0;  // = StoreType; -1 when no item is selected
 
   // "ECM Data" (store types 0 and 1).
-  float jammerStrength = 0.0f;
+  float jammer_strength = 0.0f;
 
   // "Decoy Dispenser Data" (store type 2).
-  std::int32_t numChaff = 0;
-  std::int32_t numFlares = 0;
-  Vec3 ejectPosition;
-  Vec3 ejectVelocity;
+  std::int32_t num_chaff = 0;
+  std::int32_t num_flares = 0;
+  Vec3 eject_position;
+  Vec3 eject_velocity;
 
   // Camera pod data (store types 3 to 6).
-  Vec3 cameraPosition;
-  float cameraYaw = 0.0f;  // "Camera Aim Angle", left to right: yaw, pitch, roll
-  float cameraPitch = 0.0f;
-  float cameraRoll = 0.0f;
-  float cameraFov = 0.0f;
-  std::string sightTexture;
-  std::int32_t bypassTvFilter = 0;  // check boxes hold 0 or 1
-  std::int32_t irImage = 0;
+  Vec3 camera_position;
+  float camera_yaw = 0.0f;  // "Camera Aim Angle", left to right: yaw, pitch, roll
+  float camera_pitch = 0.0f;
+  float camera_roll = 0.0f;
+  float camera_fov = 0.0f;
+  std::string sight_texture;
+  std::int32_t bypass_tv_filter = 0;  // check boxes hold 0 or 1
+  std::int32_t ir_image = 0;
   // Seeker and display settings (store types 3 and 4 only).
-  std::int32_t trackingGateItem = 0;
-  std::int32_t gimbleAngleItem = 0;
-  float seekerGimbleLimit = 0.0f;
-  float seekerRange = 0.0f;  // stored exactly as typed, although the label says km
-  std::string seekerNodeName;
-  std::int32_t dualFov = 0;
-  float searchFov = 0.0f;  // only with "Dual FOV"
-  std::string searchTexture;
+  std::int32_t tracking_gate_item = 0;
+  std::int32_t gimble_angle_item = 0;
+  float seeker_gimble_limit = 0.0f;
+  float seeker_range = 0.0f;  // stored exactly as typed, although the label says km
+  std::string seeker_node_name;
+  std::int32_t dual_fov = 0;
+  float search_fov = 0.0f;  // only with "Dual FOV"
+  std::string search_texture;
 
   AttachmentValues attachment;
   MissionDataValues mission;

@@ -22,38 +22,38 @@ inline constexpr auto kRackTypeItems = RackTypeItems();
 
 WeaponsRackDialog::WeaponsRackDialog(QWidget *parent)
     : EditDialog(kWeaponsRackDialogTemplate, WeaponDataType::kWeaponsRack, parent) {
-  bindWeaponData(values_.weapon);
-  bindCombo(kRackType, values_.rackTypeItem, kRackTypeItems);
-  bindInteger(kNumWeapons, values_.numWeapons);
-  bindNumber(kLoadLimit, values_.loadLimit);
-  bindNumber(kLengthLimit, values_.lengthLimit);
-  bindNumber(kFuelCapacity, values_.fuelCapacity);
+  BindWeaponData(values_.weapon);
+  BindCombo(kRackType, values_.rack_type_item, kRackTypeItems);
+  BindInteger(kNumWeapons, values_.num_weapons);
+  BindNumber(kLoadLimit, values_.load_limit);
+  BindNumber(kLengthLimit, values_.length_limit);
+  BindNumber(kFuelCapacity, values_.fuel_capacity);
   for (int row = 0; row < kMaxRackWeapons; ++row) {
     Vec3 &position = values_.positions[static_cast<std::size_t>(row)];
-    bindNumber(PositionId(row, 0), position.x);
-    bindNumber(PositionId(row, 1), position.y);
-    bindNumber(PositionId(row, 2), position.z);
+    BindNumber(PositionId(row, 0), position.x);
+    BindNumber(PositionId(row, 1), position.y);
+    BindNumber(PositionId(row, 2), position.z);
     RackAngleRow &angle = values_.angles[static_cast<std::size_t>(row)];
-    bindAngle(AngleId(row, 0), angle.yaw);
-    bindAngle(AngleId(row, 1), angle.pitch);
-    bindAngle(AngleId(row, 2), angle.roll);
+    BindAngle(AngleId(row, 0), angle.yaw);
+    BindAngle(AngleId(row, 1), angle.pitch);
+    BindAngle(AngleId(row, 2), angle.roll);
   }
-  bindAttachment(values_.attachment, kWeaponsRackAttachmentIds);
-  bindMissionData(values_.mission, kWeaponsRackMissionIds);
+  BindAttachment(values_.attachment, kWeaponsRackAttachmentIds);
+  BindMissionData(values_.mission, kWeaponsRackMissionIds);
 
-  onComboSelected(kRackType, [this](int item) { applyFuelRule(item); });
-  onCheckClicked(kWeaponsRackMissionIds.exported, [this] { applyExportRule(); });
+  OnComboSelected(kRackType, [this](int item) { ApplyFuelRule(item); });
+  OnCheckClicked(kWeaponsRackMissionIds.exported, [this] { ApplyExportRule(); });
 }
 
-void WeaponsRackDialog::applyOpeningRules() {
-  applyFuelRule(comboSelection(kRackType));
-  applyExportRule();
+void WeaponsRackDialog::ApplyOpeningRules() {
+  ApplyFuelRule(ComboSelection(kRackType));
+  ApplyExportRule();
 }
 
-void WeaponsRackDialog::applyFuelRule(int item) { enableControl(kFuelCapacity, item == kFuelRackItem); }
+void WeaponsRackDialog::ApplyFuelRule(int item) { EnableControl(kFuelCapacity, item == kFuelRackItem); }
 
-void WeaponsRackDialog::applyExportRule() {
-  enableExportBoxes(kWeaponsRackMissionIds, values_.mission.exported != 0);
+void WeaponsRackDialog::ApplyExportRule() {
+  EnableExportBoxes(kWeaponsRackMissionIds, values_.mission.exported != 0);
 }
 
 }  // namespace ordwright

@@ -15,16 +15,16 @@ class WeaponsRackDialog final : public EditDialog {
   explicit WeaponsRackDialog(QWidget *parent = nullptr);
 
   // The values shown when the dialog opens; call before it is shown.
-  void setValues(const WeaponsRackValues &values) { values_ = values; }
+  void SetValues(const WeaponsRackValues &values) { values_ = values; }
   // The values as the dialog left them: after OK every box read and the combo selections.
   [[nodiscard]] const WeaponsRackValues &values() const { return values_; }
 
  protected:
-  void applyOpeningRules() override;
+  void ApplyOpeningRules() override;
 
  private:
-  void applyFuelRule(int item);
-  void applyExportRule();
+  void ApplyFuelRule(int item);
+  void ApplyExportRule();
 
   WeaponsRackValues values_;
 };

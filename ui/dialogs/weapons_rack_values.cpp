@@ -12,9 +12,9 @@ bool ValidRackItem(std::int32_t item) {
 
 }  // namespace
 
-std::int32_t RackTypeItem(std::uint32_t rackCode) {
+std::int32_t RackTypeItem(std::uint32_t rack_code) {
   for (std::size_t item = 0; item < kRackTypes.size(); ++item) {
-    if (kRackTypes[item].code == rackCode) return static_cast<std::int32_t>(item);
+    if (kRackTypes[item].code == rack_code) return static_cast<std::int32_t>(item);
   }
   return -1;
 }
@@ -27,11 +27,11 @@ WeaponsRackValues LoadWeaponsRackValues(const WeaponsRackData &rack) {
   values.weapon = LoadWeaponData(header);
   values.mission = LoadMissionData(header);
   values.attachment = LoadAttachment(header);
-  values.rackTypeItem = RackTypeItem(header.weapon_class);
-  values.numWeapons = rack.NumWeapons;
-  values.loadLimit = rack.LoadLimit;
-  values.lengthLimit = rack.LengthLimit;
-  if (values.rackTypeItem == kFuelRackItem) values.fuelCapacity = rack.MaxFuelAmount;
+  values.rack_type_item = RackTypeItem(header.weapon_class);
+  values.num_weapons = rack.NumWeapons;
+  values.load_limit = rack.LoadLimit;
+  values.length_limit = rack.LengthLimit;
+  if (values.rack_type_item == kFuelRackItem) values.fuel_capacity = rack.MaxFuelAmount;
   for (std::size_t row = 0; row < values.positions.size(); ++row) {
     values.positions[row] = rack.AttachmentPosition[row];
     const Vec3 &angle = rack.AttachmentAngle[row];  // pitch, yaw, roll
@@ -46,17 +46,17 @@ void StoreWeaponsRackValues(const WeaponsRackValues &values, WeaponsRackData &ra
   StoreWeaponData(values.weapon, header);
   StoreMissionData(values.mission, header);
   StoreAttachment(values.attachment, header);
-  const std::int32_t item = values.rackTypeItem;
+  const std::int32_t item = values.rack_type_item;
   if (ValidRackItem(item)) header.weapon_class = kRackTypes[static_cast<std::size_t>(item)].code;
-  rack.NumWeapons = ClampRackWeapons(values.numWeapons);
-  rack.LoadLimit = values.loadLimit;
-  rack.LengthLimit = values.lengthLimit;
+  rack.NumWeapons = ClampRackWeapons(values.num_weapons);
+  rack.LoadLimit = values.load_limit;
+  rack.LengthLimit = values.length_limit;
   for (std::size_t row = 0; row < values.positions.size(); ++row) {
     rack.AttachmentPosition[row] = values.positions[row];
     const RackAngleRow &angle = values.angles[row];
     rack.AttachmentAngle[row] = {angle.pitch, angle.yaw, angle.roll};
   }
-  if (item == kFuelRackItem) rack.MaxFuelAmount = values.fuelCapacity;
+  if (item == kFuelRackItem) rack.MaxFuelAmount = values.fuel_capacity;
   FinalizeWeaponsRack(rack);
 }
 

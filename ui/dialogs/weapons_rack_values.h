@@ -21,11 +21,11 @@ struct RackAngleRow {
 
 struct WeaponsRackValues {
   WeaponDataValues weapon;        // the "Rack Data" group
-  std::int32_t rackTypeItem = 0;  // index into kRackTypes; -1 when no item is selected
-  std::int32_t numWeapons = 0;
-  float loadLimit = 0.0f;
-  float lengthLimit = 0.0f;
-  float fuelCapacity = 0.0f;                      // only for "BFT (BOMB+Fuel)"
+  std::int32_t rack_type_item = 0;  // index into kRackTypes; -1 when no item is selected
+  std::int32_t num_weapons = 0;
+  float load_limit = 0.0f;
+  float length_limit = 0.0f;
+  float fuel_capacity = 0.0f;                      // only for "BFT (BOMB+Fuel)"
   std::array<Vec3, kMaxRackWeapons> positions{};  // columns "X", "Y", "Z"
   std::array<RackAngleRow, kMaxRackWeapons> angles{};
 
@@ -38,7 +38,7 @@ inline constexpr std::int32_t kFuelRackItem = 6;
 
 // The Rack Type item of a rack code: its position among the eight codes 1 << (24 + i),
 // or -1 for a code that is none of them (nothing selected; the record keeps its code).
-[[nodiscard]] std::int32_t RackTypeItem(std::uint32_t rackCode);
+[[nodiscard]] std::int32_t RackTypeItem(std::uint32_t rack_code);
 
 // The count a typed Num Weapons stores: 0 or less stores 0, more than 5 stores 6.
 [[nodiscard]] constexpr std::int32_t ClampRackWeapons(std::int32_t typed) {

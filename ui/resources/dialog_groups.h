@@ -37,11 +37,11 @@ inline constexpr int kAvailabilityId = 1112;
 inline constexpr int kExportAvailabilityId = 1113;
 
 struct MissionDataIds {
-  int endYear;
-  int baseQuantity;
+  int end_year;
+  int base_quantity;
   int exported;
-  int exportStart;
-  int exportEnd;
+  int export_start;
+  int export_end;
 };
 
 inline constexpr MissionDataIds kBombMissionIds{1116, 1120, 1117, 1119, 1129};
@@ -55,15 +55,15 @@ inline constexpr MissionDataIds kWeaponsRackMissionIds{1212, 1214, 1211, 1213, 1
 struct WarheadIds {
   int type;
   int explosives;
-  int fusingDistance;
-  int effectClassName;
-  int clusterBomblets;
-  int clusterDispersion;
+  int fusing_distance;
+  int effect_class_name;
+  int cluster_bomblets;
+  int cluster_dispersion;
 };
 struct DisplayIds {
-  int trackingGate;
-  int gimbleAngle;
-  int bypassTvFilter;
+  int tracking_gate;
+  int gimble_angle;
+  int bypass_tv_filter;
 };
 // The items of "Tracking Gate Display" and "Gimble Angle Display" (Bomb, Missile and
 // the camera stores).
@@ -115,17 +115,17 @@ inline constexpr int kBoxHeight = 12;
 inline constexpr int kCheckHeight = 10;
 inline constexpr int kComboListHeight = 100;
 
-// A label beside a box whose top is at `boxY`: vertically centred on the box.
-[[nodiscard]] constexpr ControlTemplate LabelBeside(std::string_view caption, int x, int boxY, int width) {
-  return {ControlKind::Label, kNoControlId, caption, x, boxY + 2, width, kLabelHeight};
+// A label beside a box whose top is at `box_y`: vertically centred on the box.
+[[nodiscard]] constexpr ControlTemplate LabelBeside(std::string_view caption, int x, int box_y, int width) {
+  return {ControlKind::Label, kNoControlId, caption, x, box_y + 2, width, kLabelHeight};
 }
 
-// A label and its box on one row: the label from `labelX` up to the box at `boxX`.
+// A label and its box on one row: the label from `label_x` up to the box at `box_x`.
 [[nodiscard]] constexpr std::array<ControlTemplate, 2> LabeledBox(std::string_view caption, int id,
-                                                                  int labelX, int boxX, int y, int boxWidth,
+                                                                  int label_x, int box_x, int y, int box_width,
                                                                   ControlKind kind = ControlKind::EditBox) {
   const int height = kind == ControlKind::ComboBox ? kComboListHeight : kBoxHeight;
-  return {{LabelBeside(caption, labelX, y, boxX - labelX - 2), {kind, id, "", boxX, y, boxWidth, height}}};
+  return {{LabelBeside(caption, label_x, y, box_x - label_x - 2), {kind, id, "", box_x, y, box_width, height}}};
 }
 
 // A label with its box (or combo box) below it, both `width` wide.
@@ -157,23 +157,23 @@ inline constexpr int kComboListHeight = 100;
 [[nodiscard]] constexpr std::array<ControlTemplate, 13> WeaponDataGroup(
     int x, int y, int width, int height, std::string_view caption = "Weapon Data") {
   const int half = width / 2;
-  const int leftBox = x + 62, leftBoxWidth = half - 66;
-  const int rightLabel = x + half + 4, rightBox = x + half + 64, rightBoxWidth = width - half - 70;
+  const int left_box = x + 62, left_box_width = half - 66;
+  const int right_label = x + half + 4, right_box = x + half + 64, right_box_width = width - half - 70;
   const int row1 = y + 14, row2 = y + 30, row3 = y + 46;
   return {{
       {ControlKind::GroupBox, kNoControlId, caption, x, y, width, height},
       LabelBeside("Type", x + 8, row1, 52),
-      {ControlKind::EditBox, kTypeNameId, "", leftBox, row1, leftBoxWidth, kBoxHeight},
+      {ControlKind::EditBox, kTypeNameId, "", left_box, row1, left_box_width, kBoxHeight},
       LabelBeside("Full Name", x + 8, row2, 52),
-      {ControlKind::EditBox, kFullNameId, "", leftBox, row2, leftBoxWidth, kBoxHeight},
+      {ControlKind::EditBox, kFullNameId, "", left_box, row2, left_box_width, kBoxHeight},
       LabelBeside("3D Model Name", x + 8, row3, 52),
-      {ControlKind::EditBox, kModelNameId, "", leftBox, row3, leftBoxWidth, kBoxHeight},
-      LabelBeside("Mass (kg)", rightLabel, row1, 58),
-      {ControlKind::EditBox, kMassId, "", rightBox, row1, rightBoxWidth, kBoxHeight},
-      LabelBeside("Diameter (m)", rightLabel, row2, 58),
-      {ControlKind::EditBox, kDiameterId, "", rightBox, row2, rightBoxWidth, kBoxHeight},
-      LabelBeside("Length (m)", rightLabel, row3, 58),
-      {ControlKind::EditBox, kLengthId, "", rightBox, row3, rightBoxWidth, kBoxHeight},
+      {ControlKind::EditBox, kModelNameId, "", left_box, row3, left_box_width, kBoxHeight},
+      LabelBeside("Mass (kg)", right_label, row1, 58),
+      {ControlKind::EditBox, kMassId, "", right_box, row1, right_box_width, kBoxHeight},
+      LabelBeside("Diameter (m)", right_label, row2, 58),
+      {ControlKind::EditBox, kDiameterId, "", right_box, row2, right_box_width, kBoxHeight},
+      LabelBeside("Length (m)", right_label, row3, 58),
+      {ControlKind::EditBox, kLengthId, "", right_box, row3, right_box_width, kBoxHeight},
   }};
 }
 
@@ -181,24 +181,24 @@ inline constexpr int kComboListHeight = 100;
 [[nodiscard]] constexpr std::array<ControlTemplate, 18> MissionDataGroup(int x, int y, int width, int height,
                                                                          const MissionDataIds &ids) {
   const int label = x + 6, full = width - 12;
-  const int box = x + width - 44, boxWidth = 38, labelWidth = width - 52;
+  const int box = x + width - 44, box_width = 38, label_width = width - 52;
   return {{
       {ControlKind::GroupBox, kNoControlId, "Mission Data", x, y, width, height},
       {ControlKind::Label, kNoControlId, "Nation Name:", label, y + 12, full, kLabelHeight},
       {ControlKind::EditBox, kNationNameId, "", label, y + 21, full, kBoxHeight},
-      LabelBeside("Start Year", label, y + 38, labelWidth),
-      {ControlKind::EditBox, kStartYearId, "", box, y + 38, boxWidth, kBoxHeight},
-      LabelBeside("End Year", label, y + 54, labelWidth),
-      {ControlKind::EditBox, ids.endYear, "", box, y + 54, boxWidth, kBoxHeight},
+      LabelBeside("Start Year", label, y + 38, label_width),
+      {ControlKind::EditBox, kStartYearId, "", box, y + 38, box_width, kBoxHeight},
+      LabelBeside("End Year", label, y + 54, label_width),
+      {ControlKind::EditBox, ids.end_year, "", box, y + 54, box_width, kBoxHeight},
       {ControlKind::Label, kNoControlId, "Availability", label, y + 71, full, kLabelHeight},
       {ControlKind::ComboBox, kAvailabilityId, "", label, y + 80, full, kComboListHeight},
-      LabelBeside("Base Quantity", label, y + 98, labelWidth),
-      {ControlKind::EditBox, ids.baseQuantity, "", box, y + 98, boxWidth, kBoxHeight},
+      LabelBeside("Base Quantity", label, y + 98, label_width),
+      {ControlKind::EditBox, ids.base_quantity, "", box, y + 98, box_width, kBoxHeight},
       {ControlKind::CheckBox, ids.exported, "Exported", label, y + 116, full, kCheckHeight},
-      LabelBeside("Export Start", label, y + 130, labelWidth),
-      {ControlKind::EditBox, ids.exportStart, "", box, y + 130, boxWidth, kBoxHeight},
-      LabelBeside("Export End", label, y + 146, labelWidth),
-      {ControlKind::EditBox, ids.exportEnd, "", box, y + 146, boxWidth, kBoxHeight},
+      LabelBeside("Export Start", label, y + 130, label_width),
+      {ControlKind::EditBox, ids.export_start, "", box, y + 130, box_width, kBoxHeight},
+      LabelBeside("Export End", label, y + 146, label_width),
+      {ControlKind::EditBox, ids.export_end, "", box, y + 146, box_width, kBoxHeight},
       {ControlKind::Label, kNoControlId, "Export Availability", label, y + 163, full, kLabelHeight},
       {ControlKind::ComboBox, kExportAvailabilityId, "", label, y + 172, full, kComboListHeight},
   }};
@@ -227,23 +227,23 @@ inline constexpr int kComboListHeight = 100;
 [[nodiscard]] constexpr std::array<ControlTemplate, 7> ReleaseAnimationGroup(int x, int y, int width,
                                                                              int height) {
   const int row1 = y + 11, row2 = y + height - 15;
-  const int boxWidth = width - 98;
+  const int box_width = width - 98;
   return {{
       {ControlKind::GroupBox, kNoControlId, "Release Animation", x, y, width, height},
       LabelBeside("ID", x + 6, row1, 12),
       {ControlKind::DigitsEditBox, kReleaseAnimationId, "", x + 18, row1, 30, kBoxHeight},
       LabelBeside("Time (sec)", x + 54, row1, 40),
-      {ControlKind::EditBox, kReleaseAnimationTimeId, "", x + 94, row1, boxWidth - 2, kBoxHeight},
+      {ControlKind::EditBox, kReleaseAnimationTimeId, "", x + 94, row1, box_width - 2, kBoxHeight},
       LabelBeside("Delay (sec)", x + 54, row2, 40),
-      {ControlKind::EditBox, kReleaseAnimationDelayId, "", x + 94, row2, boxWidth - 2, kBoxHeight},
+      {ControlKind::EditBox, kReleaseAnimationDelayId, "", x + 94, row2, box_width - 2, kBoxHeight},
   }};
 }
 
 // The OK and Cancel buttons.
-[[nodiscard]] constexpr std::array<ControlTemplate, 2> OkCancelButtons(int okX, int cancelX, int y) {
+[[nodiscard]] constexpr std::array<ControlTemplate, 2> OkCancelButtons(int ok_x, int cancel_x, int y) {
   return {{
-      {ControlKind::PushButton, kEditOkId, "OK", okX, y, 50, 14},
-      {ControlKind::PushButton, kEditCancelId, "Cancel", cancelX, y, 50, 14},
+      {ControlKind::PushButton, kEditOkId, "OK", ok_x, y, 50, 14},
+      {ControlKind::PushButton, kEditCancelId, "Cancel", cancel_x, y, 50, 14},
   }};
 }
 

@@ -24,16 +24,16 @@ constexpr std::array<ControlTemplate, 1> CapabilityRow(std::string_view caption,
 // Propulsion Data: one column of rows from y 157, one every 16 units.
 constexpr int PropulsionY(int row) { return 157 + row * 16; }
 constexpr std::array<ControlTemplate, 2> PropulsionRow(std::string_view caption, int id, int row,
-                                                       int boxWidth) {
-  return LabeledBox(caption, id, 261, 363, PropulsionY(row), boxWidth);
+                                                       int box_width) {
+  return LabeledBox(caption, id, 261, 363, PropulsionY(row), box_width);
 }
-constexpr std::array<ControlTemplate, 4> PositionRow(std::string_view caption, int idX, int idY, int idZ,
+constexpr std::array<ControlTemplate, 4> PositionRow(std::string_view caption, int id_x, int id_y, int id_z,
                                                      int row) {
   const int y = PropulsionY(row);
   return {{LabelBeside(caption, 261, y, 130),
-           {ControlKind::EditBox, idX, "", 393, y, 29, kBoxHeight},
-           {ControlKind::EditBox, idY, "", 423, y, 29, kBoxHeight},
-           {ControlKind::EditBox, idZ, "", 453, y, 29, kBoxHeight}}};
+           {ControlKind::EditBox, id_x, "", 393, y, 29, kBoxHeight},
+           {ControlKind::EditBox, id_y, "", 423, y, 29, kBoxHeight},
+           {ControlKind::EditBox, id_z, "", 453, y, 29, kBoxHeight}}};
 }
 constexpr int kNumberWidth = 50, kNameWidth = 120;
 

@@ -41,8 +41,8 @@ constexpr std::array<ControlTemplate, kColumns * 3 + kPositionRows * 4> RocketPo
         GridLabel(kRowNumbers[static_cast<std::size_t>(row - 1)], x, y + 2, kNumberWidth, kAlignRight);
     const std::array<int, 3> ids = PositionIds(row);
     for (std::size_t axis = 0; axis < 3; ++axis) {
-      const int boxX = x + kBoxOffset + static_cast<int>(axis) * kBoxPitch;
-      rows[next++] = {ControlKind::EditBox, ids[axis], "", boxX, y, kBoxWidth, kBoxHeight};
+      const int box_x = x + kBoxOffset + static_cast<int>(axis) * kBoxPitch;
+      rows[next++] = {ControlKind::EditBox, ids[axis], "", box_x, y, kBoxWidth, kBoxHeight};
     }
   }
   return rows;

@@ -8,24 +8,24 @@ namespace {
 
 using namespace store_ids;
 
-// A caption and three number boxes x, y, z on one row: the label from `labelX`, the
-// boxes from `boxX`, each `boxWidth` wide with a gap of 2.
-constexpr std::array<ControlTemplate, 4> TripleRow(std::string_view caption, int idX, int idY, int idZ,
-                                                   int labelX, int boxX, int y, int boxWidth) {
-  return {{LabelBeside(caption, labelX, y, boxX - labelX - 2),
-           {ControlKind::EditBox, idX, "", boxX, y, boxWidth, kBoxHeight},
-           {ControlKind::EditBox, idY, "", boxX + boxWidth + 2, y, boxWidth, kBoxHeight},
-           {ControlKind::EditBox, idZ, "", boxX + 2 * (boxWidth + 2), y, boxWidth, kBoxHeight}}};
+// A caption and three number boxes x, y, z on one row: the label from `label_x`, the
+// boxes from `box_x`, each `box_width` wide with a gap of 2.
+constexpr std::array<ControlTemplate, 4> TripleRow(std::string_view caption, int id_x, int id_y, int id_z,
+                                                   int label_x, int box_x, int y, int box_width) {
+  return {{LabelBeside(caption, label_x, y, box_x - label_x - 2),
+           {ControlKind::EditBox, id_x, "", box_x, y, box_width, kBoxHeight},
+           {ControlKind::EditBox, id_y, "", box_x + box_width + 2, y, box_width, kBoxHeight},
+           {ControlKind::EditBox, id_z, "", box_x + 2 * (box_width + 2), y, box_width, kBoxHeight}}};
 }
 
 // A caption over three number boxes x, y, z that fill `width`.
-constexpr std::array<ControlTemplate, 4> TripleBelow(std::string_view caption, int idX, int idY, int idZ,
+constexpr std::array<ControlTemplate, 4> TripleBelow(std::string_view caption, int id_x, int id_y, int id_z,
                                                      int x, int y, int width) {
-  const int boxWidth = (width - 4) / 3;
+  const int box_width = (width - 4) / 3;
   return {{{ControlKind::Label, kNoControlId, caption, x, y, width, kLabelHeight},
-           {ControlKind::EditBox, idX, "", x, y + 9, boxWidth, kBoxHeight},
-           {ControlKind::EditBox, idY, "", x + boxWidth + 2, y + 9, boxWidth, kBoxHeight},
-           {ControlKind::EditBox, idZ, "", x + 2 * (boxWidth + 2), y + 9, boxWidth, kBoxHeight}}};
+           {ControlKind::EditBox, id_x, "", x, y + 9, box_width, kBoxHeight},
+           {ControlKind::EditBox, id_y, "", x + box_width + 2, y + 9, box_width, kBoxHeight},
+           {ControlKind::EditBox, id_z, "", x + 2 * (box_width + 2), y + 9, box_width, kBoxHeight}}};
 }
 
 // Camera pod group: labels at x 132, boxes up to x 306.
