@@ -309,10 +309,13 @@ class Checker {
     if (inserted) return;
     const NamedWeapon &earlier = first->second;
     const std::string earlier_name = WeaponName(*earlier.section);
-    Report(section, key->line, CheckSeverity::kWarning,
-           "the name " + Quoted(name) + (earlier_name == name ? " is also the name of" : " equals without regard to case") +
-               " " + Quoted(earlier_name) + " of [" + std::string(earlier.section->name) + "] at line " +
-               std::to_string(earlier.line) + ": look-ups by name find that one");
+    const std::string message =
+        earlier_name == name
+            ? Quoted(name) + " is also the name of [" + std::string(earlier.section->name) + "] at line " +
+                  std::to_string(earlier.line)
+            : Quoted(name) + " and " + Quoted(earlier_name) + " of [" + std::string(earlier.section->name) +
+                  "] at line " + std::to_string(earlier.line) + " are one name without regard to case";
+    Report(section, key->line, CheckSeverity::kWarning, message + ": look-ups by name find the first");
   }
 
   void CheckKey(const ScannedSection &section, const WeaponContext &context, const ScannedKey &key) {
@@ -394,16 +397,17 @@ class Checker {
   void ReportStrayKeys() {
     static const ScannedSection kNoSection;
     for (const StrayKeys &run : scanned_.stray) {
-      const std::string more = run.count > 1 ? " and the " + std::to_string(run.count - 1) + " after it" : "";
+      const std::string lines =
+          run.count > 1 ? "this line and the " + std::to_string(run.count - 1) + " after it are not read"
+                        : "it is not read";
       if (run.directive_line == 0) {
-        Report(kNoSection, run.line, CheckSeverity::kError,
-               "key line before the first section: this line" + more + " are not read");
+        Report(kNoSection, run.line, CheckSeverity::kError, "key line before the first section: " + lines);
         continue;
       }
       const ScannedSection &section = scanned_.sections[static_cast<std::size_t>(run.section)];
       Report(section, run.line, CheckSeverity::kError,
-             "the `#` line at line " + std::to_string(run.directive_line) + " ends the section's keys: this key line" +
-                 more + " up to the next section are not read (comments start with `;`)");
+             "the `#` line at line " + std::to_string(run.directive_line) +
+                 " ends the section's keys (comments start with `;`): " + lines);
     }
   }
 
