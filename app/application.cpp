@@ -5,6 +5,7 @@
 
 #include "app/batch_mode.h"
 #include "app/batch_usage.h"
+#include "app/check_mode.h"
 #include "runtime/runtime_startup.h"
 #include "util/command_line.h"
 
@@ -32,6 +33,11 @@ bool HasDisplay() {
 int RunApplication(int argc, char **argv, const EditorEntry &editor) {
   RuntimeScope runtime;
   const CommandLine arguments(argc, argv);
+  if (arguments.WordCount() > 0 && arguments.Word(0) == kCheckOption) {
+    const int status = RunCheckMode(arguments, stdout, stderr);
+    std::fflush(stdout);
+    return status;
+  }
   if (arguments.WordCount() > 0) {
     const int status = RunBatchMode(arguments, stdout, stderr);
     std::fflush(stdout);
