@@ -1,8 +1,9 @@
 #include "weapons/weapon_check_scan.h"
 
+#include <algorithm>
 #include <unordered_map>
+#include <utility>
 
-#include "util/text_equal.h"
 
 namespace ordwright {
 namespace {
@@ -15,18 +16,7 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-// Names compare without regard to case, as the document finds them.
-struct FoldedHash {
-  std::size_t operator()(std::string_view name) const {
-    std::size_t hash = 14695981039346656037ull;
-    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(FoldAscii(c))) * 1099511628211ull;
-    return hash;
-  }
-};
-struct FoldedEqual {
-  bool operator()(std::string_view a, std::string_view b) const { return TextEqual(a, b); }
-};
-using FirstLines = std::unordered_map<std::string_view, std::int32_t, FoldedHash, FoldedEqual>;
+using FirstLines = std::unordered_map<std::string_view, std::int32_t, FoldedNameHash, FoldedNameEqual>;
 
 // Hands out the lines of a text with their 1-based numbers.
 class LineReader {
@@ -50,12 +40,39 @@ class LineReader {
   std::int32_t number_ = 0;
 };
 
+// Sets first_line of every key whose name an earlier key of the section has.
+// Sorting by hash keeps this fast for sections of any size without a
+// container allocation per key.
+void MarkRepeatedKeys(ScannedSection &section) {
+  if (section.keys.size() < 2) return;
+  static thread_local std::vector<std::pair<std::size_t, std::size_t>> order;  // hash, key index
+  order.clear();
+  for (std::size_t i = 0; i < section.keys.size(); ++i) {
+    if (!section.keys[i].name.empty()) order.emplace_back(FoldedNameHash()(section.keys[i].name), i);
+  }
+  std::sort(order.begin(), order.end());
+  for (std::size_t group = 0; group < order.size();) {
+    std::size_t end = group + 1;
+    while (end < order.size() && order[end].first == order[group].first) ++end;
+    for (std::size_t later = group + 1; later < end; ++later) {
+      ScannedKey &key = section.keys[order[later].second];
+      for (std::size_t earlier = group; earlier < later; ++earlier) {
+        const ScannedKey &first = section.keys[order[earlier].second];
+        if (first.first_line == 0 && TextEqual(first.name, key.name)) {
+          key.first_line = first.line;
+          break;
+        }
+      }
+    }
+    group = end;
+  }
+}
+
 }  // namespace
 
 ScannedText ScanWeaponText(std::string_view text) {
   ScannedText scanned;
   FirstLines first_header;
-  FirstLines first_key;  // of the current section
   ScannedSection *section = nullptr;  // the section whose keys are being read
   std::int32_t directive_line = 0;
   std::int32_t ended_section = -1;
@@ -78,7 +95,6 @@ ScannedText ScanWeaponText(std::string_view text) {
         if (!inserted) added.first_line = place->second;
       }
       section = added.first_line == 0 ? &added : nullptr;
-      first_key.clear();
       directive_line = 0;
       run = nullptr;
       continue;
@@ -119,11 +135,8 @@ ScannedText ScanWeaponText(std::string_view text) {
     while (!value.empty() && IsLineSpace(value.front())) value.remove_prefix(1);
     key.value = value;
     key.line = number;
-    if (!key.name.empty()) {
-      const auto [place, inserted] = first_key.try_emplace(key.name, number);
-      if (!inserted) key.first_line = place->second;
-    }
   }
+  for (ScannedSection &each : scanned.sections) MarkRepeatedKeys(each);
   return scanned;
 }
 

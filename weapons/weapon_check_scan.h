@@ -1,10 +1,26 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "util/text_equal.h"
+
 namespace ordwright {
+
+// Hashing and equality of names without regard to case, as the document
+// finds sections and keys.
+struct FoldedNameHash {
+  std::size_t operator()(std::string_view name) const {
+    std::size_t hash = 14695981039346656037ull;
+    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(FoldAscii(c))) * 1099511628211ull;
+    return hash;
+  }
+};
+struct FoldedNameEqual {
+  bool operator()(std::string_view a, std::string_view b) const { return TextEqual(a, b); }
+};
 
 // A light, line-aware look at the text of a weapon data file, taken the way
 // the configuration document parses it, but keeping what the document drops

@@ -13,6 +13,7 @@
 #include "config/number_text.h"
 #include "util/text.h"
 #include "util/text_equal.h"
+#include "weapons/weapon_check_scan.h"
 #include "weapons/weapon_file_keys.h"
 #include "weapons/weapon_record.h"
 
@@ -144,17 +145,6 @@ constexpr NumberedForm kNumberedForms[] = {
     {"Attachment%02dAngle", kMaxRackWeapons, {"Attachment%02dAngle", KeyForm::kTriple}},
 };
 
-struct FoldedHash {
-  std::size_t operator()(std::string_view name) const {
-    std::size_t hash = 14695981039346656037ull;
-    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(FoldAscii(c))) * 1099511628211ull;
-    return hash;
-  }
-};
-struct FoldedEqual {
-  bool operator()(std::string_view a, std::string_view b) const { return TextEqual(a, b); }
-};
-
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n'; }
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -162,8 +152,6 @@ std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
 }
-
-std::string Quoted(std::string_view text) { return "`" + std::string(text) + "`"; }
 
 std::string Fixed(double value) {
   char text[64];
@@ -210,12 +198,12 @@ std::size_t RealLength(std::string_view text) {
 // The text after a number, when it is more than blanks.
 void AddIgnoredRest(std::string &out, std::string_view value, std::size_t number_length) {
   const std::string_view rest = TrimBlanks(value.substr(number_length));
-  if (!rest.empty()) Add(out, "the text " + Quoted(rest) + " after the number is ignored");
+  if (!rest.empty()) Add(out, "the text " + Backquoted(rest) + " after the number is ignored");
 }
 
 std::string NotANumber(std::string_view value, std::string_view read_as) {
   if (TrimBlanks(value).empty()) return "the value is empty: read as " + std::string(read_as);
-  return Quoted(value) + " is not a number: read as " + std::string(read_as);
+  return Backquoted(value) + " is not a number: read as " + std::string(read_as);
 }
 
 std::string DescribeInteger(std::string_view value, bool sixteen_bits) {
@@ -231,7 +219,7 @@ std::string DescribeInteger(std::string_view value, bool sixteen_bits) {
     if (c >= '0' && c <= '9') magnitude = std::min<std::uint64_t>(magnitude * 10 + static_cast<unsigned>(c - '0'), 1ull << 40);
   }
   if (magnitude > (negative ? 2147483648ull : 2147483647ull)) {
-    Add(out, Quoted(value.substr(0, length)) + " is beyond 32 bits: read as " + std::to_string(read));
+    Add(out, Backquoted(value.substr(0, length)) + " is beyond 32 bits: read as " + std::to_string(read));
   } else if (sixteen_bits && (read < -32768 || read > 32767)) {
     const auto kept = static_cast<std::int16_t>(static_cast<std::uint16_t>(read));
     Add(out, std::to_string(read) + " does not fit in 16 bits: read as " + std::to_string(kept));
@@ -247,7 +235,7 @@ std::string DescribeReal(std::string_view value) {
   std::string out;
   const float read = LeadingFloat(value);
   if (std::isinf(read) && !std::isinf(LeadingDouble(value))) {
-    Add(out, Quoted(value.substr(0, length)) + " is beyond the range of a float: read as infinity");
+    Add(out, Backquoted(value.substr(0, length)) + " is beyond the range of a float: read as infinity");
   }
   AddIgnoredRest(out, value, length);
   if (!out.empty() && out.find("read as") == std::string::npos) out += ": read as " + Fixed(read);
@@ -261,7 +249,7 @@ std::string DescribeBoolean(std::string_view value) {
   const std::size_t length = IntegerLength(value, digits);
   if (!digits) {
     if (TrimBlanks(value).empty()) return "the value is empty: read as FALSE";
-    return Quoted(value) + " is not TRUE, FALSE or a number: read as FALSE";
+    return Backquoted(value) + " is not TRUE, FALSE or a number: read as FALSE";
   }
   std::string out;
   AddIgnoredRest(out, value, length);
@@ -303,8 +291,8 @@ std::string DescribeHexadecimal(std::string_view value) {
   std::snprintf(read, sizeof read, "0x%08x", static_cast<unsigned>(LeadingUnsignedAnyBase(value)));
   if (i == first_digit) return NotANumber(value, read);
   std::string out;
-  if (beyond) Add(out, Quoted(value.substr(0, i)) + " is beyond 32 bits");
-  if (base == 8 && number != 0) Add(out, "a leading 0 makes " + Quoted(value.substr(0, i)) + " octal");
+  if (beyond) Add(out, Backquoted(value.substr(0, i)) + " is beyond 32 bits");
+  if (base == 8 && number != 0) Add(out, "a leading 0 makes " + Backquoted(value.substr(0, i)) + " octal");
   AddIgnoredRest(out, value, i);
   if (!out.empty()) out += std::string(": read as ") + read;
   return out;
@@ -315,7 +303,7 @@ std::string DescribeText(std::string_view value, std::size_t capacity) {
   const std::size_t kept = Utf8SafeLength(value, capacity - 1);
   return "the text is " + std::to_string(value.size()) + " bytes long and the field holds " +
          std::to_string(capacity - 1) + ": cut after byte " + std::to_string(kept) + ", read as " +
-         Quoted(value.substr(0, kept));
+         Backquoted(value.substr(0, kept));
 }
 
 std::string DescribeTriple(std::string_view value) {
@@ -352,7 +340,7 @@ std::string DescribeNations(std::string_view value) {
     const std::string_view piece = TrimBlanks(value.substr(0, comma));
     const bool known = std::any_of(kNations.begin(), kNations.end(),
                                    [piece](const NationEntry &nation) { return TextEqual(piece, nation.file_name); });
-    if (!piece.empty() && !known) Add(out, Quoted(piece) + " is no nation name: ignored");
+    if (!piece.empty() && !known) Add(out, Backquoted(piece) + " is no nation name: ignored");
     if (comma == std::string_view::npos) break;
     value.remove_prefix(comma + 1);
   }
@@ -365,7 +353,7 @@ std::string DescribeRackCode(std::string_view value) {
   const bool known = std::any_of(kRackTypes.begin(), kRackTypes.end(), [value](const RackTypeEntry &entry) {
     return TextEqual(value, entry.short_name) || (!entry.long_name.empty() && TextEqual(value, entry.long_name));
   });
-  return known ? std::string() : Quoted(value) + " is no rack code: read as none (0)";
+  return known ? std::string() : Backquoted(value) + " is no rack code: read as none (0)";
 }
 
 // Edit distance without regard to case.
@@ -387,24 +375,40 @@ std::size_t Distance(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-const KeyFormEntry *FindKeyForm(std::string_view key) {
+std::string Backquoted(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += '`';
+  quoted += text;
+  quoted += '`';
+  return quoted;
+}
+
+KnownKey FindKnownKey(std::string_view key) {
   // Every name once, the numbered ones spelled out.
   struct Index {
     std::deque<std::string> numbered_names;
-    std::unordered_map<std::string_view, const KeyFormEntry *, FoldedHash, FoldedEqual> forms;
+    std::unordered_map<std::string_view, KnownKey, FoldedNameHash, FoldedNameEqual> keys;
+    void Add(std::string_view name, const KeyFormEntry &entry) {
+      KnownKey known{&entry, 0};
+      for (int code = 0; code < kWeaponDataTypeCount; ++code) {
+        if (IsWeaponFileKey(static_cast<WeaponDataType>(code), name)) known.data_types |= 1u << code;
+      }
+      keys.emplace(name, known);
+    }
     Index() {
-      for (const KeyFormEntry &entry : kKeyForms) forms.emplace(entry.name, &entry);
+      for (const KeyFormEntry &entry : kKeyForms) Add(entry.name, entry);
       char name[64];
       for (const NumberedForm &numbered : kNumberedForms) {
         for (int k = 1; k <= numbered.count; ++k) {
-          forms.emplace(numbered_names.emplace_back(NumberedKey(name, numbered.pattern, k)), &numbered.entry);
+          Add(numbered_names.emplace_back(NumberedKey(name, numbered.pattern, k)), numbered.entry);
         }
       }
     }
   };
   static const Index index;
-  const auto found = index.forms.find(key);
-  return found != index.forms.end() ? found->second : nullptr;
+  const auto found = index.keys.find(key);
+  return found != index.keys.end() ? found->second : KnownKey{};
 }
 
 std::string DescribeValueChange(const KeyFormEntry &entry, std::string_view value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -27,10 +28,20 @@ struct KeyFormEntry {
   std::size_t capacity = 0;  // kText: bytes of the field, terminator included
 };
 
-// The form of a key some data type reads (the name compared without regard
-// to case; numbered keys such as "Rocket07Position" included); nullptr for a
-// key no data type reads.
-[[nodiscard]] const KeyFormEntry *FindKeyForm(std::string_view key);
+// A key some data type reads: its form and the data types that read it.
+struct KnownKey {
+  const KeyFormEntry *entry = nullptr;
+  std::uint32_t data_types = 0;  // bit n: data type n reads the key
+};
+
+// `text` between backquotes, as messages quote keys and values.
+[[nodiscard]] std::string Backquoted(std::string_view text);
+
+// The form of a key some data type reads and which data types read it (the
+// name compared without regard to case; numbered keys such as
+// "Rocket07Position" included); an entry of nullptr for a key no data type
+// reads.
+[[nodiscard]] KnownKey FindKnownKey(std::string_view key);
 
 // What the reader changes in `value` when it takes it as `entry` says, in
 // words ("the text `,5` after the number is ignored: read as 12"); empty when

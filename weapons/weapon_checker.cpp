@@ -19,8 +19,6 @@
 namespace ordwright {
 namespace {
 
-std::string Quoted(std::string_view text) { return "`" + std::string(text) + "`"; }
-
 // The number n when `name` is the section name of weapon n (any case);
 // nullopt for every other name.
 std::optional<std::int32_t> WeaponSectionNumber(std::string_view name) {
@@ -65,10 +63,10 @@ bool BoolOf(const ScannedKey *key) {
 }
 
 // The weapon's TypeName as the record holds it.
-std::string WeaponName(const ScannedSection &section) {
+std::string_view WeaponName(const ScannedSection &section) {
   const ScannedKey *key = FindKey(section, "TypeName");
   if (key == nullptr) return {};
-  return std::string(key->value.substr(0, Utf8SafeLength(key->value, kWeaponTextCapacity - 1)));
+  return key->value.substr(0, Utf8SafeLength(key->value, kWeaponTextCapacity - 1));
 }
 
 // Below 1 gives none; `limit` or more gives `limit`.
@@ -259,7 +257,7 @@ class Checker {
   }
 
   void Report(const ScannedSection &section, std::int32_t line, CheckSeverity severity, std::string message) {
-    findings_.push_back(CheckFinding{std::string(file_), line, std::string(section.name), WeaponName(section),
+    findings_.push_back(CheckFinding{std::string(file_), line, std::string(section.name), std::string(WeaponName(section)),
                                      severity, std::move(message)});
   }
 
@@ -298,22 +296,20 @@ class Checker {
   void CheckName(const ScannedSection &section) {
     const ScannedKey *key = FindKey(section, "TypeName");
     if (key == nullptr) return;
-    const std::string name = WeaponName(section);
+    const std::string_view name = WeaponName(section);
     if (name.empty()) {
       Report(section, key->line, CheckSeverity::kWarning, "`TypeName` is empty: the weapon has no name");
       return;
     }
-    std::string folded = name;
-    for (char &c : folded) c = FoldAscii(c);
-    const auto [first, inserted] = names_.try_emplace(std::move(folded), NamedWeapon{&section, key->line});
+    const auto [first, inserted] = names_.try_emplace(name, NamedWeapon{&section, key->line});
     if (inserted) return;
     const NamedWeapon &earlier = first->second;
-    const std::string earlier_name = WeaponName(*earlier.section);
+    const std::string_view earlier_name = WeaponName(*earlier.section);
     const std::string message =
         earlier_name == name
-            ? Quoted(name) + " is also the name of [" + std::string(earlier.section->name) + "] at line " +
+            ? Backquoted(name) + " is also the name of [" + std::string(earlier.section->name) + "] at line " +
                   std::to_string(earlier.line)
-            : Quoted(name) + " and " + Quoted(earlier_name) + " of [" + std::string(earlier.section->name) +
+            : Backquoted(name) + " and " + Backquoted(earlier_name) + " of [" + std::string(earlier.section->name) +
                   "] at line " + std::to_string(earlier.line) + " are one name without regard to case";
     Report(section, key->line, CheckSeverity::kWarning, message + ": look-ups by name find the first");
   }
@@ -321,7 +317,7 @@ class Checker {
   void CheckKey(const ScannedSection &section, const WeaponContext &context, const ScannedKey &key) {
     if (key.first_line != 0) {
       Report(section, key.line, CheckSeverity::kWarning,
-             Quoted(key.name) + " is repeated: the one at line " + std::to_string(key.first_line) +
+             Backquoted(key.name) + " is repeated: the one at line " + std::to_string(key.first_line) +
                  " is read and this one is ignored");
       return;
     }
@@ -329,19 +325,18 @@ class Checker {
       Report(section, key.line, CheckSeverity::kError, "the line has no key name before `=`: it is not read");
       return;
     }
-    if (!IsWeaponFileKey(context.type, key.name)) return ReportUnreadKey(section, context, key);
+    const KnownKey known = FindKnownKey(key.name);
+    if ((known.data_types & (1u << ToCode(context.type))) == 0) return ReportUnreadKey(section, context, known, key);
     const std::string ignored = context.IgnoredBecause(key.name);
     if (!ignored.empty()) {
       if (!IsWhatSavingWrites(section, key)) {
-        Report(section, key.line, CheckSeverity::kWarning, Quoted(key.name) + " is ignored: " + ignored);
+        Report(section, key.line, CheckSeverity::kWarning, Backquoted(key.name) + " is ignored: " + ignored);
       }
       return;
     }
-    const KeyFormEntry *form = FindKeyForm(key.name);
-    if (form == nullptr) return;
-    std::string change = DescribeValueChange(*form, key.value);
+    std::string change = DescribeValueChange(*known.entry, key.value);
     if (change.empty()) change = DescribeClamp(key);
-    if (!change.empty()) Report(section, key.line, CheckSeverity::kWarning, Quoted(key.name) + ": " + change);
+    if (!change.empty()) Report(section, key.line, CheckSeverity::kWarning, Backquoted(key.name) + ": " + change);
   }
 
   // Saving writes the export keys, the sustainer keys and the drag area
@@ -373,16 +368,17 @@ class Checker {
     return {};
   }
 
-  void ReportUnreadKey(const ScannedSection &section, const WeaponContext &context, const ScannedKey &key) {
+  void ReportUnreadKey(const ScannedSection &section, const WeaponContext &context, const KnownKey &known,
+                       const ScannedKey &key) {
     std::string readers;
     for (int code = 0; code < kWeaponDataTypeCount; ++code) {
-      const auto other = static_cast<WeaponDataType>(code);
-      if (!IsWeaponFileKey(other, key.name)) continue;
-      readers += (readers.empty() ? "" : ", ") + std::string(TypeName(other));
+      if ((known.data_types & (1u << code)) == 0) continue;
+      if (!readers.empty()) readers += ", ";
+      readers += TypeName(static_cast<WeaponDataType>(code));
     }
     if (!readers.empty()) {
       Report(section, key.line, CheckSeverity::kWarning,
-             Quoted(key.name) + " is not read for a " + std::string(TypeName(context.type)) +
+             Backquoted(key.name) + " is not read for a " + std::string(TypeName(context.type)) +
                  "; it is a key of: " + readers);
       return;
     }
@@ -391,7 +387,7 @@ class Checker {
     const std::string closest = ClosestKey(context.type, key.name);
     if (closest.empty()) return;
     Report(section, key.line, CheckSeverity::kError,
-           Quoted(key.name) + " is not read; did you mean " + Quoted(closest) + "?");
+           Backquoted(key.name) + " is not read; did you mean " + Backquoted(closest) + "?");
   }
 
   void ReportStrayKeys() {
@@ -419,7 +415,7 @@ class Checker {
   std::string_view file_;
   ScannedText scanned_;
   std::vector<CheckFinding> findings_;
-  std::unordered_map<std::string, NamedWeapon> names_;
+  std::unordered_map<std::string_view, NamedWeapon, FoldedNameHash, FoldedNameEqual> names_;
 };
 
 }  // namespace
