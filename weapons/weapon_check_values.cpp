@@ -181,6 +181,8 @@ std::size_t RealLength(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && IsBlank(text[i])) ++i;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  // One sign only: the parser below would take a second one.
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) return 0;
   const char *begin = text.data() + i;
   const char *end = text.data() + text.size();
   double ignored = 0.0;
@@ -269,7 +271,7 @@ std::string DescribeHexadecimal(std::string_view value) {
     return 99;
   };
   unsigned base = 10;
-  if (i + 2 < value.size() + 0 && value[i] == '0' && (value[i + 1] == 'x' || value[i + 1] == 'X') &&
+  if (i + 2 < value.size() && value[i] == '0' && (value[i + 1] == 'x' || value[i + 1] == 'X') &&
       digit_of(value[i + 2]) < 16) {
     base = 16;
     i += 2;
