@@ -323,7 +323,9 @@ std::string DescribeTriple(std::string_view value) {
   for (std::size_t k = 0; k < std::min<std::size_t>(pieces.size(), 3); ++k) {
     const std::string_view piece = pieces[k];
     const std::size_t length = RealLength(piece);
-    if (length == 0) {
+    if (TrimBlanks(piece).empty()) {
+      Add(out, "a number is missing between commas: read as 0");
+    } else if (length == 0) {
       Add(out, NotANumber(piece, "0"));
     } else {
       AddIgnoredRest(out, piece, length);

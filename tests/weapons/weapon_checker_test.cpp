@@ -21,6 +21,12 @@ std::string Weapon(std::string_view type, std::string_view keys) {
   return "[WeaponData001]\nTypeName=GBU12\nWeaponDataType=" + std::string(type) + "\n" + std::string(keys);
 }
 
+std::string Lines(const std::vector<CheckFinding> &findings) {
+  std::string lines;
+  for (const CheckFinding &finding : findings) lines += FormatFinding(finding) + "\n";
+  return lines;
+}
+
 struct FindingCase {
   const char *kind;
   std::string text;
@@ -79,6 +85,14 @@ TEST(WeaponCheckerTest, EachKindOfFindingHasItsLineSeverityAndMessage) {
        "`CapabilityFlags`: a leading 0 makes `010` octal: read as 0x00000008"},
       {"short triple", Weapon("1", "Mass=1\nBoosterPosition=1.5\n"), 5, CheckSeverity::kWarning, "WeaponData001",
        "`BoosterPosition`: needs three numbers separated by commas: read as 0,0,0"},
+      {"triple with a gap and a fourth number", Weapon("1", "Mass=1\nBoosterPosition=1,,3m,4\n"), 5,
+       CheckSeverity::kWarning, "WeaponData001",
+       "`BoosterPosition`: a number is missing between commas: read as 0; the text `m` after the number is "
+       "ignored; the text after the third number is ignored"},
+      {"unknown nation and rack code", Weapon("6", "Mass=1\nAttachmentType=nato, Atlantis\nWeaponsRackType=2IR\n"),
+       5, CheckSeverity::kWarning, "WeaponData001", "`AttachmentType`: `Atlantis` is no nation name: ignored"},
+      {"unknown rack code", Weapon("6", "Mass=1\nWeaponsRackType=QUAD\n"), 5, CheckSeverity::kWarning,
+       "WeaponData001", "`WeaponsRackType`: `QUAD` is no rack code: read as none (0)"},
       {"text too long", Weapon("0", "Mass=1\nFullName=" + kLong + "\n"), 5, CheckSeverity::kWarning,
        "WeaponData001",
        ("`FullName`: the text is 130 bytes long and the field holds 127: cut after byte 127, read as `" +
@@ -103,7 +117,7 @@ TEST(WeaponCheckerTest, EachKindOfFindingHasItsLineSeverityAndMessage) {
   for (const FindingCase &c : cases) {
     SCOPED_TRACE(c.kind);
     const std::vector<CheckFinding> findings = CheckWeaponText("w.ini", c.text);
-    ASSERT_EQ(findings.size(), 1u) << (findings.empty() ? "" : FormatFinding(findings[1 % findings.size()]));
+    ASSERT_EQ(findings.size(), 1u) << Lines(findings);
     EXPECT_EQ(findings[0].file, "w.ini");
     EXPECT_EQ(findings[0].line, c.line);
     EXPECT_EQ(findings[0].severity, c.severity);
