@@ -382,12 +382,33 @@ class Checker {
                  "; it is a key of: " + readers);
       return;
     }
+    const std::string row_limit = RowBeyondLimit(context.type, key.name);
+    if (!row_limit.empty()) {
+      Report(section, key.line, CheckSeverity::kError, Backquoted(key.name) + " is not read: " + row_limit);
+      return;
+    }
     // A key spelled like no key at all is the modder's own: it is kept with
     // the weapon and written back, so only a likely misspelling is a loss.
     const std::string closest = ClosestKey(context.type, key.name);
     if (closest.empty()) return;
     Report(section, key.line, CheckSeverity::kError,
            Backquoted(key.name) + " is not read; did you mean " + Backquoted(closest) + "?");
+  }
+
+  // Why a numbered row key past the last row a data type has is not read;
+  // empty for any other key.
+  static std::string RowBeyondLimit(WeaponDataType type, std::string_view key) {
+    auto ends_with = [key](std::string_view suffix) {
+      return key.size() >= suffix.size() && TextEqual(key.substr(key.size() - suffix.size()), suffix);
+    };
+    if (type == WeaponDataType::kRocketPod && RowOf(key, "Rocket") > kMaxRockets && ends_with("Position")) {
+      return "a rocket pod holds at most " + std::to_string(kMaxRockets) + " rockets";
+    }
+    if (type == WeaponDataType::kWeaponsRack && RowOf(key, "Attachment") > kMaxRackWeapons &&
+        (ends_with("Position") || ends_with("Angle"))) {
+      return "a weapons rack holds at most " + std::to_string(kMaxRackWeapons) + " weapons";
+    }
+    return {};
   }
 
   void ReportStrayKeys() {

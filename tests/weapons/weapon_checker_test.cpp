@@ -71,6 +71,8 @@ TEST(WeaponCheckerTest, EachKindOfFindingHasItsLineSeverityAndMessage) {
        CheckSeverity::kWarning, "WeaponData001", "`ExportEndYear` is ignored: the weapon is not Exported"},
       {"rocket row beyond NumRockets", Weapon("2", "Mass=1\nNumRockets=2\nRocket03Position=1,2,3\n"), 6,
        CheckSeverity::kWarning, "WeaponData001", "`Rocket03Position` is ignored: `NumRockets` is 2"},
+      {"row past the last one", Weapon("6", "Mass=1\nNumWeapons=6\nAttachment07Angle=0,0,0\n"), 6,
+       CheckSeverity::kError, "WeaponData001", "`Attachment07Angle` is not read: a weapons rack holds at most 6 weapons"},
       {"clamped", Weapon("2", "Mass=1\nNumRockets=40\n"), 5, CheckSeverity::kWarning, "WeaponData001",
        "`NumRockets`: 40 is more than 32: read as 32"},
       {"text after a number", Weapon("0", "Mass=12,5\n"), 4, CheckSeverity::kWarning, "WeaponData001",
