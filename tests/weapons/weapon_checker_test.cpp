@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/weapons/weapon_file_test_support.h"
+#include "weapons/weapon_list.h"
+#include "weapons/weapon_record.h"
+#include "weapons/weapon_writer.h"
 
 namespace ordwright {
 namespace {
@@ -132,6 +135,35 @@ TEST(WeaponCheckerTest, ExampleFileHasNothingToReport) {
   std::vector<CheckFinding> findings;
   ASSERT_TRUE(CheckWeaponDataFile(SourceDir() + "/examples/weapons.ini", findings).ok());
   for (const CheckFinding &finding : findings) ADD_FAILURE() << FormatFinding(finding);
+}
+
+// Whatever a save writes, with every conditional group of keys in use, reads
+// back without a surprise.
+TEST(WeaponCheckerTest, SavedWeaponsOfEveryDataTypeHaveNothingToReport) {
+  WeaponList list;
+  for (int code = 0; code < kWeaponDataTypeCount; ++code) {
+    std::unique_ptr<WeaponRecord> record = WeaponRecord::Create(code);
+    WeaponHeader &header = record->header();
+    CopyText(header.TypeName, "T" + std::to_string(code));
+    header.Mass = 10.0f;
+    header.Exported = 1;
+    header.ExportEndYear = 1999;
+    if (auto *missile = record->TryAs<MissileData>()) missile->CapabilityFlags = capability_flags::kSustainer;
+    if (auto *pod = record->TryAs<RocketPodData>()) pod->NumRockets = 3;
+    if (auto *gun = record->TryAs<GunPodData>()) gun->EjectShells = 1;
+    if (auto *store = record->TryAs<MiscStoreData>()) {
+      store->StoreType = 3;
+      store->EODisplayFlags = eo_display_flags::kDualFov;
+    }
+    if (auto *tank = record->TryAs<FuelTankData>()) tank->Asymmetrical = 1;
+    if (auto *rack = record->TryAs<WeaponsRackData>()) rack->NumWeapons = 2;
+    list.Add(std::move(record));
+  }
+  TemporaryFolder folder;
+  ASSERT_TRUE(WriteWeaponDataFile(folder / "saved.ini", list).ok());
+  std::vector<CheckFinding> findings;
+  ASSERT_TRUE(CheckWeaponDataFile(folder / "saved.ini", findings).ok());
+  EXPECT_TRUE(findings.empty()) << Lines(findings);
 }
 
 TEST(WeaponCheckerTest, CountsLinesEndedByCrLfLfOrCr) {
