@@ -7,6 +7,7 @@
 
 #include "app/batch_mode.h"
 #include "app/batch_usage.h"
+#include "app/check_mode.h"
 #include "runtime/runtime_startup.h"
 #include "util/command_line.h"
 
@@ -41,6 +42,11 @@ bool NamesFileToEdit(const CommandLine &arguments) {
 int RunApplication(int argc, char **argv, const EditorEntry &editor) {
   RuntimeScope runtime;
   const CommandLine arguments(argc, argv);
+  if (arguments.WordCount() > 0 && arguments.Word(0) == kCheckOption) {
+    const int status = RunCheckMode(arguments, stdout, stderr);
+    std::fflush(stdout);
+    return status;
+  }
   // Without a display a file argument goes to batch mode, which prints the
   // usage as it always has.
   if (editor && HasDisplay() && NamesFileToEdit(arguments)) return editor(argc, argv);

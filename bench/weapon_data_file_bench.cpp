@@ -1,4 +1,4 @@
-// Read, write, batch add and batch delete over generated weapon data files.
+// Read, check, write, batch add and batch delete over generated weapon data files.
 #include <stdlib.h>
 
 #include <cstdio>
@@ -6,12 +6,14 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "app/batch_mode.h"
 #include "bench/bench_folder.h"
 #include "bench/weapon_file_generator.h"
+#include "weapons/weapon_checker.h"
 #include "weapons/weapon_list.h"
 #include "weapons/weapon_reader.h"
 #include "weapons/weapon_writer.h"
@@ -38,6 +40,19 @@ void Read(benchmark::State &state) {
     WeaponList list;
     benchmark::DoNotOptimize(ReadWeaponDataFile(path, list));
     if (list.Count() != count) state.SkipWithError("wrong count");
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+
+// The checker over the same file, reading it included: a modder waits for
+// it after every save, so it should cost no more than reading.
+void Check(benchmark::State &state) {
+  const int count = static_cast<int>(state.range(0));
+  const std::string path = DataFile(count);
+  for (auto _ : state) {
+    std::vector<CheckFinding> findings;
+    if (!CheckWeaponDataFile(path, findings).ok()) state.SkipWithError("check failed");
+    benchmark::DoNotOptimize(findings.data());
   }
   state.SetItemsProcessed(state.iterations() * count);
 }
@@ -88,6 +103,7 @@ void Sizes(benchmark::internal::Benchmark *b) {
 }
 
 BENCHMARK(Read)->Apply(Sizes);
+BENCHMARK(Check)->Apply(Sizes);
 BENCHMARK(Write)->Apply(Sizes);
 BENCHMARK(BatchAddNew)->Apply(Sizes);
 BENCHMARK(BatchDeleteHalf)->Apply(Sizes);

@@ -117,6 +117,31 @@ TEST(OrdwrightBinary, ExitStatusOfUsageErrorsAndFailedSaves) {
   EXPECT_EQ(ReadFileBytes(folder / "weapons.dat"), "old image");
 }
 
+TEST(OrdwrightBinary, CheckPrintsFindingsAndTellsByItsExitStatus) {
+  TemporaryFolder folder;
+  for (const char *name : {"weapons.ini", "broken-weapons.ini"}) {
+    WriteFileBytes(folder / name, ReadFileBytes(SourceDir() + "/examples/" + name));
+  }
+  const Result clean = RunProgram(folder.path(), {"--check", "weapons.ini"});
+  EXPECT_EQ(clean.status, 0);
+  EXPECT_EQ(clean.out, "weapons.ini: no findings\n");
+
+  const Result broken = RunProgram(folder.path(), {"--check", "weapons.ini", "broken-weapons.ini"});
+  EXPECT_EQ(broken.status, 1);
+  EXPECT_NE(broken.out.find("broken-weapons.ini:7: error: [WeaponData001 GBU12] `Explosive` is not read; did you "
+                            "mean `Explosives`?\n"),
+            std::string::npos)
+      << broken.out;
+  EXPECT_NE(broken.out.find("\nbroken-weapons.ini: 3 errors, 4 warnings\n"), std::string::npos) << broken.out;
+
+  // A file that cannot be read wins over findings; the others are checked.
+  const Result missing = RunProgram(folder.path(), {"--check", "broken-weapons.ini", "nothere.ini"});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.out.find("broken-weapons.ini: 3 errors"), std::string::npos);
+  EXPECT_EQ(RunProgram(folder.path(), {"--check"}).status, 2);
+  EXPECT_EQ(FolderListing(folder.path()), "broken-weapons.ini,weapons.ini");
+}
+
 // Killed exactly as it replaces the first and then the second file, a save
 // leaves the old pair, then the new text beside the old image (which the
 // next save rewrites); never the old text beside a new image. The next save

@@ -1,1 +1,2 @@
 ordwright_add_fuzz_replay(weapon_reader_fuzzer fuzz/weapon_reader_fuzzer.cpp ordwright_weapons)
+ordwright_add_fuzz_replay(weapon_checker_fuzzer fuzz/weapon_checker_fuzzer.cpp ordwright_weapons)

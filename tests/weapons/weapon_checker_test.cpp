@@ -1,0 +1,210 @@
+#include "weapons/weapon_checker.h"
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/weapons/weapon_file_test_support.h"
+#include "weapons/weapon_list.h"
+#include "weapons/weapon_record.h"
+#include "weapons/weapon_writer.h"
+
+namespace ordwright {
+namespace {
+
+using testing::SourceDir;
+using testing::TemporaryFolder;
+using testing::WriteFileBytes;
+
+// One weapon section named GBU12 of data type `type`; its further keys start
+// at line 4.
+std::string Weapon(std::string_view type, std::string_view keys) {
+  return "[WeaponData001]\nTypeName=GBU12\nWeaponDataType=" + std::string(type) + "\n" + std::string(keys);
+}
+
+std::string Lines(const std::vector<CheckFinding> &findings) {
+  std::string lines;
+  for (const CheckFinding &finding : findings) lines += FormatFinding(finding) + "\n";
+  return lines;
+}
+
+struct FindingCase {
+  const char *kind;
+  std::string text;
+  std::int32_t line;
+  CheckSeverity severity;
+  const char *section;
+  std::string message;
+};
+
+const std::string kLong = std::string(130, 'x');
+
+TEST(WeaponCheckerTest, EachKindOfFindingHasItsLineSeverityAndMessage) {
+  const FindingCase cases[] = {
+      {"gap", "[WeaponData001]\nTypeName=A\nMass=1\nWeaponDataType=0\n[WeaponData003]\nTypeName=C\n[WeaponData004]\n",
+       5, CheckSeverity::kError, "WeaponData003",
+       "not read: there is no [WeaponData002], and the weapon sections numbered after the gap are never read "
+       "(2 sections)"},
+      {"data type", Weapon("9", "Mass=1\n"), 3, CheckSeverity::kError, "WeaponData001",
+       "`WeaponDataType` 9 is not a data type (0 to 6): the section is not read"},
+      {"repeated header", Weapon("0", "Mass=1\n[weapondata001]\nMass=2\n"), 5, CheckSeverity::kError, "weapondata001",
+       "repeated section header: the keys under it are not read; the section of this name at line 1 is read"},
+      {"not a weapon section", Weapon("0", "Mass=1\n[Notes]\nA=1\n"), 5, CheckSeverity::kError, "Notes",
+       "not a weapon section: it is not read, and saving does not write it back"},
+      {"text after the header", Weapon("0", "Mass=1\n[WeaponData002] ; second\n"), 5, CheckSeverity::kError,
+       "WeaponData002] ; second",
+       "the header has text after `]`, which becomes part of the section's name: not a weapon section: it is not "
+       "read, and saving does not write it back"},
+      {"names equal without case", Weapon("0", "Mass=1\n[WeaponData002]\nTypeName=gbu12\nWeaponDataType=0\nMass=1\n"),
+       6, CheckSeverity::kWarning, "WeaponData002",
+       "`gbu12` and `GBU12` of [WeaponData001] at line 2 are one name without regard to case: look-ups by name "
+       "find the first"},
+      {"empty name", "[WeaponData001]\nTypeName=\nWeaponDataType=0\nMass=1\n", 2, CheckSeverity::kWarning,
+       "WeaponData001", "`TypeName` is empty: the weapon has no name"},
+      {"misspelled key", Weapon("0", "Mass=1\nExplosive=90\n"), 5, CheckSeverity::kError, "WeaponData001",
+       "`Explosive` is not read; did you mean `Explosives`?"},
+      {"key of another data type", Weapon("0", "Mass=1\nNumRockets=4\n"), 5, CheckSeverity::kWarning,
+       "WeaponData001", "`NumRockets` is not read for a Bomb; it is a key of: Rocket Pod"},
+      {"sustainer key without the bit", Weapon("1", "Mass=1\nCapabilityFlags=0x00000001\nSustainerAccel=30\n"), 6,
+       CheckSeverity::kWarning, "WeaponData001",
+       "`SustainerAccel` is ignored: `CapabilityFlags` has no sustainer bit (0x10000000)"},
+      {"export key, not exported", Weapon("0", "Mass=1\nExported=FALSE\nExportEndYear=1999\n"), 6,
+       CheckSeverity::kWarning, "WeaponData001", "`ExportEndYear` is ignored: the weapon is not Exported"},
+      {"rocket row beyond NumRockets", Weapon("2", "Mass=1\nNumRockets=2\nRocket03Position=1,2,3\n"), 6,
+       CheckSeverity::kWarning, "WeaponData001", "`Rocket03Position` is ignored: `NumRockets` is 2"},
+      {"row past the last one", Weapon("6", "Mass=1\nNumWeapons=6\nAttachment07Angle=0,0,0\n"), 6,
+       CheckSeverity::kError, "WeaponData001", "`Attachment07Angle` is not read: a weapons rack holds at most 6 weapons"},
+      {"clamped", Weapon("2", "Mass=1\nNumRockets=40\n"), 5, CheckSeverity::kWarning, "WeaponData001",
+       "`NumRockets`: 40 is more than 32: read as 32"},
+      {"text after a number", Weapon("0", "Mass=12,5\n"), 4, CheckSeverity::kWarning, "WeaponData001",
+       "`Mass`: the text `,5` after the number is ignored: read as 12"},
+      {"not a number", Weapon("0", "Mass=heavy\n"), 4, CheckSeverity::kWarning, "WeaponData001",
+       "`Mass`: `heavy` is not a number: read as 0"},
+      {"beyond 32 bits", Weapon("0", "Mass=1\nClusterBomblets=4294967296\n"), 5, CheckSeverity::kWarning,
+       "WeaponData001", "`ClusterBomblets`: `4294967296` is beyond 32 bits: read as 2147483647"},
+      {"beyond 16 bits", Weapon("0", "Mass=1\nStartYear=70000\n"), 5, CheckSeverity::kWarning, "WeaponData001",
+       "`StartYear`: 70000 does not fit in 16 bits: read as 4464"},
+      {"octal", Weapon("1", "Mass=1\nCapabilityFlags=010\n"), 5, CheckSeverity::kWarning, "WeaponData001",
+       "`CapabilityFlags`: a leading 0 makes `010` octal: read as 0x00000008"},
+      {"short triple", Weapon("1", "Mass=1\nBoosterPosition=1.5\n"), 5, CheckSeverity::kWarning, "WeaponData001",
+       "`BoosterPosition`: needs three numbers separated by commas: read as 0,0,0"},
+      {"triple with a gap and a fourth number", Weapon("1", "Mass=1\nBoosterPosition=1,,3m,4\n"), 5,
+       CheckSeverity::kWarning, "WeaponData001",
+       "`BoosterPosition`: a number is missing between commas: read as 0; the text `m` after the number is "
+       "ignored; the text after the third number is ignored"},
+      {"unknown nation and rack code", Weapon("6", "Mass=1\nAttachmentType=nato, Atlantis\nWeaponsRackType=2IR\n"),
+       5, CheckSeverity::kWarning, "WeaponData001", "`AttachmentType`: `Atlantis` is no nation name: ignored"},
+      {"unknown rack code", Weapon("6", "Mass=1\nWeaponsRackType=QUAD\n"), 5, CheckSeverity::kWarning,
+       "WeaponData001", "`WeaponsRackType`: `QUAD` is no rack code: read as none (0)"},
+      {"text too long", Weapon("0", "Mass=1\nFullName=" + kLong + "\n"), 5, CheckSeverity::kWarning,
+       "WeaponData001",
+       ("`FullName`: the text is 130 bytes long and the field holds 127: cut after byte 127, read as `" +
+        std::string(127, 'x') + "`")
+},
+      {"repeated key", Weapon("0", "Mass=1\nMass=2\n"), 5, CheckSeverity::kWarning, "WeaponData001",
+       "`Mass` is repeated: the one at line 4 is read and this one is ignored"},
+      {"missing TypeName", "[WeaponData001]\nWeaponDataType=0\nMass=1\n", 1, CheckSeverity::kWarning,
+       "WeaponData001", "there is no `TypeName`: the weapon has no name"},
+      {"missing WeaponDataType", "[WeaponData001]\nTypeName=GBU12\nMass=1\n", 1, CheckSeverity::kWarning,
+       "WeaponData001", "there is no `WeaponDataType`: read as a Bomb (0)"},
+      {"missing Mass", Weapon("0", ""), 1, CheckSeverity::kWarning, "WeaponData001", "there is no `Mass`: read as 0"},
+      {"'#' line in a section", Weapon("0", "Mass=1\n# wings\nDiameter=1\nLength=2\n"), 6, CheckSeverity::kError,
+       "WeaponData001",
+       "the `#` line at line 5 ends the section's keys (comments start with `;`): this line and the 1 after it are "
+       "not read"},
+      {"key before the first section", "Mass=1\n" + Weapon("0", "Mass=1\n"), 1, CheckSeverity::kError, "",
+       "key line before the first section: it is not read"},
+      {"line without '='", Weapon("0", "Mass=1\nheavy bomb\n"), 5, CheckSeverity::kWarning, "WeaponData001",
+       "the line has no `=`: it is ignored"},
+  };
+  for (const FindingCase &c : cases) {
+    SCOPED_TRACE(c.kind);
+    const std::vector<CheckFinding> findings = CheckWeaponText("w.ini", c.text);
+    ASSERT_EQ(findings.size(), 1u) << Lines(findings);
+    EXPECT_EQ(findings[0].file, "w.ini");
+    EXPECT_EQ(findings[0].line, c.line);
+    EXPECT_EQ(findings[0].severity, c.severity);
+    EXPECT_EQ(findings[0].section, c.section);
+    EXPECT_EQ(findings[0].message, c.message);
+  }
+}
+
+TEST(WeaponCheckerTest, ExampleFileHasNothingToReport) {
+  std::vector<CheckFinding> findings;
+  ASSERT_TRUE(CheckWeaponDataFile(SourceDir() + "/examples/weapons.ini", findings).ok());
+  for (const CheckFinding &finding : findings) ADD_FAILURE() << FormatFinding(finding);
+}
+
+// Whatever a save writes, with every conditional group of keys in use, reads
+// back without a surprise.
+TEST(WeaponCheckerTest, SavedWeaponsOfEveryDataTypeHaveNothingToReport) {
+  WeaponList list;
+  for (int code = 0; code < kWeaponDataTypeCount; ++code) {
+    std::unique_ptr<WeaponRecord> record = WeaponRecord::Create(code);
+    WeaponHeader &header = record->header();
+    CopyText(header.TypeName, "T" + std::to_string(code));
+    header.Mass = 10.0f;
+    header.Exported = 1;
+    header.ExportEndYear = 1999;
+    if (auto *missile = record->TryAs<MissileData>()) missile->CapabilityFlags = capability_flags::kSustainer;
+    if (auto *pod = record->TryAs<RocketPodData>()) pod->NumRockets = 3;
+    if (auto *gun = record->TryAs<GunPodData>()) gun->EjectShells = 1;
+    if (auto *store = record->TryAs<MiscStoreData>()) {
+      store->StoreType = 3;
+      store->EODisplayFlags = eo_display_flags::kDualFov;
+    }
+    if (auto *tank = record->TryAs<FuelTankData>()) tank->Asymmetrical = 1;
+    if (auto *rack = record->TryAs<WeaponsRackData>()) rack->NumWeapons = 2;
+    list.Add(std::move(record));
+  }
+  TemporaryFolder folder;
+  ASSERT_TRUE(WriteWeaponDataFile(folder / "saved.ini", list).ok());
+  std::vector<CheckFinding> findings;
+  ASSERT_TRUE(CheckWeaponDataFile(folder / "saved.ini", findings).ok());
+  EXPECT_TRUE(findings.empty()) << Lines(findings);
+}
+
+TEST(WeaponCheckerTest, CountsLinesEndedByCrLfLfOrCr) {
+  const std::vector<CheckFinding> findings =
+      CheckWeaponText("w.ini", "[WeaponData001]\r\nTypeName=A\rWeaponDataType=0\nMass=1\r\n\r\nExplosive=1\r");
+  ASSERT_EQ(findings.size(), 1u);
+  EXPECT_EQ(findings[0].line, 6);
+}
+
+TEST(WeaponCheckerTest, WhatSavingWritesAnywayIsNoFinding) {
+  // Export, sustainer and drag keys that hold what a save writes for them.
+  EXPECT_TRUE(CheckWeaponText("w.ini", Weapon("1", "Mass=1\nExported=FALSE\nExportStartYear=0\n"
+                                                   "DragAreaMultiplier=1.000000\nBoosterPosition=1,2,3\n"
+                                                   "SustainerAccel=0.000000\nSustainerEffectName=\n"
+                                                   "SustainerPosition=1.0,2.0,3.0\nPaintScheme=grey\n"))
+                  .empty());
+  // The same keys with values the reader passes over.
+  EXPECT_EQ(CheckWeaponText("w.ini", Weapon("1", "Mass=1\nDragAreaMultiplier=4\nBoosterPosition=1,2,3\n"
+                                                 "SustainerPosition=1,2,4\n"))
+                .size(),
+            2u);
+}
+
+TEST(WeaponCheckerTest, FormatsFindingsAsCompilersDo) {
+  CheckFinding finding{"w.ini", 14, "WeaponData014", "GBU12", CheckSeverity::kError, "`Explosive` is not read"};
+  EXPECT_EQ(FormatFinding(finding), "w.ini:14: error: [WeaponData014 GBU12] `Explosive` is not read");
+  finding.weapon.clear();
+  finding.severity = CheckSeverity::kWarning;
+  EXPECT_EQ(FormatFinding(finding), "w.ini:14: warning: [WeaponData014] `Explosive` is not read");
+  finding.section.clear();
+  EXPECT_EQ(FormatFinding(finding), "w.ini:14: warning: `Explosive` is not read");
+}
+
+TEST(WeaponCheckerTest, FileThatCannotBeReadIsAFailure) {
+  TemporaryFolder folder;
+  std::vector<CheckFinding> findings;
+  const Status status = CheckWeaponDataFile(folder / "missing.ini", findings);
+  EXPECT_FALSE(status.ok());
+  EXPECT_EQ(status.code(), ENOENT);
+  EXPECT_TRUE(findings.empty());
+}
+
+}  // namespace
+}  // namespace ordwright

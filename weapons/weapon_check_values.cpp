@@ -1,0 +1,263 @@
+#include "weapons/weapon_check_values.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "config/number_text.h"
+#include "util/text.h"
+#include "util/text_equal.h"
+#include "weapons/weapon_enums.h"
+
+namespace ordwright {
+namespace {
+
+// Triples, booleans, hexadecimal numbers, nation lists and rack codes are
+// taken from at most this many bytes of their text.
+constexpr std::size_t kShortText = 259;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n'; }
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string Fixed(double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+void Add(std::string &out, const std::string &part) {
+  if (!out.empty()) out += "; ";
+  out += part;
+}
+
+// Length of the leading decimal integer of `text` (sign included) and
+// whether it has digits.
+std::size_t IntegerLength(std::string_view text, bool &digits) {
+  std::size_t i = 0;
+  while (i < text.size() && IsBlank(text[i])) ++i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  const std::size_t first_digit = i;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+  digits = i > first_digit;
+  return digits ? i : 0;
+}
+
+// Length of the leading floating-point number of `text`, 0 when none.
+std::size_t RealLength(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && IsBlank(text[i])) ++i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  // One sign only: the parser below would take a second one.
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) return 0;
+  const char *begin = text.data() + i;
+  const char *end = text.data() + text.size();
+  double ignored = 0.0;
+  std::from_chars_result result{};
+  if (end - begin >= 3 && begin[0] == '0' && (begin[1] == 'x' || begin[1] == 'X')) {
+    result = std::from_chars(begin + 2, end, ignored, std::chars_format::hex);
+    if (result.ec == std::errc::invalid_argument) return i + 1;  // the lone 0
+  } else {
+    result = std::from_chars(begin, end, ignored);
+    if (result.ec == std::errc::invalid_argument) return 0;
+  }
+  return static_cast<std::size_t>(result.ptr - text.data());
+}
+
+// The text after a number, when it is more than blanks.
+void AddIgnoredRest(std::string &out, std::string_view value, std::size_t number_length) {
+  const std::string_view rest = TrimBlanks(value.substr(number_length));
+  if (!rest.empty()) Add(out, "the text " + Backquoted(rest) + " after the number is ignored");
+}
+
+std::string NotANumber(std::string_view value, std::string_view read_as) {
+  if (TrimBlanks(value).empty()) return "the value is empty: read as " + std::string(read_as);
+  return Backquoted(value) + " is not a number: read as " + std::string(read_as);
+}
+
+std::string DescribeInteger(std::string_view value, bool sixteen_bits) {
+  bool digits = false;
+  const std::size_t length = IntegerLength(value, digits);
+  if (!digits) return NotANumber(value, "0");
+  std::string out;
+  const std::int32_t read = LeadingInt(value);
+  bool negative = false;
+  std::uint64_t magnitude = 0;
+  for (const char c : value.substr(0, length)) {
+    if (c == '-') negative = true;
+    if (c >= '0' && c <= '9') magnitude = std::min<std::uint64_t>(magnitude * 10 + static_cast<unsigned>(c - '0'), 1ull << 40);
+  }
+  if (magnitude > (negative ? 2147483648ull : 2147483647ull)) {
+    Add(out, Backquoted(value.substr(0, length)) + " is beyond 32 bits: read as " + std::to_string(read));
+  } else if (sixteen_bits && (read < -32768 || read > 32767)) {
+    const auto kept = static_cast<std::int16_t>(static_cast<std::uint16_t>(read));
+    Add(out, std::to_string(read) + " does not fit in 16 bits: read as " + std::to_string(kept));
+  }
+  AddIgnoredRest(out, value, length);
+  if (!out.empty() && out.find("read as") == std::string::npos) out += ": read as " + std::to_string(read);
+  return out;
+}
+
+std::string DescribeReal(std::string_view value) {
+  const std::size_t length = RealLength(value);
+  if (length == 0) return NotANumber(value, "0");
+  std::string out;
+  const float read = LeadingFloat(value);
+  if (std::isinf(read) && !std::isinf(LeadingDouble(value))) {
+    Add(out, Backquoted(value.substr(0, length)) + " is beyond the range of a float: read as infinity");
+  }
+  AddIgnoredRest(out, value, length);
+  if (!out.empty() && out.find("read as") == std::string::npos) out += ": read as " + Fixed(read);
+  return out;
+}
+
+std::string DescribeBoolean(std::string_view value) {
+  value = value.substr(0, std::min(value.size(), kShortText));
+  if (TextEqual(value, "TRUE") || TextEqual(value, "FALSE")) return {};
+  bool digits = false;
+  const std::size_t length = IntegerLength(value, digits);
+  if (!digits) {
+    if (TrimBlanks(value).empty()) return "the value is empty: read as FALSE";
+    return Backquoted(value) + " is not TRUE, FALSE or a number: read as FALSE";
+  }
+  std::string out;
+  AddIgnoredRest(out, value, length);
+  if (!out.empty()) out += LeadingInt(value) != 0 ? ": read as TRUE" : ": read as FALSE";
+  return out;
+}
+
+std::string DescribeHexadecimal(std::string_view value) {
+  value = value.substr(0, std::min(value.size(), kShortText));
+  std::size_t i = 0;
+  while (i < value.size() && IsBlank(value[i])) ++i;
+  if (i < value.size() && (value[i] == '+' || value[i] == '-')) ++i;
+  auto digit_of = [](char c) -> unsigned {
+    if (c >= '0' && c <= '9') return static_cast<unsigned>(c - '0');
+    if (c >= 'a' && c <= 'f') return static_cast<unsigned>(c - 'a' + 10);
+    if (c >= 'A' && c <= 'F') return static_cast<unsigned>(c - 'A' + 10);
+    return 99;
+  };
+  unsigned base = 10;
+  if (i + 2 < value.size() && value[i] == '0' && (value[i + 1] == 'x' || value[i + 1] == 'X') &&
+      digit_of(value[i + 2]) < 16) {
+    base = 16;
+    i += 2;
+  } else if (i < value.size() && value[i] == '0') {
+    base = 8;
+  }
+  const std::size_t first_digit = i;
+  std::uint64_t number = 0;
+  bool beyond = false;
+  while (i < value.size() && digit_of(value[i]) < base) {
+    number = number * base + digit_of(value[i]);
+    if (number > 0xFFFFFFFFull) {
+      beyond = true;
+      number = 0xFFFFFFFFull;
+    }
+    ++i;
+  }
+  char read[16];
+  std::snprintf(read, sizeof read, "0x%08x", static_cast<unsigned>(LeadingUnsignedAnyBase(value)));
+  if (i == first_digit) return NotANumber(value, read);
+  std::string out;
+  if (beyond) Add(out, Backquoted(value.substr(0, i)) + " is beyond 32 bits");
+  if (base == 8 && number != 0) Add(out, "a leading 0 makes " + Backquoted(value.substr(0, i)) + " octal");
+  AddIgnoredRest(out, value, i);
+  if (!out.empty()) out += std::string(": read as ") + read;
+  return out;
+}
+
+std::string DescribeText(std::string_view value, std::size_t capacity) {
+  if (value.size() < capacity) return {};
+  const std::size_t kept = Utf8SafeLength(value, capacity - 1);
+  return "the text is " + std::to_string(value.size()) + " bytes long and the field holds " +
+         std::to_string(capacity - 1) + ": cut after byte " + std::to_string(kept) + ", read as " +
+         Backquoted(value.substr(0, kept));
+}
+
+std::string DescribeTriple(std::string_view value) {
+  value = value.substr(0, Utf8SafeLength(value, kShortText));
+  if (TrimBlanks(value).empty()) return {};
+  std::vector<std::string_view> pieces;
+  for (std::size_t start = 0;;) {
+    const std::size_t comma = value.find(',', start);
+    pieces.push_back(value.substr(start, comma == std::string_view::npos ? comma : comma - start));
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  if (pieces.size() < 2) return "needs three numbers separated by commas: read as 0,0,0";
+  std::string out;
+  for (std::size_t k = 0; k < std::min<std::size_t>(pieces.size(), 3); ++k) {
+    const std::string_view piece = pieces[k];
+    const std::size_t length = RealLength(piece);
+    if (TrimBlanks(piece).empty()) {
+      Add(out, "a number is missing between commas: read as 0");
+    } else if (length == 0) {
+      Add(out, NotANumber(piece, "0"));
+    } else {
+      AddIgnoredRest(out, piece, length);
+    }
+  }
+  if (pieces.size() == 2) Add(out, "there are only two numbers: the third is read as 0");
+  if (pieces.size() > 3) Add(out, "the text after the third number is ignored");
+  return out;
+}
+
+std::string DescribeNations(std::string_view value) {
+  value = value.substr(0, Utf8SafeLength(value, kShortText));
+  std::string out;
+  while (!value.empty()) {
+    const std::size_t comma = value.find(',');
+    const std::string_view piece = TrimBlanks(value.substr(0, comma));
+    const bool known = std::any_of(kNations.begin(), kNations.end(),
+                                   [piece](const NationEntry &nation) { return TextEqual(piece, nation.file_name); });
+    if (!piece.empty() && !known) Add(out, Backquoted(piece) + " is no nation name: ignored");
+    if (comma == std::string_view::npos) break;
+    value.remove_prefix(comma + 1);
+  }
+  return out;
+}
+
+std::string DescribeRackCode(std::string_view value) {
+  value = value.substr(0, Utf8SafeLength(value, kShortText));
+  if (value.empty()) return {};
+  const bool known = std::any_of(kRackTypes.begin(), kRackTypes.end(), [value](const RackTypeEntry &entry) {
+    return TextEqual(value, entry.short_name) || (!entry.long_name.empty() && TextEqual(value, entry.long_name));
+  });
+  return known ? std::string() : Backquoted(value) + " is no rack code: read as none (0)";
+}
+
+}  // namespace
+
+std::string Backquoted(std::string_view text) {
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += '`';
+  quoted += text;
+  quoted += '`';
+  return quoted;
+}
+
+std::string DescribeValueChange(const KeyFormEntry &entry, std::string_view value) {
+  switch (entry.form) {
+    case KeyForm::kInteger: return DescribeInteger(value, false);
+    case KeyForm::kShort: return DescribeInteger(value, true);
+    case KeyForm::kReal: return DescribeReal(value);
+    case KeyForm::kBoolean: return DescribeBoolean(value);
+    case KeyForm::kHexadecimal: return DescribeHexadecimal(value);
+    case KeyForm::kText: return DescribeText(value, entry.capacity);
+    case KeyForm::kTriple: return DescribeTriple(value);
+    case KeyForm::kNations: return DescribeNations(value);
+    case KeyForm::kRackCode: return DescribeRackCode(value);
+  }
+  return {};
+}
+
+}  // namespace ordwright

@@ -1,0 +1,474 @@
+#include "weapons/weapon_checker.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include "config/number_text.h"
+#include "util/text.h"
+#include "util/text_equal.h"
+#include "weapons/weapon_check_scan.h"
+#include "weapons/weapon_check_values.h"
+#include "weapons/weapon_enums.h"
+#include "weapons/weapon_file_keys.h"
+#include "weapons/weapon_record.h"
+
+namespace ordwright {
+namespace {
+
+// The number n when `name` is the section name of weapon n (any case);
+// nullopt for every other name.
+std::optional<std::int32_t> WeaponSectionNumber(std::string_view name) {
+  constexpr std::string_view kPrefix = "WeaponData";
+  if (name.size() <= kPrefix.size() || name.size() > kPrefix.size() + 9) return std::nullopt;
+  if (!TextEqual(name.substr(0, kPrefix.size()), kPrefix)) return std::nullopt;
+  std::int32_t number = 0;
+  for (const char c : name.substr(kPrefix.size())) {
+    if (c < '0' || c > '9') return std::nullopt;
+    number = number * 10 + (c - '0');
+  }
+  char canonical[32];
+  std::snprintf(canonical, sizeof canonical, kWeaponSectionPattern, number);
+  if (number < 1 || !TextEqual(name, canonical)) return std::nullopt;
+  return number;
+}
+
+std::string SectionName(std::int32_t number) {
+  char name[32];
+  std::snprintf(name, sizeof name, kWeaponSectionPattern, number);
+  return name;
+}
+
+// The key of that name the reader takes: the first of the section.
+const ScannedKey *FindKey(const ScannedSection &section, std::string_view name) {
+  for (const ScannedKey &key : section.keys) {
+    if (key.first_line == 0 && TextEqual(key.name, name)) return &key;
+  }
+  return nullptr;
+}
+
+std::int32_t IntOf(const ScannedKey *key, std::int32_t fallback = 0) {
+  return key != nullptr ? LeadingInt(key->value) : fallback;
+}
+
+bool BoolOf(const ScannedKey *key) {
+  if (key == nullptr) return false;
+  const std::string_view text = key->value.substr(0, std::min<std::size_t>(key->value.size(), 259));
+  if (TextEqual(text, "TRUE")) return true;
+  if (TextEqual(text, "FALSE")) return false;
+  return LeadingInt(key->value) != 0;
+}
+
+// The weapon's TypeName as the record holds it.
+std::string_view WeaponName(const ScannedSection &section) {
+  const ScannedKey *key = FindKey(section, "TypeName");
+  if (key == nullptr) return {};
+  return key->value.substr(0, Utf8SafeLength(key->value, kWeaponTextCapacity - 1));
+}
+
+// Below 1 gives none; `limit` or more gives `limit`.
+std::int32_t ClampCount(std::int32_t value, std::int32_t limit) {
+  if (value < 1) return 0;
+  return value >= limit ? limit : value;
+}
+
+// The row of a numbered key such as "Rocket07Position" (whose name the data
+// type reads), or 0 when `key` does not start with `prefix`.
+int RowOf(std::string_view key, std::string_view prefix) {
+  if (key.size() < prefix.size() + 2 || !TextEqual(key.substr(0, prefix.size()), prefix)) return 0;
+  const char tens = key[prefix.size()];
+  const char ones = key[prefix.size() + 1];
+  if (tens < '0' || tens > '9' || ones < '0' || ones > '9') return 0;
+  return (tens - '0') * 10 + (ones - '0');
+}
+
+bool IsOneOf(std::string_view key, std::initializer_list<std::string_view> names) {
+  return std::any_of(names.begin(), names.end(), [key](std::string_view name) { return TextEqual(key, name); });
+}
+
+// Whether two "x,y,z" texts hold the same three numbers.
+bool SameTriple(std::string_view a, std::string_view b) {
+  for (int k = 0; k < 3; ++k) {
+    if (LeadingFloat(a) != LeadingFloat(b)) return false;
+    const std::size_t comma_a = a.find(',');
+    const std::size_t comma_b = b.find(',');
+    if ((comma_a == std::string_view::npos) != (comma_b == std::string_view::npos)) return false;
+    if (comma_a == std::string_view::npos) return true;
+    a.remove_prefix(comma_a + 1);
+    b.remove_prefix(comma_b + 1);
+  }
+  return true;
+}
+
+// What the reader takes from a weapon's section to decide which keys count.
+struct WeaponContext {
+  WeaponDataType type = WeaponDataType::kBomb;
+  bool exported = false;
+  bool retarded = false;
+  bool sustainer = false;
+  std::int32_t rockets = 0;
+  std::int32_t rack_weapons = 0;
+  bool eject_shells = false;
+  std::int32_t store_type = 0;
+  std::uint32_t eo_flags = 0;
+  bool asymmetrical = false;
+
+  WeaponContext(WeaponDataType data_type, const ScannedSection &section) : type(data_type) {
+    exported = BoolOf(FindKey(section, "Exported"));
+    const bool munition = type == WeaponDataType::kBomb || type == WeaponDataType::kMissile;
+    retarded = munition && BoolOf(FindKey(section, "Retarded"));
+    if (type == WeaponDataType::kMissile) {
+      const ScannedKey *flags = FindKey(section, "CapabilityFlags");
+      sustainer = flags != nullptr &&
+                  (LeadingUnsignedAnyBase(flags->value.substr(0, std::min<std::size_t>(flags->value.size(), 259))) &
+                   capability_flags::kSustainer) != 0;
+    }
+    if (type == WeaponDataType::kRocketPod) rockets = ClampCount(IntOf(FindKey(section, "NumRockets")), kMaxRockets);
+    if (type == WeaponDataType::kWeaponsRack) {
+      rack_weapons = ClampCount(IntOf(FindKey(section, "NumWeapons")), kMaxRackWeapons);
+    }
+    if (type == WeaponDataType::kGunPod) eject_shells = IntOf(FindKey(section, "EjectShells")) != 0;
+    if (type == WeaponDataType::kMiscStore) {
+      store_type = IntOf(FindKey(section, "StoreType"));
+      eo_flags = static_cast<std::uint32_t>(IntOf(FindKey(section, "EODisplayFlags")));
+    }
+    if (type == WeaponDataType::kFuelTank) asymmetrical = BoolOf(FindKey(section, "Asymmetrical"));
+  }
+
+  // Why the reader passes over `key`, a key this data type reads under a
+  // condition; empty when it reads it in this weapon.
+  [[nodiscard]] std::string IgnoredBecause(std::string_view key) const {
+    if (IsOneOf(key, {"ExportStartYear", "ExportEndYear", "ExportAvailability"}) && !exported) {
+      return "the weapon is not Exported";
+    }
+    if (TextEqual(key, "DragAreaMultiplier") && !retarded) {
+      const bool munition = type == WeaponDataType::kBomb || type == WeaponDataType::kMissile;
+      return munition ? "the weapon is not Retarded" : "only a Retarded Bomb or Missile reads it";
+    }
+    switch (type) {
+      case WeaponDataType::kMissile:
+        if (!sustainer && IsOneOf(key, {"SustainerDuration", "SustainerAccel", "SustainerEffectName",
+                                        "SustainerSoundName", "SustainerPosition"})) {
+          return "`CapabilityFlags` has no sustainer bit (0x10000000)";
+        }
+        break;
+      case WeaponDataType::kRocketPod:
+        if (RowOf(key, "Rocket") > rockets) return "`NumRockets` is " + std::to_string(rockets);
+        break;
+      case WeaponDataType::kWeaponsRack:
+        if (RowOf(key, "Attachment") > rack_weapons) return "`NumWeapons` is " + std::to_string(rack_weapons);
+        break;
+      case WeaponDataType::kGunPod:
+        if (!eject_shells && IsOneOf(key, {"EjectPosition", "EjectVelocity"})) return "`EjectShells` is 0";
+        break;
+      case WeaponDataType::kMiscStore: return StoreIgnores(key);
+      case WeaponDataType::kFuelTank:
+        if (!asymmetrical && TextEqual(key, "RightModelName")) return "the tank is not Asymmetrical";
+        break;
+      case WeaponDataType::kBomb: break;
+    }
+    return {};
+  }
+
+ private:
+  [[nodiscard]] std::string StoreIgnores(std::string_view key) const {
+    const std::string unused = "`StoreType` " + std::to_string(store_type) + " does not use it";
+    if (TextEqual(key, "JammerStrength")) return IsJammerStore(store_type) ? "" : unused;
+    if (IsOneOf(key, {"NumChaff", "NumFlare", "EjectPosition", "EjectVelocity"})) {
+      return IsDecoyStore(store_type) ? "" : unused;
+    }
+    if (IsOneOf(key, {"CameraFOV", "CameraPosition", "CameraYaw", "CameraPitch", "CameraRoll", "SightTexture",
+                      "EODisplayFlags"})) {
+      return IsCameraStore(store_type) ? "" : unused;
+    }
+    if (IsOneOf(key, {"SeekerRange", "SeekerGimbleLimit", "SeekerNodeName"})) {
+      return HasSeekerStore(store_type) ? "" : unused;
+    }
+    if (IsOneOf(key, {"SearchFOV", "SearchTexture"})) {
+      if (!HasSeekerStore(store_type)) return unused;
+      if ((eo_flags & eo_display_flags::kDualFov) == 0) return "`EODisplayFlags` has no search bit (0x40000)";
+    }
+    return {};
+  }
+};
+
+std::string_view TypeName(WeaponDataType type) { return kWeaponDataTypeNames[static_cast<std::size_t>(ToCode(type))]; }
+
+class Checker {
+ public:
+  Checker(std::string_view file, std::string_view text) : file_(file), scanned_(ScanWeaponText(text)) {}
+
+  std::vector<CheckFinding> Run() {
+    const std::int32_t count = CountWeapons();
+    std::int32_t hidden = 0;
+    const ScannedSection *first_hidden = nullptr;
+    for (const ScannedSection &section : scanned_.sections) {
+      if (section.first_line != 0) {
+        Report(section, section.line, CheckSeverity::kError,
+               "repeated section header: the keys under it are not read; the section of this name at line " +
+                   std::to_string(section.first_line) + " is read");
+        continue;
+      }
+      const std::optional<std::int32_t> number = WeaponSectionNumber(section.name);
+      if (!number) {
+        std::string message = "not a weapon section: it is not read, and saving does not write it back";
+        if (section.name.find(']') != std::string_view::npos) {
+          message = "the header has text after `]`, which becomes part of the section's name: " + message;
+        }
+        Report(section, section.line, CheckSeverity::kError, message);
+      } else if (*number > count) {
+        if (hidden++ == 0) first_hidden = &section;
+      } else {
+        CheckWeapon(section);
+      }
+    }
+    if (first_hidden != nullptr) {
+      Report(*first_hidden, first_hidden->line, CheckSeverity::kError,
+             "not read: there is no [" + SectionName(count + 1) +
+                 "], and the weapon sections numbered after the gap are never read (" + std::to_string(hidden) +
+                 (hidden == 1 ? " section" : " sections") + ")");
+    }
+    ReportStrayKeys();
+    std::stable_sort(findings_.begin(), findings_.end(),
+                     [](const CheckFinding &a, const CheckFinding &b) { return a.line < b.line; });
+    return std::move(findings_);
+  }
+
+ private:
+  // The weapons the reader reads: WeaponData001, WeaponData002, ... up to the
+  // first missing number.
+  std::int32_t CountWeapons() const {
+    std::vector<bool> present;
+    for (const ScannedSection &section : scanned_.sections) {
+      if (section.first_line != 0) continue;
+      const std::optional<std::int32_t> number = WeaponSectionNumber(section.name);
+      if (!number || static_cast<std::size_t>(*number) > scanned_.sections.size()) continue;
+      if (present.size() <= static_cast<std::size_t>(*number)) present.resize(static_cast<std::size_t>(*number) + 1);
+      present[static_cast<std::size_t>(*number)] = true;
+    }
+    std::int32_t count = 0;
+    while (static_cast<std::size_t>(count + 1) < present.size() && present[static_cast<std::size_t>(count + 1)]) {
+      ++count;
+    }
+    return count;
+  }
+
+  void Report(const ScannedSection &section, std::int32_t line, CheckSeverity severity, std::string message) {
+    findings_.push_back(CheckFinding{std::string(file_), line, std::string(section.name), std::string(WeaponName(section)),
+                                     severity, std::move(message)});
+  }
+
+  void CheckWeapon(const ScannedSection &section) {
+    const ScannedKey *type_key = FindKey(section, "WeaponDataType");
+    const std::int32_t code = IntOf(type_key);
+    const std::optional<WeaponDataType> type = ToWeaponDataType(code);
+    if (!type) {
+      Report(section, type_key->line, CheckSeverity::kError,
+             "`WeaponDataType` " + std::to_string(code) + " is not a data type (0 to 6): the section is not read");
+      return;
+    }
+    CheckMissingKeys(section, type_key);
+    CheckName(section);
+    const WeaponContext context(*type, section);
+    for (const ScannedKey &key : section.keys) CheckKey(section, context, key);
+    for (const std::int32_t line : section.lines_without_equals) {
+      Report(section, line, CheckSeverity::kWarning, "the line has no `=`: it is ignored");
+    }
+  }
+
+  void CheckMissingKeys(const ScannedSection &section, const ScannedKey *type_key) {
+    if (FindKey(section, "TypeName") == nullptr) {
+      Report(section, section.line, CheckSeverity::kWarning, "there is no `TypeName`: the weapon has no name");
+    }
+    if (type_key == nullptr) {
+      Report(section, section.line, CheckSeverity::kWarning, "there is no `WeaponDataType`: read as a Bomb (0)");
+    }
+    if (FindKey(section, "Mass") == nullptr) {
+      Report(section, section.line, CheckSeverity::kWarning, "there is no `Mass`: read as 0");
+    }
+  }
+
+  // Names are looked up without regard to case, so the first of two equal
+  // names is the one every look-up finds.
+  void CheckName(const ScannedSection &section) {
+    const ScannedKey *key = FindKey(section, "TypeName");
+    if (key == nullptr) return;
+    const std::string_view name = WeaponName(section);
+    if (name.empty()) {
+      Report(section, key->line, CheckSeverity::kWarning, "`TypeName` is empty: the weapon has no name");
+      return;
+    }
+    const auto [first, inserted] = names_.try_emplace(name, NamedWeapon{&section, key->line});
+    if (inserted) return;
+    const NamedWeapon &earlier = first->second;
+    const std::string_view earlier_name = WeaponName(*earlier.section);
+    const std::string message =
+        earlier_name == name
+            ? Backquoted(name) + " is also the name of [" + std::string(earlier.section->name) + "] at line " +
+                  std::to_string(earlier.line)
+            : Backquoted(name) + " and " + Backquoted(earlier_name) + " of [" + std::string(earlier.section->name) +
+                  "] at line " + std::to_string(earlier.line) + " are one name without regard to case";
+    Report(section, key->line, CheckSeverity::kWarning, message + ": look-ups by name find the first");
+  }
+
+  void CheckKey(const ScannedSection &section, const WeaponContext &context, const ScannedKey &key) {
+    if (key.first_line != 0) {
+      Report(section, key.line, CheckSeverity::kWarning,
+             Backquoted(key.name) + " is repeated: the one at line " + std::to_string(key.first_line) +
+                 " is read and this one is ignored");
+      return;
+    }
+    if (key.name.empty()) {
+      Report(section, key.line, CheckSeverity::kError, "the line has no key name before `=`: it is not read");
+      return;
+    }
+    const KnownKey known = FindKnownKey(key.name);
+    if ((known.data_types & (1u << ToCode(context.type))) == 0) return ReportUnreadKey(section, context, known, key);
+    const std::string ignored = context.IgnoredBecause(key.name);
+    if (!ignored.empty()) {
+      if (!IsWhatSavingWrites(section, key)) {
+        Report(section, key.line, CheckSeverity::kWarning, Backquoted(key.name) + " is ignored: " + ignored);
+      }
+      return;
+    }
+    std::string change = DescribeValueChange(*known.entry, key.value);
+    if (change.empty()) change = DescribeClamp(key);
+    if (!change.empty()) Report(section, key.line, CheckSeverity::kWarning, Backquoted(key.name) + ": " + change);
+  }
+
+  // Saving writes the export keys, the sustainer keys and the drag area
+  // multiplier whether they count or not, with the values the reader leaves
+  // in the record; a file that holds just those has nothing to say.
+  static bool IsWhatSavingWrites(const ScannedSection &section, const ScannedKey &key) {
+    if (TextEqual(key.name, "DragAreaMultiplier")) return LeadingDouble(key.value) == 1.0;
+    if (TextEqual(key.name, "SustainerPosition")) {
+      const ScannedKey *booster = FindKey(section, "BoosterPosition");
+      return booster != nullptr ? SameTriple(booster->value, key.value) : LeadingDouble(key.value) == 0.0;
+    }
+    if (IsOneOf(key.name, {"ExportStartYear", "ExportEndYear", "ExportAvailability", "SustainerDuration",
+                           "SustainerAccel"})) {
+      return LeadingDouble(key.value) == 0.0;
+    }
+    if (IsOneOf(key.name, {"SustainerEffectName", "SustainerSoundName"})) return key.value.empty();
+    return false;
+  }
+
+  static std::string DescribeClamp(const ScannedKey &key) {
+    std::int32_t limit = 0;
+    if (TextEqual(key.name, "NumRockets")) limit = kMaxRockets;
+    if (TextEqual(key.name, "NumWeapons")) limit = kMaxRackWeapons;
+    if (limit == 0) return {};
+    const std::int32_t value = LeadingInt(key.value);
+    if (value < 0) return std::to_string(value) + " is below 0: read as 0";
+    if (value > limit) return std::to_string(value) + " is more than " + std::to_string(limit) + ": read as " +
+                              std::to_string(limit);
+    return {};
+  }
+
+  void ReportUnreadKey(const ScannedSection &section, const WeaponContext &context, const KnownKey &known,
+                       const ScannedKey &key) {
+    std::string readers;
+    for (int code = 0; code < kWeaponDataTypeCount; ++code) {
+      if ((known.data_types & (1u << code)) == 0) continue;
+      if (!readers.empty()) readers += ", ";
+      readers += TypeName(static_cast<WeaponDataType>(code));
+    }
+    if (!readers.empty()) {
+      Report(section, key.line, CheckSeverity::kWarning,
+             Backquoted(key.name) + " is not read for a " + std::string(TypeName(context.type)) +
+                 "; it is a key of: " + readers);
+      return;
+    }
+    const std::string row_limit = RowBeyondLimit(context.type, key.name);
+    if (!row_limit.empty()) {
+      Report(section, key.line, CheckSeverity::kError, Backquoted(key.name) + " is not read: " + row_limit);
+      return;
+    }
+    // A key spelled like no key at all is the modder's own: it is kept with
+    // the weapon and written back, so only a likely misspelling is a loss.
+    const std::string closest = ClosestKey(context.type, key.name);
+    if (closest.empty()) return;
+    Report(section, key.line, CheckSeverity::kError,
+           Backquoted(key.name) + " is not read; did you mean " + Backquoted(closest) + "?");
+  }
+
+  // Why a numbered row key past the last row a data type has is not read;
+  // empty for any other key.
+  static std::string RowBeyondLimit(WeaponDataType type, std::string_view key) {
+    auto ends_with = [key](std::string_view suffix) {
+      return key.size() >= suffix.size() && TextEqual(key.substr(key.size() - suffix.size()), suffix);
+    };
+    if (type == WeaponDataType::kRocketPod && RowOf(key, "Rocket") > kMaxRockets && ends_with("Position")) {
+      return "a rocket pod holds at most " + std::to_string(kMaxRockets) + " rockets";
+    }
+    if (type == WeaponDataType::kWeaponsRack && RowOf(key, "Attachment") > kMaxRackWeapons &&
+        (ends_with("Position") || ends_with("Angle"))) {
+      return "a weapons rack holds at most " + std::to_string(kMaxRackWeapons) + " weapons";
+    }
+    return {};
+  }
+
+  void ReportStrayKeys() {
+    static const ScannedSection kNoSection;
+    for (const StrayKeys &run : scanned_.stray) {
+      const std::string lines =
+          run.count > 1 ? "this line and the " + std::to_string(run.count - 1) + " after it are not read"
+                        : "it is not read";
+      if (run.directive_line == 0) {
+        Report(kNoSection, run.line, CheckSeverity::kError, "key line before the first section: " + lines);
+        continue;
+      }
+      const ScannedSection &section = scanned_.sections[static_cast<std::size_t>(run.section)];
+      Report(section, run.line, CheckSeverity::kError,
+             "the `#` line at line " + std::to_string(run.directive_line) +
+                 " ends the section's keys (comments start with `;`): " + lines);
+    }
+  }
+
+  struct NamedWeapon {
+    const ScannedSection *section;
+    std::int32_t line;
+  };
+
+  std::string_view file_;
+  ScannedText scanned_;
+  std::vector<CheckFinding> findings_;
+  std::unordered_map<std::string_view, NamedWeapon, FoldedNameHash, FoldedNameEqual> names_;
+};
+
+}  // namespace
+
+std::string_view SeverityName(CheckSeverity severity) {
+  return severity == CheckSeverity::kError ? "error" : "warning";
+}
+
+std::vector<CheckFinding> CheckWeaponText(std::string_view file, std::string_view text) {
+  return Checker(file, text).Run();
+}
+
+Status CheckWeaponDataFile(const std::string &path, std::vector<CheckFinding> &findings) {
+  findings.clear();
+  const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+  if (file == nullptr) return Status::SystemError(path, errno);
+  std::string text;
+  char buffer[65536];
+  std::size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, got);
+  if (std::ferror(file.get()) != 0) return Status::SystemError(path, errno != 0 ? errno : EIO);
+  findings = CheckWeaponText(path, text);
+  return Status();
+}
+
+std::string FormatFinding(const CheckFinding &finding) {
+  std::string line = finding.file + ":" + std::to_string(finding.line) + ": " +
+                     std::string(SeverityName(finding.severity)) + ": ";
+  if (!finding.section.empty()) {
+    line += "[" + finding.section + (finding.weapon.empty() ? "" : " " + finding.weapon) + "] ";
+  }
+  return line + finding.message;
+}
+
+}  // namespace ordwright

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "util/status.h"
+
+namespace ordwright {
+
+enum class CheckSeverity {
+  kError,    // data is lost or not read
+  kWarning,  // a value is changed or ignored
+};
+
+// "error" or "warning".
+[[nodiscard]] std::string_view SeverityName(CheckSeverity severity);
+
+// One surprise the reader has in store for a weapon data file.
+struct CheckFinding {
+  std::string file;
+  std::int32_t line = 0;  // 1-based
+  std::string section;    // empty for a line outside every section
+  std::string weapon;     // the section's TypeName as read; may be empty
+  CheckSeverity severity = CheckSeverity::kWarning;
+  std::string message;
+};
+
+// Everything the reader would drop, ignore or change in `text`, the content
+// of the weapon data file named `file`, ordered by line: sections it does
+// not read and why, keys it does not read or ignores in this weapon, values
+// it changes, weapon names that collide, and missing keys that matter. The
+// sections of included files are not looked at. Never fails.
+[[nodiscard]] std::vector<CheckFinding> CheckWeaponText(std::string_view file, std::string_view text);
+
+// Reads the file at `path` as it stands and checks it into `findings`.
+// Returns a failure with the system's reason when the file cannot be read;
+// `findings` is then left empty.
+[[nodiscard]] Status CheckWeaponDataFile(const std::string &path, std::vector<CheckFinding> &findings);
+
+// "FILE:LINE: error: [WeaponData014 GBU12] message", the form compilers use.
+[[nodiscard]] std::string FormatFinding(const CheckFinding &finding);
+
+}  // namespace ordwright
