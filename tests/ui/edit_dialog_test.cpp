@@ -117,6 +117,9 @@ TEST_F(EditDialogTest, BoxWithoutNumberShowsItsMessageAndKeepsTheDialogOpen) {
       {"unit after a number", kLengthId, "2.5km", "Please enter a number."},
       {"exponent without digits", kLengthId, "2e", "Please enter a number."},
       {"number beyond the float range", kMassId, "1e39", "Please enter a number."},
+      {"year beyond its 16 bits", kStartYearId, "70000", "Please enter an integer from -32768 to 32767."},
+      {"count below its 16 bits", kBombMissionIds.base_quantity, "-40000",
+       "Please enter an integer from -32768 to 32767."},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);

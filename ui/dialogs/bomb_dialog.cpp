@@ -30,13 +30,13 @@ BombDialog::BombDialog(QWidget *parent) : EditDialog(kBombDialogTemplate, Weapon
 
   // The seeker boxes in the order of the Bomb dialog's layout.
   BindCombo(kGuidanceType, values_.guidance_item, kGuidanceItems);
-  BindInteger(kAccuracy, values_.seeker.accuracy);
+  BindShortInteger(kAccuracy, values_.seeker.accuracy);
   BindNumber(kMaxTurnRate, values_.seeker.max_turn_rate);
   BindNumber(kMaxLaunchG, values_.seeker.max_launch_g);
   BindNumber(kSeekerFov, values_.seeker.seeker_fov);
-  BindInteger(kLaunchReliability, values_.seeker.launch_reliability);
+  BindShortInteger(kLaunchReliability, values_.seeker.launch_reliability);
   BindNumber(kSeekerGimbleLimit, values_.seeker.seeker_gimble_limit);
-  BindInteger(kLockonChance, values_.seeker.lockon_chance);
+  BindShortInteger(kLockonChance, values_.seeker.lockon_chance);
   BindNumber(kSeekerTrackRate, values_.seeker.seeker_track_rate);
   BindNumber(kArmingTime, values_.seeker.arming_time);
   BindNumber(kSeekerRange, values_.seeker.seeker_range_km);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,6 +65,10 @@ void EditDialog::BindInteger(int id, std::int32_t &value) {
   bindings_.push_back(Binding{.kind = BoxKind::Integer, .id = id, .integer = &value});
 }
 
+void EditDialog::BindShortInteger(int id, std::int32_t &value) {
+  bindings_.push_back(Binding{.kind = BoxKind::ShortInteger, .id = id, .integer = &value});
+}
+
 void EditDialog::BindNumber(int id, float &value) {
   bindings_.push_back(Binding{.kind = BoxKind::Number, .id = id, .number = &value});
 }
@@ -99,12 +104,16 @@ bool EditDialog::ReadBoxes() {
     // Not parsed again, so that a value shown rounded keeps its exact bits.
     const bool untouched = text == binding.shown_text;
     const char *message = nullptr;
-    if (binding.kind == BoxKind::Integer) {
+    if (binding.kind == BoxKind::Integer || binding.kind == BoxKind::ShortInteger) {
       const std::optional<std::int32_t> value = untouched ? binding.shown_integer : ReadIntegerBox(Utf8(text));
-      if (value) {
-        *binding.integer = *value;
-      } else {
+      if (!value) {
         message = kEnterIntegerMessage;
+      } else if (binding.kind == BoxKind::ShortInteger && !untouched &&
+                 (*value < std::numeric_limits<std::int16_t>::min() ||
+                  *value > std::numeric_limits<std::int16_t>::max())) {
+        message = kEnterShortIntegerMessage;
+      } else {
+        *binding.integer = *value;
       }
     } else {
       std::optional<float> value = binding.shown_number;
@@ -139,6 +148,7 @@ void EditDialog::ShowBoxes() {
         binding.shown_text = DisplayText(*binding.text);
         break;
       case BoxKind::Integer:
+      case BoxKind::ShortInteger:
         binding.shown_integer = *binding.integer;
         binding.shown_text = QString::fromStdString(ShowIntegerBox(binding.shown_integer));
         break;

@@ -45,6 +45,8 @@ namespace ordwright {
 inline constexpr char kEditDialogMessageCaption[] = "Ordwright";
 inline constexpr char kEnterIntegerMessage[] = "Please enter an integer.";
 inline constexpr char kEnterNumberMessage[] = "Please enter a number.";
+// For a box whose record field holds 16 bits (years, counts, percentages).
+inline constexpr char kEnterShortIntegerMessage[] = "Please enter an integer from -32768 to 32767.";
 inline constexpr char kChooseItemMessage[] = "Please choose an item from the list.";
 inline constexpr char kDuplicateNameCaption[] = "ERROR!";
 
@@ -87,6 +89,9 @@ class EditDialog : public QDialog {
   // A text box for a record field of `capacity` bytes (the last one ends the text).
   void BindText(int id, std::string &value, std::size_t capacity = kWeaponTextCapacity);
   void BindInteger(int id, std::int32_t &value);
+  // An integer box for a 16-bit record field: a typed value outside its range
+  // is refused rather than cut to its low bits.
+  void BindShortInteger(int id, std::int32_t &value);
   void BindNumber(int id, float &value);
   // An angle held in radians, shown and typed in degrees.
   void BindAngle(int id, float &radians);
@@ -130,7 +135,7 @@ class EditDialog : public QDialog {
   void done(int result) override;
 
  private:
-  enum class BoxKind { Text, Integer, Number, Angle, Check };
+  enum class BoxKind { Text, Integer, ShortInteger, Number, Angle, Check };
   struct Binding {
     BoxKind kind;
     int id;

@@ -38,10 +38,10 @@ MissileDialog::MissileDialog(QWidget *parent)
 
   BindCombo(kGuidanceType, values_.guidance_item, kGuidanceTypeTexts);
   // The seeker boxes in the order of the Missile dialog's layout.
-  BindInteger(kAccuracy, values_.seeker.accuracy);
+  BindShortInteger(kAccuracy, values_.seeker.accuracy);
   BindNumber(kMaxLaunchG, values_.seeker.max_launch_g);
-  BindInteger(kLaunchReliability, values_.seeker.launch_reliability);
-  BindInteger(kLockonChance, values_.seeker.lockon_chance);
+  BindShortInteger(kLaunchReliability, values_.seeker.launch_reliability);
+  BindShortInteger(kLockonChance, values_.seeker.lockon_chance);
   BindNumber(kArmingTime, values_.seeker.arming_time);
   BindNumber(kNoiseRejection, values_.noise_rejection);
   BindNumber(kCounterCountermeasure, values_.counter_countermeasure);

@@ -16,13 +16,13 @@ void EditDialog::BindWeaponData(WeaponDataValues &values) {
 
 void EditDialog::BindMissionData(MissionDataValues &values, const MissionDataIds &ids) {
   BindText(kNationNameId, values.nation_name);
-  BindInteger(kStartYearId, values.start_year);
-  BindInteger(ids.end_year, values.end_year);
+  BindShortInteger(kStartYearId, values.start_year);
+  BindShortInteger(ids.end_year, values.end_year);
   BindCombo(kAvailabilityId, values.availability_item, kAvailabilityTexts);
-  BindInteger(ids.base_quantity, values.base_quantity);
+  BindShortInteger(ids.base_quantity, values.base_quantity);
   BindCheck(ids.exported, values.exported);
-  BindInteger(ids.export_start, values.export_start_year);
-  BindInteger(ids.export_end, values.export_end_year);
+  BindShortInteger(ids.export_start, values.export_start_year);
+  BindShortInteger(ids.export_end, values.export_end_year);
   BindCombo(kExportAvailabilityId, values.export_availability_item, kAvailabilityTexts);
 }
 

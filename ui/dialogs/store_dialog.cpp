@@ -19,8 +19,8 @@ StoreDialog::StoreDialog(QWidget *parent)
 
   BindNumber(kJammerStrength, values_.jammer_strength);
 
-  BindInteger(kNumChaff, values_.num_chaff);
-  BindInteger(kNumFlares, values_.num_flares);
+  BindShortInteger(kNumChaff, values_.num_chaff);
+  BindShortInteger(kNumFlares, values_.num_flares);
   BindNumber(kEjectPositionX, values_.eject_position.x);
   BindNumber(kEjectPositionY, values_.eject_position.y);
   BindNumber(kEjectPositionZ, values_.eject_position.z);
