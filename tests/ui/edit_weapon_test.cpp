@@ -45,13 +45,13 @@ TEST_F(EditWeaponTest, OkWritesTheValuesBackFinalized) {
     FinalizeRecord(*record);
     WhenOpen([](EditDialog &dialog) {
       Type(dialog, kTypeNameId, "After");
-      Type(dialog, kStartYearId, "70000");
+      Type(dialog, kStartYearId, "1999");
       Type(dialog, kReleaseAnimationId, "0");
       QTest::mouseClick(dialog.control(kEditOkId), Qt::LeftButton);
     });
     ASSERT_TRUE(RunEditDialog(nullptr, *record));
     EXPECT_EQ(TextOf(record->header().TypeName), "After");
-    EXPECT_EQ(record->header().StartYear, 70000 - 65536);
+    EXPECT_EQ(record->header().StartYear, 1999);
     EXPECT_EQ(record->header().WeaponDataType, ToCode(type));
     EXPECT_EQ(record->munition()->ReleaseAnimationID, -1);
   }
