@@ -53,6 +53,7 @@ void IniFile::Clear() {
   section_index_.Clear();
   section_pool_.Clear();
   key_pool_.Clear();
+  key_arena_.Clear();
   storage_.Clear();
 }
 
@@ -241,7 +242,7 @@ void IniFile::RemoveKey(std::string_view section, std::string_view key) {
 
 void IniFile::RemoveKeyAt(IniSection &section, std::int32_t position) {
   IniKey *key = section.keys_[static_cast<std::size_t>(position)];
-  section.keys_.erase(section.keys_.begin() + position);
+  section.keys_.Erase(static_cast<std::size_t>(position));
   for (std::size_t i = static_cast<std::size_t>(position); i < section.keys_.size(); ++i) {
     section.keys_[i]->position_ = static_cast<std::int32_t>(i);
   }
@@ -257,7 +258,7 @@ char *IniFile::StoreText(std::string_view text) { return storage_.Append(text); 
 void IniFile::AppendKey(IniSection &section, IniKey *key) {
   key->section_ = &section;
   key->position_ = section.KeyCount();
-  section.keys_.push_back(key);
+  section.keys_.PushBack(key, key_arena_);
   section.cursor_ = key->position_;
   if (section.indexed()) {
     if (!key->name().empty() && !section.Index(key->position_)) section.keys_need_scan_ = true;
@@ -276,8 +277,6 @@ IniKey *IniFile::AddKeyEntry(std::string_view section_name, const IniKey &entry)
       return nullptr;
     }
     section = NewSection(name);
-    // A document written section by section tends to hold alike sections.
-    if (!sections_.empty()) section->keys_.reserve(sections_.back()->keys_.size());
     section->position_ = SectionCount();
     sections_.push_back(section);
     cursor_ = section->position_;

@@ -264,11 +264,11 @@ void IniFile::ParseText(char *text, std::size_t size, const std::string &loading
       key->set_numbers_from_text();
       key->section_ = section;
       key->position_ = section->KeyCount();
-      section->keys_.push_back(key);
+      section->keys_.PushBack(key, key_arena_);
       if (!key_name.empty() && !section->Index(key->position_)) {
         // The first key of a name wins.
         DebugMessage("Deleting duplicate key %s from %s...", key->name_text(), file_name_.c_str());
-        section->keys_.pop_back();
+        section->keys_.PopBack();
         key_pool_.Release(key);
       }
     }

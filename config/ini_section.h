@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/ini_key.h"
+#include "config/ini_key_list.h"
 
 namespace ordwright {
 
@@ -37,7 +38,7 @@ class IniSection {
   [[nodiscard]] std::int32_t source() const { return source_; }
 
   // Every key in file order (then in the order added). Not owned.
-  [[nodiscard]] std::span<IniKey *const> Keys() const { return keys_; }
+  [[nodiscard]] std::span<IniKey *const> Keys() const { return keys_.span(); }
   [[nodiscard]] std::int32_t KeyCount() const { return static_cast<std::int32_t>(keys_.size()); }
 
   // The key of that name, or nullptr. Moves the key cursor.
@@ -76,7 +77,7 @@ class IniSection {
   void Reindex();
 
   const char *name_ = nullptr;
-  std::vector<IniKey *> keys_;
+  IniKeyList keys_;
   // Open-addressing index of the keys by folded name: each slot holds the
   // name's hash in the high half and position + 1 in the low half (0 empty).
   // Empty for a section of at most kIndexedKeys keys.

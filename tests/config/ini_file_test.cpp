@@ -312,12 +312,16 @@ TEST(IniFileKeys, FoundInAnyOrderWhateverTheSectionSize) {
     EXPECT_EQ(section.FindKey("Key" + std::to_string(count)), nullptr);
     EXPECT_EQ(section.CurrentKey(), nullptr);
 
-    // Writes that take the section past the size where it is indexed, and a
-    // removal that moves the keys after it.
+    // Writes that take the section past the size where it is indexed (and
+    // its keys elsewhere, as another section follows it), and a removal that
+    // moves the keys after it.
     for (int i = count; i < count + 70; ++i) ASSERT_TRUE(WriteInt(ini, "S", "Key" + std::to_string(i), i));
     ini.RemoveKey("S", "Key0");
     EXPECT_EQ(ini.FindKey("S", "Key0"), nullptr);
+    const std::span<IniKey *const> keys = ini.FindSection("S")->Keys();
+    ASSERT_EQ(keys.size(), static_cast<std::size_t>(count + 69));
     for (int i = 1; i < count + 70; ++i) {
+      EXPECT_EQ(keys[static_cast<std::size_t>(i - 1)]->name(), "Key" + std::to_string(i));
       const IniKey *key = ini.FindKey("S", "KEY" + std::to_string(i));
       ASSERT_NE(key, nullptr) << i;
       EXPECT_EQ(key->integer(), i);
