@@ -19,7 +19,6 @@ constexpr std::size_t kShortText = 259;
 // The real list reads up to this much of its text.
 constexpr std::size_t kListText = 4095;
 
-
 // Where a typed read or write looks for its key and adds it when missing:
 // a section named in a document, looked up on every call as the document's
 // cursor operations expect, or a section the caller has already found.
