@@ -53,6 +53,7 @@ void IniFile::Clear() {
   section_index_.Clear();
   section_pool_.Clear();
   key_pool_.Clear();
+  key_arena_.Clear();
   storage_.Clear();
 }
 
@@ -61,6 +62,15 @@ void IniFile::Clear() {
 IniSection *IniFile::FindSection(std::string_view name) {
   if (name.empty() || sections_.empty()) return nullptr;
   if (!sections_need_scan_) {
+    // Sections are mostly read in file order: try the current one and the
+    // next before hashing the name.
+    for (const std::int32_t near : {cursor_, cursor_ + 1}) {
+      if (near >= 0 && near < SectionCount() &&
+          StoredNameEquals(sections_[static_cast<std::size_t>(near)]->name_text(), name)) {
+        cursor_ = near;
+        return sections_[static_cast<std::size_t>(near)];
+      }
+    }
     IniSection *section = section_index_.Find(nullptr, name);
     cursor_ = section != nullptr ? section->position_ : -1;
     return section;
@@ -167,16 +177,17 @@ bool IniFile::CopySection(IniFile &other, std::string_view name) {
 
 IniKey *IniFile::FindKeyIn(IniSection &section, std::string_view key) {
   if (key.empty() || section.keys_.empty()) return nullptr;
-  if (!section.keys_need_scan_) {
+  if (section.indexed() && !section.keys_need_scan_) {
     IniKey *found = section.FindIndexed(key);
     section.cursor_ = found != nullptr ? found->position_ : -1;
     return found;
   }
+  // The first match from the cursor on, wrapping.
   const std::int32_t count = section.KeyCount();
   const std::int32_t start = section.IsCurrent(section.cursor_) ? section.cursor_ : 0;
   for (std::int32_t step = 0; step < count; ++step) {
     const std::int32_t i = (start + step) % count;
-    if (TextEqual(section.keys_[static_cast<std::size_t>(i)]->name(), key)) {
+    if (StoredNameEquals(section.keys_[static_cast<std::size_t>(i)]->name_text(), key)) {
       section.cursor_ = i;
       return section.keys_[static_cast<std::size_t>(i)];
     }
@@ -231,13 +242,13 @@ void IniFile::RemoveKey(std::string_view section, std::string_view key) {
 
 void IniFile::RemoveKeyAt(IniSection &section, std::int32_t position) {
   IniKey *key = section.keys_[static_cast<std::size_t>(position)];
-  section.keys_.erase(section.keys_.begin() + position);
+  section.keys_.Erase(static_cast<std::size_t>(position));
   for (std::size_t i = static_cast<std::size_t>(position); i < section.keys_.size(); ++i) {
     section.keys_[i]->position_ = static_cast<std::int32_t>(i);
   }
-  // Positions moved; a section without duplicate names is indexed again
-  // (one that had them keeps walking its list).
-  if (!section.keys_need_scan_) section.Reindex();
+  // Positions moved; an indexed section without duplicate names is indexed
+  // again (one that had them keeps walking its list).
+  if (section.indexed() && !section.keys_need_scan_) section.Reindex();
   section.cursor_ = position < section.KeyCount() ? position : section.KeyCount() - 1;
   key_pool_.Release(key);
 }
@@ -247,9 +258,13 @@ char *IniFile::StoreText(std::string_view text) { return storage_.Append(text); 
 void IniFile::AppendKey(IniSection &section, IniKey *key) {
   key->section_ = &section;
   key->position_ = section.KeyCount();
-  section.keys_.push_back(key);
+  section.keys_.PushBack(key, key_arena_);
   section.cursor_ = key->position_;
-  if (!key->name().empty() && !section.Index(key->position_)) section.keys_need_scan_ = true;
+  if (section.indexed()) {
+    if (!key->name().empty() && !section.Index(key->position_)) section.keys_need_scan_ = true;
+  } else if (section.KeyCount() > IniSection::kIndexedKeys) {
+    section.Reindex();
+  }
 }
 
 IniKey *IniFile::AddKeyEntry(std::string_view section_name, const IniKey &entry) {
@@ -262,8 +277,6 @@ IniKey *IniFile::AddKeyEntry(std::string_view section_name, const IniKey &entry)
       return nullptr;
     }
     section = NewSection(name);
-    // A document written section by section tends to hold alike sections.
-    if (!sections_.empty()) section->Reserve(sections_.back()->keys_.size());
     section->position_ = SectionCount();
     sections_.push_back(section);
     cursor_ = section->position_;

@@ -209,6 +209,7 @@ class IniFile {
 
   IniObjectPool<IniSection> section_pool_;
   IniObjectPool<IniKey> key_pool_;
+  IniKeyArena key_arena_;
   IniNameIndex<IniSection, SectionTraits> section_index_;
 };
 

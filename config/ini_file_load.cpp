@@ -186,7 +186,10 @@ void IniFile::ParseText(char *text, std::size_t size, const std::string &loading
     ++line_number;
     return trimmed;
   };
-  std::size_t keys_in_last_section = 0;
+  // Duplicate keys are found through a hash index built as each section is
+  // read. A small section gives it back at its end, and the next one reuses
+  // it; a large one keeps it for its look-ups.
+  std::vector<std::uint64_t> scratch_index;
   // A header or directive line that ended the keys of the section before.
   std::string_view pending;
   bool have_pending = false;
@@ -234,8 +237,8 @@ void IniFile::ParseText(char *text, std::size_t size, const std::string &loading
     IniSection *section = NewSection(section_name);
     section->line_ = line_number;
     section->source_ = source;
-    // Sections of one file tend to hold alike numbers of keys.
-    section->Reserve(keys_in_last_section);
+    std::fill(scratch_index.begin(), scratch_index.end(), 0);
+    section->slots_.swap(scratch_index);
 
     while (line < end) {
       const std::string_view key_line = take_line();
@@ -261,15 +264,18 @@ void IniFile::ParseText(char *text, std::size_t size, const std::string &loading
       key->set_numbers_from_text();
       key->section_ = section;
       key->position_ = section->KeyCount();
-      section->keys_.push_back(key);
+      section->keys_.PushBack(key, key_arena_);
       if (!key_name.empty() && !section->Index(key->position_)) {
         // The first key of a name wins.
         DebugMessage("Deleting duplicate key %s from %s...", key->name_text(), file_name_.c_str());
-        section->keys_.pop_back();
+        section->keys_.PopBack();
         key_pool_.Release(key);
       }
     }
-    keys_in_last_section = section->keys_.size();
+    if (section->KeyCount() <= IniSection::kIndexedKeys) {
+      section->slots_.swap(scratch_index);
+      section->indexed_ = 0;
+    }
     section->position_ = SectionCount();
     sections_.push_back(section);
     cursor_ = section->position_;

@@ -9,7 +9,7 @@ class IniSection;
 
 // How a key's value was last set or read; it chooses the form a save writes:
 // text as stored, integer with "%d", real with "%f".
-enum class IniValueKind : std::int32_t { kText = 0, kInteger = 1, kReal = 2 };
+enum class IniValueKind : std::uint8_t { kText = 0, kInteger = 1, kReal = 2 };
 
 // One key of a section: a name and one value held three ways (text, integer,
 // 32-bit real). Key entries are owned by their document; names and texts point
@@ -71,16 +71,17 @@ class IniKey {
   void ParseInteger() const;
   void ParseReal() const;
 
+  // Ordered to keep the entry small: a document holds one per key.
   const char *name_ = nullptr;
-  IniValueKind kind_ = IniValueKind::kText;
   const char *text_ = nullptr;
-  mutable std::int32_t integer_ = 0;
-  mutable float real_ = 0.0f;
-  mutable bool integer_pending_ = false;
-  mutable bool real_pending_ = false;
   // Where the entry sits; kept by the document.
   IniSection *section_ = nullptr;
+  mutable std::int32_t integer_ = 0;
+  mutable float real_ = 0.0f;
   std::int32_t position_ = -1;
+  IniValueKind kind_ = IniValueKind::kText;
+  mutable bool integer_pending_ = false;
+  mutable bool real_pending_ = false;
 };
 
 }  // namespace ordwright

@@ -17,6 +17,32 @@ constexpr std::uint64_t FoldWord(std::uint64_t word) {
   return word - (lower >> 2);  // 'a' - 'A' is 0x20, bit 7 shifted down by two
 }
 
+std::uint64_t Load64(const char *bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+std::uint64_t Load32(const char *bytes) {
+  std::uint32_t word;
+  std::memcpy(&word, bytes, sizeof word);
+  return word;
+}
+
+// The `left` (1 to 7) bytes at `bytes` as the low bytes of a word, the rest
+// zero (little-endian, as memcpy into a zeroed word gives them).
+// `may_look_back`: the 8 bytes before the end belong to the name too.
+std::uint64_t TailWord(const char *bytes, std::size_t left, bool may_look_back) {
+  const unsigned shift = static_cast<unsigned>(8 * (8 - left));
+  if (may_look_back) return Load64(bytes + left - 8) >> shift;
+  if (left >= 4) {
+    // Two loads that overlap: the bytes they share are the same.
+    return Load32(bytes) | (Load32(bytes + left - 4) << (8 * (left - 4)));
+  }
+  const auto byte = [bytes](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(bytes[i])}; };
+  return byte(0) | (byte(left / 2) << (8 * (left / 2))) | (byte(left - 1) << (8 * (left - 1)));
+}
+
 constexpr std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
   hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
   return hash ^ (hash >> 29);
@@ -37,9 +63,9 @@ std::uint64_t HashFoldedName(const IniSection *owner, std::string_view name) {
     hash = Mix(hash, FoldWord(word));
   }
   if (left > 0) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes, left);
-    hash = Mix(hash, FoldWord(word));
+    // The last bytes are read with whole loads rather than copied byte by
+    // byte into a word, which would stall the load that follows the copy.
+    hash = Mix(hash, FoldWord(TailWord(bytes, left, name.size() >= 8)));
   }
   hash = Mix(hash, name.size());
   // Final mix so that the low bits used for the slot depend on every byte.

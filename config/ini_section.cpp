@@ -62,15 +62,6 @@ bool IniSection::Index(std::int32_t position) {
   return true;
 }
 
-void IniSection::Reserve(std::size_t count) {
-  keys_.reserve(count);
-  if (indexed_ != 0 || count == 0) return;
-  // Index() grows the slots when they would be more than half full.
-  std::size_t slots = 8;
-  while (slots < 2 * count) slots *= 2;
-  if (slots > slots_.size()) slots_.assign(slots, 0);
-}
-
 void IniSection::Reindex() {
   slots_.clear();
   indexed_ = 0;

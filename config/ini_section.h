@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/ini_key.h"
+#include "config/ini_key_list.h"
 
 namespace ordwright {
 
@@ -37,7 +38,7 @@ class IniSection {
   [[nodiscard]] std::int32_t source() const { return source_; }
 
   // Every key in file order (then in the order added). Not owned.
-  [[nodiscard]] std::span<IniKey *const> Keys() const { return keys_; }
+  [[nodiscard]] std::span<IniKey *const> Keys() const { return keys_.span(); }
   [[nodiscard]] std::int32_t KeyCount() const { return static_cast<std::int32_t>(keys_.size()); }
 
   // The key of that name, or nullptr. Moves the key cursor.
@@ -61,6 +62,12 @@ class IniSection {
 
   bool IsCurrent(std::int32_t position) const { return position >= 0 && position < KeyCount(); }
 
+  // Sections with more keys than this keep a hash index of them; smaller
+  // ones are searched from the key cursor, which costs a step or two per
+  // key when keys are read in about the order of the file, and no memory.
+  static constexpr std::int32_t kIndexedKeys = 64;
+
+  [[nodiscard]] bool indexed() const { return !slots_.empty(); }
   // The key of that name through the section's own hash index, or nullptr.
   IniKey *FindIndexed(std::string_view key_name) const;
   // Indexes keys_[position]. False (nothing indexed) when its name is empty
@@ -68,14 +75,12 @@ class IniSection {
   bool Index(std::int32_t position);
   // Rebuilds the index after keys moved.
   void Reindex();
-  // Makes room for `count` keys in the list and the index of a new section.
-  void Reserve(std::size_t count);
 
   const char *name_ = nullptr;
-  std::vector<IniKey *> keys_;
+  IniKeyList keys_;
   // Open-addressing index of the keys by folded name: each slot holds the
   // name's hash in the high half and position + 1 in the low half (0 empty).
-  // Kept per section, so that it stays small and close to its keys.
+  // Empty for a section of at most kIndexedKeys keys.
   std::vector<std::uint64_t> slots_;
   std::uint32_t indexed_ = 0;
   // Key cursor: an index into keys_; -1 or KeyCount() means none.
@@ -84,8 +89,9 @@ class IniSection {
   std::int32_t position_ = -1;
   std::int32_t line_ = 0;
   std::int32_t source_ = 0;
-  // Set once two keys share a name (only possible through AddKeyEntry of a
-  // caller that did not check); look-ups then walk the list from the cursor.
+  // Set once two keys of an indexed section share a name (only possible
+  // through AddKeyEntry of a caller that did not check); look-ups then walk
+  // the list from the cursor.
   bool keys_need_scan_ = false;
 };
 

@@ -11,6 +11,10 @@ namespace ordwright {
 // in the "C" locale (whatever locale the process runs in), and safe for any
 // input: nothing overflows, nothing reads past the text.
 
+// Orientations are held in radians and written in degrees.
+inline constexpr double kDegreesToRadians = 0.017453292519943295;
+inline constexpr double kRadiansToDegrees = 57.29577951308232;
+
 // Like atoi: skips leading white space, an optional sign, then decimal digits
 // up to the first other character; 0 when there are none. Saturates at the
 // 32-bit range.

@@ -9,28 +9,43 @@
 namespace ordwright {
 namespace {
 
-void AppendInt32(std::vector<std::byte> &bytes, std::int32_t value) {
-  // The record image is little-endian (checked in weapon_record.h), and so is
-  // this count.
-  const std::size_t at = bytes.size();
-  bytes.resize(at + sizeof value);
-  std::memcpy(bytes.data() + at, &value, sizeof value);
+// Pieces handed to the sink are about this large: few writes, and little
+// memory however many weapons there are.
+constexpr std::size_t kPieceSize = std::size_t{1} << 20;
+
+void Append(std::vector<std::byte> &bytes, const void *data, std::size_t size) {
+  const auto *first = static_cast<const std::byte *>(data);
+  bytes.insert(bytes.end(), first, first + size);
 }
 
 }  // namespace
 
-std::vector<std::byte> WeaponImageBytes(const WeaponList &list) {
-  std::size_t size = sizeof(std::int32_t);
-  list.ForEach([&size](const WeaponRecord &record) {
-    size += sizeof(std::int32_t) + static_cast<std::size_t>(record.length());
+bool WriteWeaponImage(const WeaponList &list, const std::function<bool(std::span<const std::byte>)> &sink) {
+  std::vector<std::byte> piece;
+  piece.reserve(kPieceSize + sizeof(std::int32_t) + kMaxRecordLength);
+  // The record image is little-endian (checked in weapon_record.h), and so
+  // are the count and the data type codes.
+  const std::int32_t count = list.Count();
+  Append(piece, &count, sizeof count);
+  bool ok = true;
+  list.ForEach([&](const WeaponRecord &record) {
+    if (!ok) return;
+    const std::int32_t code = ToCode(record.data_type());
+    Append(piece, &code, sizeof code);
+    Append(piece, record.bytes().data(), record.bytes().size());
+    if (piece.size() >= kPieceSize) {
+      ok = sink(piece);
+      piece.clear();
+    }
   });
+  return ok && (piece.empty() || sink(piece));
+}
+
+std::vector<std::byte> WeaponImageBytes(const WeaponList &list) {
   std::vector<std::byte> bytes;
-  bytes.reserve(size);
-  AppendInt32(bytes, list.Count());
-  list.ForEach([&bytes](const WeaponRecord &record) {
-    AppendInt32(bytes, ToCode(record.data_type()));
-    const auto image = record.bytes();
-    bytes.insert(bytes.end(), image.begin(), image.end());
+  (void)WriteWeaponImage(list, [&bytes](std::span<const std::byte> piece) {
+    bytes.insert(bytes.end(), piece.begin(), piece.end());
+    return true;
   });
   return bytes;
 }

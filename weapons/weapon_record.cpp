@@ -1,6 +1,8 @@
 #include "weapons/weapon_record.h"
 
 #include <cassert>
+#include <cstring>
+#include <memory>
 
 namespace ordwright {
 
@@ -58,9 +60,28 @@ std::unique_ptr<WeaponRecord> WeaponRecord::Create(WeaponDataType type) {
   return std::make_unique<WeaponRecord>(CreateKey{}, type);
 }
 
-WeaponRecord::WeaponRecord(CreateKey, WeaponDataType type) : data_type_(type) {
+WeaponRecord::WeaponRecord(CreateKey, WeaponDataType type)
+    : data_type_(type), storage_(std::make_unique<std::byte[]>(static_cast<std::size_t>(RecordLength(type)))) {
   // The only slot that is not zero before anything is read.
   if (type == WeaponDataType::kMiscStore) As<MiscStoreData>().handle_slot_764 = -1;
+}
+
+WeaponRecord::WeaponRecord(const WeaponRecord &other)
+    : data_type_(other.data_type_),
+      storage_(std::make_unique_for_overwrite<std::byte[]>(static_cast<std::size_t>(other.length()))),
+      kept_keys_(other.kept_keys_) {
+  std::memcpy(storage_.get(), other.storage_.get(), static_cast<std::size_t>(length()));
+}
+
+WeaponRecord &WeaponRecord::operator=(const WeaponRecord &other) {
+  if (this == &other) return *this;
+  if (other.length() != length()) {
+    storage_ = std::make_unique_for_overwrite<std::byte[]>(static_cast<std::size_t>(other.length()));
+  }
+  data_type_ = other.data_type_;
+  std::memcpy(storage_.get(), other.storage_.get(), static_cast<std::size_t>(length()));
+  kept_keys_ = other.kept_keys_;
+  return *this;
 }
 
 MunitionFields *WeaponRecord::munition() {

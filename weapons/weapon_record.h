@@ -264,9 +264,9 @@ struct KeptKey {
 };
 
 // One weapon of any data type. The data type is fixed at creation because the
-// record length depends on it. The image is plain bytes (no pointers, no
-// owned memory): copying a record copies its image byte for byte together
-// with its kept keys.
+// record length depends on it. The image is plain bytes (no pointers), held
+// in a block of exactly that length: copying a record copies its image byte
+// for byte together with its kept keys.
 class WeaponRecord {
  public:
   // A zero-filled record of `type` (a Misc. Store also gets its handle slot
@@ -280,8 +280,8 @@ class WeaponRecord {
     explicit CreateKey() = default;
   };
   WeaponRecord(CreateKey, WeaponDataType type);
-  WeaponRecord(const WeaponRecord &) = default;
-  WeaponRecord &operator=(const WeaponRecord &) = default;
+  WeaponRecord(const WeaponRecord &other);
+  WeaponRecord &operator=(const WeaponRecord &other);
 
   [[nodiscard]] WeaponDataType data_type() const { return data_type_; }
   [[nodiscard]] std::int32_t length() const { return RecordLength(data_type_); }
@@ -316,10 +316,10 @@ class WeaponRecord {
 
   // The record image: exactly length() bytes, as the weapon image file holds them.
   [[nodiscard]] std::span<const std::byte> bytes() const {
-    return std::span<const std::byte>(storage_, static_cast<std::size_t>(length()));
+    return std::span<const std::byte>(storage_.get(), static_cast<std::size_t>(length()));
   }
   [[nodiscard]] std::span<std::byte> mutable_bytes() {
-    return std::span<std::byte>(storage_, static_cast<std::size_t>(length()));
+    return std::span<std::byte>(storage_.get(), static_cast<std::size_t>(length()));
   }
 
   // Keys of the weapon's section that no read step names, in file order.
@@ -329,16 +329,17 @@ class WeaponRecord {
  private:
   template <typename T>
   T *Image() {
-    return std::launder(reinterpret_cast<T *>(storage_));
+    return std::launder(reinterpret_cast<T *>(storage_.get()));
   }
   template <typename T>
   const T *Image() const {
-    return std::launder(reinterpret_cast<const T *>(storage_));
+    return std::launder(reinterpret_cast<const T *>(storage_.get()));
   }
   void AssertType(WeaponDataType expected) const;
 
   WeaponDataType data_type_;
-  alignas(4) std::byte storage_[kMaxRecordLength] = {};
+  // length() bytes: a list of many small records takes no more than it needs.
+  std::unique_ptr<std::byte[]> storage_;
   std::vector<KeptKey> kept_keys_;
 };
 

@@ -1,6 +1,5 @@
 #include "weapons/weapon_writer.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -11,8 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "config/ini_file.h"
-#include "config/ini_values.h"
+#include "config/ini_text_writer.h"
 #include "files/file_manager_disk_path.h"
 #include "util/atomic_file.h"
 #include "util/path.h"
@@ -24,60 +22,33 @@
 namespace ordwright {
 namespace {
 
-// First size of the document's text storage per weapon; it grows as needed.
-constexpr std::size_t kWriteCapacityPerWeapon = 2048;
 // Written for a Retarded weapon whose multiplier cannot be recovered (no drag
 // area to divide by); it is also what a missing key reads as.
 constexpr float kDefaultDragAreaMultiplier = 8.0f;
 
-// Typed writes into one section; remembers whether any of them failed. The
-// first write creates the section at the end of the document; later writes
-// go to that section directly instead of looking it up by name each time.
+// Typed writes of the keys of one weapon section.
 class SectionWriter {
  public:
-  SectionWriter(IniFile &ini, std::string_view section) : ini_(ini), name_(section) {}
+  explicit SectionWriter(IniTextWriter &out) : out_(out) {}
 
-  void Int(std::string_view key, std::int32_t value) {
-    Check(section_ != nullptr ? WriteInt(*section_, key, value) : WriteInt(ini_, name_, key, value));
-  }
-  void Real(std::string_view key, float value) {
-    Check(section_ != nullptr ? WriteReal(*section_, key, value) : WriteReal(ini_, name_, key, value));
-  }
-  void Bool(std::string_view key, bool value) {
-    Check(section_ != nullptr ? WriteBool(*section_, key, value) : WriteBool(ini_, name_, key, value));
-  }
-  void Hex(std::string_view key, std::uint32_t value) {
-    Check(section_ != nullptr ? WriteHex(*section_, key, value) : WriteHex(ini_, name_, key, value));
-  }
-  void Text(std::string_view key, std::string_view value) {
-    Check(section_ != nullptr ? WriteText(*section_, key, value) : WriteText(ini_, name_, key, value));
-  }
+  void Int(std::string_view key, std::int32_t value) { out_.Int(key, value); }
+  void Real(std::string_view key, float value) { out_.Real(key, value); }
+  void Bool(std::string_view key, bool value) { out_.Bool(key, value); }
+  void Hex(std::string_view key, std::uint32_t value) { out_.Hex(key, value); }
+  void Text(std::string_view key, std::string_view value) { out_.Text(key, value); }
   template <std::size_t N>
   void Text(std::string_view key, const char (&field)[N]) {
     Text(key, TextOf(field));
   }
-  void Triple(std::string_view key, const Vec3 &v) {
-    const IniRealTriple<float> value{v.x, v.y, v.z};
-    Check(section_ != nullptr ? WriteFloatTriple(*section_, key, value) : WriteFloatTriple(ini_, name_, key, value));
-  }
-  void Orientation(std::string_view key, const Vec3 &v) {
-    const IniOrientation value{v.x, v.y, v.z};
-    Check(section_ != nullptr ? WriteOrientation(*section_, key, value) : WriteOrientation(ini_, name_, key, value));
-  }
+  void Triple(std::string_view key, const Vec3 &v) { out_.Reals(key, v.x, v.y, v.z); }
+  void Orientation(std::string_view key, const Vec3 &v) { out_.Orientation(key, v.x, v.y, v.z); }
   void Flag(std::string_view key, std::uint32_t flags, std::uint32_t bit) { Bool(key, (flags & bit) != 0); }
-
-  [[nodiscard]] bool ok() const { return ok_; }
+  // A kept key; should its name be one written above, that key takes its
+  // value in place.
+  void Kept(const KeptKey &key) { out_.MergeText(key.name.c_str(), key.value.c_str()); }
 
  private:
-  void Check(bool written) {
-    ok_ = ok_ && written;
-    if (section_ == nullptr && written) section_ = ini_.FindSection(name_);
-  }
-
-  IniFile &ini_;
-  std::string_view name_;
-  IniSection *section_ = nullptr;
-  bool ok_ = true;
+  IniTextWriter &out_;
 };
 
 bool IsRetarded(const WeaponHeader &header) { return (header.weapon_flags & weapon_flags::kRetarded) != 0; }
@@ -301,7 +272,7 @@ void WriteWeapon(SectionWriter &out, WeaponRecord &record) {
   if (!munition && !TextOf(record.header().EffectClassName).empty()) {
     out.Text("EffectClassName", record.header().EffectClassName);
   }
-  for (const KeptKey &key : record.kept_keys()) out.Text(key.name, key.value);
+  for (const KeptKey &key : record.kept_keys()) out.Kept(key);
 }
 
 // `path` with `extension`, as the file to write: an existing file that
@@ -320,30 +291,33 @@ std::string WeaponDataFilePath(std::string_view path) { return TargetPath(path, 
 namespace {
 
 Status WriteBothFiles(std::string_view path, WeaponList &list) {
-  // The image is taken before the text is written (which marks camera stores).
-  const std::vector<std::byte> bytes = WeaponImageBytes(list);
+  // The image is written before the text (which marks camera stores).
   AtomicFile image;
   if (Status opened = image.Open(WeaponImageFilePath(path)); !opened) return opened;
-  if (Status written = image.Write(bytes.data(), bytes.size()); !written) return written;
+  Status image_written;
+  (void)WriteWeaponImage(list, [&image, &image_written](std::span<const std::byte> piece) {
+    image_written = image.Write(piece.data(), piece.size());
+    return image_written.ok();
+  });
+  if (!image_written) return image_written;
   if (Status finished = image.Finish(); !finished) return finished;
 
   AtomicFile text;
   if (Status opened = text.Open(WeaponDataFilePath(path)); !opened) return opened;
-  {
-    IniFile ini(text.target(), IniAutoAdd::kOff, IniLoad::kSkip,
-                static_cast<std::size_t>(list.Count()) * kWriteCapacityPerWeapon);
-    bool written = true;
-    int number = 1;
-    for (list.Rewind(); list.Current() != nullptr; list.Next()) {
-      char section[32];
-      std::snprintf(section, sizeof section, kWeaponSectionPattern, number++);
-      SectionWriter out(ini, section);
-      WriteWeapon(out, *list.Current());
-      written = written && out.ok();
-    }
-    if (!written) return Status::SystemError(text.target(), ENOMEM);
-    if (Status saved = text.Write(ini.Text()); !saved) return saved;
+  Status text_written;
+  IniTextWriter ini([&text, &text_written](std::string_view piece) {
+    text_written = text.Write(piece);
+    return text_written.ok();
+  });
+  int number = 1;
+  for (list.Rewind(); list.Current() != nullptr; list.Next()) {
+    char section[32];
+    std::snprintf(section, sizeof section, kWeaponSectionPattern, number++);
+    ini.BeginSection(section);
+    SectionWriter out(ini);
+    WriteWeapon(out, *list.Current());
   }
+  if (!ini.Finish()) return text_written;
   if (Status finished = text.Finish(); !finished) return finished;
   // The text is the document and the image is derived from it: the text goes
   // first, so a save cut short leaves at worst a new text beside an old

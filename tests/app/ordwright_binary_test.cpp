@@ -267,7 +267,7 @@ TEST(OrdwrightBinary, DataFileThatDoesNotFitInMemoryIsNotSavedOver) {
     off_t size;  // sparse: the weapons, then a hole up to this size
   };
   for (const Case c :
-       {Case{"text larger than memory", 1, off_t{1} << 30}, Case{"weapons larger than memory", 40000, 0}}) {
+       {Case{"text larger than memory", 1, off_t{1} << 30}, Case{"weapons larger than memory", 100000, 0}}) {
     SCOPED_TRACE(c.label);
     const std::string data = folder / "data.ini";
     WriteFileBytes(data, GeneratedWeapons(c.weapons));

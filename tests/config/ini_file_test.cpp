@@ -289,6 +289,46 @@ TEST(IniFileSections, CursorsWalkInFileOrderAndFollowFinds) {
   EXPECT_EQ(ini.KeyCount("Missing"), 0);
 }
 
+// Small sections are searched from the key cursor, large ones through an
+// index; either way every key is found in any order and spelling, a
+// duplicate in the file is dropped, and the cursor follows the finds.
+TEST(IniFileKeys, FoundInAnyOrderWhateverTheSectionSize) {
+  for (const int count : {1, 3, 64, 65, 300}) {
+    SCOPED_TRACE(count);
+    TemporaryWorkingFolder folder;
+    std::string text = "[S]\n";
+    for (int i = 0; i < count; ++i) text += "Key" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+    text += "KEY0=duplicate\n[T]\n";
+    folder.Write("k.ini", text);
+    IniFile ini("k.ini");
+    IniSection &section = *ini.FindSection("S");
+    ASSERT_EQ(section.KeyCount(), count);
+    for (int i = count - 1; i >= 0; --i) {
+      const IniKey *key = section.FindKey("kEY" + std::to_string(i));
+      ASSERT_NE(key, nullptr) << i;
+      EXPECT_EQ(key->text(), std::to_string(i));
+      EXPECT_EQ(section.CurrentKey(), key);
+    }
+    EXPECT_EQ(section.FindKey("Key" + std::to_string(count)), nullptr);
+    EXPECT_EQ(section.CurrentKey(), nullptr);
+
+    // Writes that take the section past the size where it is indexed (and
+    // its keys elsewhere, as another section follows it), and a removal that
+    // moves the keys after it.
+    for (int i = count; i < count + 70; ++i) ASSERT_TRUE(WriteInt(ini, "S", "Key" + std::to_string(i), i));
+    ini.RemoveKey("S", "Key0");
+    EXPECT_EQ(ini.FindKey("S", "Key0"), nullptr);
+    const std::span<IniKey *const> keys = ini.FindSection("S")->Keys();
+    ASSERT_EQ(keys.size(), static_cast<std::size_t>(count + 69));
+    for (int i = 1; i < count + 70; ++i) {
+      EXPECT_EQ(keys[static_cast<std::size_t>(i - 1)]->name(), "Key" + std::to_string(i));
+      const IniKey *key = ini.FindKey("S", "KEY" + std::to_string(i));
+      ASSERT_NE(key, nullptr) << i;
+      EXPECT_EQ(key->integer(), i);
+    }
+  }
+}
+
 TEST(IniFileSections, RenameRemoveAndCopy) {
   TemporaryWorkingFolder folder;
   folder.Write("src.ini", "[Src]\na=1\nb=x y\n[Other]\nc=3\n");

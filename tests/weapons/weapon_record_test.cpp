@@ -207,6 +207,29 @@ TEST(WeaponRecord, CopyIsByteForByteAndIndependent) {
   EXPECT_EQ(TextOf(original->header().TypeName), "AGM65");
 }
 
+// Records of different data types have images of different lengths; an
+// assignment takes the other's data type, length and bytes.
+TEST(WeaponRecord, AssignmentAcrossDataTypes) {
+  auto bomb = WeaponRecord::Create(WeaponDataType::kBomb);
+  auto pod = WeaponRecord::Create(WeaponDataType::kRocketPod);
+  SetText(bomb->header().TypeName, "MK82");
+  SetText(pod->header().TypeName, "LAU61");
+  pod->As<RocketPodData>().NumRockets = 19;
+  const auto bomb_copy = std::make_unique<WeaponRecord>(*bomb);
+
+  *bomb = *pod;  // a shorter image takes a longer one
+  EXPECT_EQ(bomb->data_type(), WeaponDataType::kRocketPod);
+  ASSERT_EQ(bomb->bytes().size(), pod->bytes().size());
+  EXPECT_EQ(std::memcmp(bomb->bytes().data(), pod->bytes().data(), pod->bytes().size()), 0);
+  EXPECT_EQ(bomb->As<RocketPodData>().NumRockets, 19);
+
+  *pod = *bomb_copy;  // and a longer one a shorter one
+  EXPECT_EQ(pod->data_type(), WeaponDataType::kBomb);
+  EXPECT_EQ(pod->bytes().size(), bomb_copy->bytes().size());
+  EXPECT_EQ(TextOf(pod->header().TypeName), "MK82");
+  EXPECT_EQ(TextOf(bomb->header().TypeName), "LAU61");
+}
+
 TEST(WeaponRecord, MunitionViewOnlyForBombAndMissile) {
   for (int code = 0; code < kWeaponDataTypeCount; ++code) {
     SCOPED_TRACE(code);

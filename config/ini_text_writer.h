@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ordwright {
+
+// Writes INI text straight from values, byte for byte as a document built
+// with the typed writes (config/ini_values.h) and saved would hold it:
+// "[name]", then "name=value" per key, then an empty line, every line ended
+// with CR LF; integers "%d", reals "%f", booleans TRUE/FALSE, hexadecimal
+// "0x%08lx", new texts trimmed. No document is built, and the text goes to
+// `sink` in pieces of about a megabyte as sections are completed, so writing
+// a large file takes little memory.
+//
+// The plain writes assume that the caller's key names are distinct within a
+// section; MergeText() is the write for names that may repeat one.
+class IniTextWriter {
+ public:
+  // `sink` receives the text in order; it returns false when it failed, and
+  // nothing more is handed to it after that.
+  explicit IniTextWriter(std::function<bool(std::string_view)> sink);
+  IniTextWriter(const IniTextWriter &) = delete;
+  IniTextWriter &operator=(const IniTextWriter &) = delete;
+
+  // Starts a section; the one before ends here.
+  void BeginSection(std::string_view name);
+
+  void Int(std::string_view key, std::int32_t value);
+  void Real(std::string_view key, float value);
+  void Bool(std::string_view key, bool value);
+  void Hex(std::string_view key, std::uint32_t value);
+  // The value trimmed; an empty value gives "key=".
+  void Text(std::string_view key, std::string_view value);
+  // "%f,%f,%f"
+  void Reals(std::string_view key, double x, double y, double z);
+  // "%f,%f,%f" of second, first, third (radians) in degrees, as
+  // WriteOrientation writes an orientation.
+  void Orientation(std::string_view key, float first, float second, float third);
+  // As the text write of a document: when the section already has a key of
+  // that name (without regard to case; an empty name never matches), that
+  // key takes `value` as it stands, in its place; otherwise the key is added
+  // at the end with its name and value trimmed.
+  void MergeText(std::string_view key, std::string_view value);
+
+  // Ends the last section and hands over the rest of the text. True when the
+  // sink took all of it.
+  [[nodiscard]] bool Finish();
+
+ private:
+  // Where a key line of the current section lies in buffer_.
+  struct Line {
+    std::size_t name_begin;
+    std::size_t name_size;
+    std::size_t value_begin;
+    std::size_t value_end;
+  };
+
+  void EndSection();
+  void BeginLine(std::string_view key);
+  void EndLine();
+  void Flush();
+
+  std::function<bool(std::string_view)> sink_;
+  std::string buffer_;
+  std::vector<Line> lines_;
+  bool in_section_ = false;
+  bool ok_ = true;
+};
+
+}  // namespace ordwright

@@ -1,0 +1,101 @@
+#include "config/ini_text_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "config/ini_file.h"
+#include "config/ini_values.h"
+#include "tests/support/temporary_folder.h"
+
+namespace ordwright {
+namespace {
+
+// The same keys written once through a document and its save, and once
+// through the text writer, must give the same bytes.
+void WriteBoth(IniFile &ini, IniTextWriter &out, int section_number) {
+  const std::string section = "S" + std::to_string(section_number);
+  out.BeginSection(section);
+  ASSERT_TRUE(WriteInt(ini, section, "Int", -2147483647 - 1));
+  out.Int("Int", -2147483647 - 1);
+  ASSERT_TRUE(WriteReal(ini, section, "Real", 1.0f / 3.0f));
+  out.Real("Real", 1.0f / 3.0f);
+  ASSERT_TRUE(WriteReal(ini, section, "Huge", -3.4e38f));
+  out.Real("Huge", -3.4e38f);
+  ASSERT_TRUE(WriteReal(ini, section, "NotANumber", std::nanf("")));
+  out.Real("NotANumber", std::nanf(""));
+  ASSERT_TRUE(WriteBool(ini, section, "Yes", true));
+  out.Bool("Yes", true);
+  ASSERT_TRUE(WriteBool(ini, section, "No", false));
+  out.Bool("No", false);
+  ASSERT_TRUE(WriteHex(ini, section, "Hex", 0xF000001Fu));
+  out.Hex("Hex", 0xF000001Fu);
+  ASSERT_TRUE(WriteText(ini, section, "Padded", "  two words \t"));
+  out.Text("Padded", "  two words \t");
+  ASSERT_TRUE(WriteText(ini, section, "Empty", ""));
+  out.Text("Empty", "");
+  ASSERT_TRUE(WriteFloatTriple(ini, section, "Triple", {1.0f, 2.5f, -3.0f}));
+  out.Reals("Triple", 1.0f, 2.5f, -3.0f);
+  ASSERT_TRUE(WriteOrientation(ini, section, "Angle", {0.1f, 0.2f, 0.3f}));
+  out.Orientation("Angle", 0.1f, 0.2f, 0.3f);
+  // Names that may repeat one already written.
+  const char *const kMerged[][2] = {
+      {"PADDED", " replaced, not trimmed "},  // present: keeps its place
+      {" Added ", " trimmed "},               // new: name and value trimmed
+      {"added", ""},                          // present again, now empty
+      {"", "no name"},                        // an empty name never matches
+      {"", "again"},
+  };
+  for (const auto &[key, value] : kMerged) {
+    ASSERT_TRUE(WriteText(ini, section, key, value));
+    out.MergeText(key, value);
+  }
+}
+
+TEST(IniTextWriter, WritesWhatADocumentSaves) {
+  testing::TemporaryFolder folder;
+  IniFile ini(folder / "document.ini", IniAutoAdd::kOff, IniLoad::kSkip);
+  std::string text;
+  int pieces = 0;
+  IniTextWriter out([&](std::string_view piece) {
+    text += piece;
+    ++pieces;
+    return true;
+  });
+  // Enough sections that the text is handed over in several pieces.
+  for (int i = 1; i <= 6000; ++i) WriteBoth(ini, out, i);
+  ASSERT_TRUE(out.Finish());
+  ASSERT_TRUE(ini.Save());
+
+  EXPECT_GT(pieces, 1);
+  EXPECT_EQ(text, folder.Read("document.ini"));
+}
+
+TEST(IniTextWriter, NothingIsHandedOverAfterTheSinkFailed) {
+  int calls = 0;
+  IniTextWriter out([&calls](std::string_view) {
+    ++calls;
+    return false;
+  });
+  for (int i = 0; i < 100000; ++i) {
+    out.BeginSection("Section");
+    out.Text("Key", "a value long enough to fill a piece before long");
+  }
+  EXPECT_FALSE(out.Finish());
+  EXPECT_EQ(calls, 1);
+}
+
+TEST(IniTextWriter, EmptyWhenNothingWasWritten) {
+  std::vector<std::string> pieces;
+  IniTextWriter out([&pieces](std::string_view piece) {
+    pieces.emplace_back(piece);
+    return true;
+  });
+  EXPECT_TRUE(out.Finish());
+  EXPECT_TRUE(pieces.empty());
+}
+
+}  // namespace
+}  // namespace ordwright
