@@ -11,7 +11,7 @@ namespace ordwright {
 // in the "C" locale (whatever locale the process runs in), and safe for any
 // input: nothing overflows, nothing reads past the text.
 
-// Orientations are held in radians and written in degrees.
+// The file holds angles in degrees, records hold them in radians.
 inline constexpr double kDegreesToRadians = 0.017453292519943295;
 inline constexpr double kRadiansToDegrees = 57.29577951308232;
 
@@ -36,10 +36,6 @@ inline constexpr double kRadiansToDegrees = 57.29577951308232;
 [[nodiscard]] std::int32_t TruncateToInt(double value);
 // A double narrowed to float; values beyond the float range give +-infinity.
 [[nodiscard]] float NarrowToFloat(double value);
-
-// The file holds angles in degrees, records hold them in radians.
-inline constexpr double kDegreesToRadians = 0.017453292519943295;
-inline constexpr double kRadiansToDegrees = 57.29577951308232;
 
 // Appends `value` as "%f" does: six decimals ("250.000000", "-0.500000").
 void AppendFixed6(std::string &out, double value);
