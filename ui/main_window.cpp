@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
@@ -23,6 +24,7 @@
 #include "ui/document_commands.h"
 #include "ui/import_merge.h"
 #include "ui/main_window_panel.h"
+#include "ui/problems_panel.h"
 #include "ui/resources/main_window_template.h"
 #include "ui/weapon_commands.h"
 #include "ui/weapon_filter_model.h"
@@ -94,9 +96,18 @@ MainWindow::MainWindow(WeaponDialogs &dialogs, QWidget *parent) : QMainWindow(pa
   setAcceptDrops(true);
   path_label_ = new QLabel(this);
   count_label_ = new QLabel(this);
+  problems_label_ = new QLabel(this);
   // The outcome of the last command shows on the left, the document on the right.
   statusBar()->addPermanentWidget(path_label_);
   statusBar()->addPermanentWidget(count_label_);
+  statusBar()->addPermanentWidget(problems_label_);
+
+  problems_panel_ = new ProblemsPanel(this);
+  addDockWidget(Qt::BottomDockWidgetArea, problems_panel_);
+  problems_panel_->hide();
+  problems_timer_ = new QTimer(this);
+  problems_timer_->setSingleShot(true);
+  problems_timer_->setInterval(0);
 
   editor_.show_caption = [this](const std::string &title) { setWindowTitle(DisplayText(title) + "[*]"); };
   editor_.scroll_to_row = [this](int row) {
@@ -123,6 +134,12 @@ MainWindow::MainWindow(WeaponDialogs &dialogs, QWidget *parent) : QMainWindow(pa
   list_view_->header()->setStretchLastSection(true);
 
   actions_ = CreateActions(*this);
+  // View sits before Help, as desktop programs order their menus.
+  auto *view_menu = new QMenu("&View", this);
+  QAction *problems_toggle = problems_panel_->toggleViewAction();
+  problems_toggle->setText("&Problems");
+  view_menu->addAction(problems_toggle);
+  menuBar()->insertMenu(menuBar()->actions().constLast(), view_menu);
   ConnectActions();
   ConnectListAndModel();
   RestoreSession();
@@ -158,6 +175,10 @@ void MainWindow::ConnectListAndModel() {
   connect(&editor_.model, &QAbstractItemModel::rowsMoved, this, &MainWindow::UpdateActions);
   connect(&editor_.undo_stack, &QUndoStack::indexChanged, this, &MainWindow::UpdateActions);
   connect(&editor_.undo_stack, &QUndoStack::cleanChanged, this, &MainWindow::UpdateActions);
+  // Every change to the list is an undo step (undo and redo included).
+  connect(&editor_.undo_stack, &QUndoStack::indexChanged, problems_timer_, qOverload<>(&QTimer::start));
+  connect(problems_timer_, &QTimer::timeout, this, &MainWindow::RefreshProblems);
+  connect(problems_panel_, &ProblemsPanel::findingActivated, this, &MainWindow::OnFindingActivated);
 }
 
 // The settings file's folders and position, then the window's own keys.
@@ -236,6 +257,10 @@ void MainWindow::RunMove(int steps) {
 void MainWindow::OnNew() {
   const int loads_before = loads_;
   Run([this] { NewDocument(editor_); });
+  if (loads_ != loads_before) {
+    file_problems_ = {};
+    RefreshProblems();
+  }
   ShowOutcome(loads_ != loads_before ? QStringLiteral("New document") : QStringLiteral("New cancelled"));
 }
 
@@ -247,6 +272,7 @@ void MainWindow::OnOpen() {
     return;
   }
   RememberDocument();
+  CheckDocumentFile(true);
   ShowOutcome(OpenedText());
 }
 
@@ -261,6 +287,7 @@ void MainWindow::OpenFile(const std::string &path) {
     return;
   }
   RememberDocument();
+  CheckDocumentFile(true);
   ShowOutcome(OpenedText());
 }
 
@@ -278,6 +305,7 @@ void MainWindow::OnSave(bool save_as) {
     return;
   }
   RememberDocument();
+  CheckDocumentFile(false);
   ShowOutcome("Saved " + DisplayText(editor_.document.title));
 }
 
@@ -375,6 +403,51 @@ void MainWindow::SyncEditorSelection() {
   }
   syncing_selection_ = false;
   UpdateActions();
+}
+
+void MainWindow::CheckDocumentFile(bool show_panel) {
+  file_problems_ = FileProblems(editor_.document.path, editor_.skipped_sections);
+  RefreshProblems();
+  if (show_panel && !file_problems_.findings.empty()) {
+    problems_panel_->show();
+    problems_panel_->raise();
+  }
+}
+
+void MainWindow::RefreshProblems() {
+  problems_timer_->stop();
+  if (editor_.undo_stack.isClean()) {
+    // Unchanged since it was opened or saved: the file's own lines.
+    problems_panel_->ShowProblems(editor_.document.named ? file_problems_ : DocumentProblems());
+  } else {
+    problems_panel_->ShowProblems(
+        UnsavedProblems(editor_.list, editor_.document.named ? editor_.document.path : editor_.document.title,
+                        editor_.skipped_sections));
+  }
+  problems_label_->setText(ProblemCount());
+}
+
+QString MainWindow::ProblemCount() const {
+  return DisplayText(ProblemCountText(problems_panel_->problems().findings));
+}
+
+void MainWindow::OnFindingActivated(int index) {
+  const DocumentProblems &problems = problems_panel_->problems();
+  if (index < 0 || static_cast<std::size_t>(index) >= problems.findings.size()) return;
+  const std::optional<int> row = FindingRow(problems.findings[static_cast<std::size_t>(index)], problems.skipped,
+                                            editor_.list);
+  if (!row) {
+    ShowOutcome("That finding is not about a weapon in the list");
+    return;
+  }
+  // Commands act on a weapon the user sees.
+  if (!filter_->mapFromSource(editor_.model.index(*row, 0)).isValid()) {
+    filter_text_->clear();
+    filter_type_->setCurrentIndex(0);
+  }
+  editor_.selection.SelectRow(*row);
+  editor_.scroll_to_row(*row);
+  RunWeaponCommand(EditWeaponCommand);
 }
 
 void MainWindow::RememberDocument() {
