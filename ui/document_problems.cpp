@@ -57,8 +57,8 @@ DocumentProblems UnsavedProblems(const WeaponList &list, const std::string &path
     finding.line = section.line;
     finding.section = section.name;
     finding.severity = CheckSeverity::kError;
-    finding.message = "not read (" + section.why + "); a save drops it. Line " + std::to_string(section.line) +
-                      " of the file as opened";
+    finding.message = "not read: " + section.why + "; a save drops this section (line " +
+                      std::to_string(section.line) + " of the file as opened)";
     problems.findings.push_back(std::move(finding));
   }
   return problems;
