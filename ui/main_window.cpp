@@ -408,9 +408,12 @@ void MainWindow::SyncEditorSelection() {
 void MainWindow::CheckDocumentFile(bool show_panel) {
   file_problems_ = FileProblems(editor_.document.path, editor_.skipped_sections);
   RefreshProblems();
-  if (show_panel && !file_problems_.findings.empty()) {
+  if (show_panel && !file_problems_.findings.empty() && !problems_panel_->isVisible()) {
     problems_panel_->show();
     problems_panel_->raise();
+    // A first height that lists several findings, once the dock is laid
+    // out; the user's height is kept after.
+    QTimer::singleShot(0, this, [this] { resizeDocks({problems_panel_}, {height() / 3}, Qt::Vertical); });
   }
 }
 

@@ -86,9 +86,16 @@ ProblemsPanel::ProblemsPanel(QWidget *parent) : QDockWidget("Problems", parent) 
   view_->verticalHeader()->hide();
   view_->horizontalHeader()->setStretchLastSection(true);
   view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-  const int character = view_->fontMetrics().averageCharWidth();
-  const int widths[] = {11, 7, 16, 16};
-  for (int column = 0; column < 4; ++column) view_->setColumnWidth(column, widths[column] * character);
+  // Wide enough for the longest severity (with its icon), a five-digit
+  // line, a weapon section's name and a typical weapon name.
+  const QFontMetrics metrics = view_->fontMetrics();
+  const int padding = 3 * metrics.averageCharWidth();
+  const int icon = view_->style()->pixelMetric(QStyle::PM_SmallIconSize);
+  view_->setColumnWidth(ProblemTableModel::kSeverityColumn, icon + metrics.horizontalAdvance("warning") + padding);
+  view_->setColumnWidth(ProblemTableModel::kLineColumn, metrics.horizontalAdvance("00000") + padding);
+  view_->setColumnWidth(ProblemTableModel::kSectionColumn, metrics.horizontalAdvance("WeaponData000") + padding);
+  view_->setColumnWidth(ProblemTableModel::kWeaponColumn, 14 * metrics.averageCharWidth() + padding);
+  view_->verticalHeader()->setDefaultSectionSize(metrics.height() + metrics.height() / 2);
   auto *layout = new QVBoxLayout(content);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(header_);
