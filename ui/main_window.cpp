@@ -153,6 +153,7 @@ MainWindow::~MainWindow() {
   // The stack tells its listeners when it is destroyed with the editor,
   // after this window's widgets are gone.
   editor_.undo_stack.disconnect(this);
+  editor_.undo_stack.disconnect(problems_timer_);
   if (MainWindowHandle() == this) SetMainWindowHandle(nullptr);
 }
 
@@ -272,7 +273,7 @@ void MainWindow::OnOpen() {
     return;
   }
   RememberDocument();
-  CheckDocumentFile(true);
+  CheckDocumentFile(PanelOnFindings::kShow);
   ShowOutcome(OpenedText());
 }
 
@@ -287,7 +288,7 @@ void MainWindow::OpenFile(const std::string &path) {
     return;
   }
   RememberDocument();
-  CheckDocumentFile(true);
+  CheckDocumentFile(PanelOnFindings::kShow);
   ShowOutcome(OpenedText());
 }
 
@@ -305,7 +306,7 @@ void MainWindow::OnSave(bool save_as) {
     return;
   }
   RememberDocument();
-  CheckDocumentFile(false);
+  CheckDocumentFile(PanelOnFindings::kLeave);
   ShowOutcome("Saved " + DisplayText(editor_.document.title));
 }
 
@@ -405,10 +406,10 @@ void MainWindow::SyncEditorSelection() {
   UpdateActions();
 }
 
-void MainWindow::CheckDocumentFile(bool show_panel) {
+void MainWindow::CheckDocumentFile(PanelOnFindings panel) {
   file_problems_ = FileProblems(editor_.document.path, editor_.skipped_sections);
   RefreshProblems();
-  if (show_panel && !file_problems_.findings.empty() && !problems_panel_->isVisible()) {
+  if (panel == PanelOnFindings::kShow && !file_problems_.findings.empty() && !problems_panel_->isVisible()) {
     problems_panel_->show();
     problems_panel_->raise();
     // A first height that lists several findings, once the dock is laid

@@ -88,9 +88,11 @@ class MainWindow : public QMainWindow {
   void RememberDocument();
   void RebuildRecentMenu();
   void UpdateActions();
+  // Whether findings of a file just opened bring up a hidden panel.
+  enum class PanelOnFindings { kShow, kLeave };
   // Checks the file just opened or saved; its findings stand for the
   // document until it changes.
-  void CheckDocumentFile(bool show_panel);
+  void CheckDocumentFile(PanelOnFindings panel);
   // Lists the findings of the document as it is now (after the change
   // that scheduled it).
   void RefreshProblems();
