@@ -40,7 +40,7 @@ DocumentProblems FileProblems(const std::string &path, std::vector<SkippedSectio
   return problems;
 }
 
-DocumentProblems UnsavedProblems(const WeaponList &list, const std::string &path,
+DocumentProblems UnsavedProblems(WeaponList &list, const std::string &path,
                                  std::span<const SkippedSection> skipped) {
   DocumentProblems problems;
   problems.unsaved_text = true;

@@ -33,9 +33,10 @@ struct DocumentProblems {
 
 // The findings of the text a save of `list` would write, named `path`, then
 // one error per section of the opened file that a save drops (`skipped`,
-// with their lines in that file). When the text cannot be made, `failure`
-// says why.
-[[nodiscard]] DocumentProblems UnsavedProblems(const WeaponList &list, const std::string &path,
+// with their lines in that file). Marks camera stores in `list` as a save
+// does, so give it a copy of the document's. When the text cannot be made,
+// `failure` says why.
+[[nodiscard]] DocumentProblems UnsavedProblems(WeaponList &list, const std::string &path,
                                                std::span<const SkippedSection> skipped);
 
 // The document row of the weapon a finding is about, or nullopt for a

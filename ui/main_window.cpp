@@ -20,6 +20,7 @@
 
 #include <algorithm>
 
+#include "ui/background_problem_check.h"
 #include "ui/display_text.h"
 #include "ui/document_commands.h"
 #include "ui/import_merge.h"
@@ -108,6 +109,8 @@ MainWindow::MainWindow(WeaponDialogs &dialogs, QWidget *parent) : QMainWindow(pa
   problems_timer_ = new QTimer(this);
   problems_timer_->setSingleShot(true);
   problems_timer_->setInterval(0);
+  problems_check_ =
+      new BackgroundProblemCheck([this](DocumentProblems problems) { ShowProblems(std::move(problems)); }, this);
 
   editor_.show_caption = [this](const std::string &title) { setWindowTitle(DisplayText(title) + "[*]"); };
   editor_.scroll_to_row = [this](int row) {
@@ -422,14 +425,21 @@ void MainWindow::RefreshProblems() {
   problems_timer_->stop();
   if (editor_.undo_stack.isClean()) {
     // Unchanged since it was opened or saved: the file's own lines.
-    problems_panel_->ShowProblems(editor_.document.named ? file_problems_ : DocumentProblems());
+    problems_check_->Cancel();
+    ShowProblems(editor_.document.named ? file_problems_ : DocumentProblems());
   } else {
-    problems_panel_->ShowProblems(
-        UnsavedProblems(editor_.list, editor_.document.named ? editor_.document.path : editor_.document.title,
-                        editor_.skipped_sections));
+    // The current findings stay listed until those of the change arrive.
+    problems_check_->Start(editor_.list, editor_.document.named ? editor_.document.path : editor_.document.title,
+                           editor_.skipped_sections);
   }
+}
+
+void MainWindow::ShowProblems(DocumentProblems problems) {
+  problems_panel_->ShowProblems(std::move(problems));
   problems_label_->setText(ProblemCount());
 }
+
+bool MainWindow::ProblemsPending() const { return problems_timer_->isActive() || problems_check_->Busy(); }
 
 QString MainWindow::ProblemCount() const {
   return DisplayText(ProblemCountText(problems_panel_->problems().findings));

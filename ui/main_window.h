@@ -20,6 +20,7 @@ class QTimer;
 
 namespace ordwright {
 
+class BackgroundProblemCheck;
 class ProblemsPanel;
 class WeaponFilterModel;
 class WeaponListView;
@@ -51,6 +52,8 @@ class MainWindow : public QMainWindow {
   // The status bar's count of findings ("3 errors, 4 warnings"), empty when
   // the document has none.
   [[nodiscard]] QString ProblemCount() const;
+  // True while the findings of a change are still being worked out.
+  [[nodiscard]] bool ProblemsPending() const;
 
   // Opens `path` as the document (save prompt first), as Open does after its
   // dialog; a file named on the command line or dropped on the window.
@@ -94,8 +97,9 @@ class MainWindow : public QMainWindow {
   // document until it changes.
   void CheckDocumentFile(PanelOnFindings panel);
   // Lists the findings of the document as it is now (after the change
-  // that scheduled it).
+  // that scheduled it); those of unsaved changes arrive in ShowProblems.
   void RefreshProblems();
+  void ShowProblems(DocumentProblems problems);
   void OnFindingActivated(int index);
   void ShowOutcome(const QString &text);
   [[nodiscard]] QString OpenedText() const;
@@ -116,6 +120,7 @@ class MainWindow : public QMainWindow {
   QLabel *problems_label_ = nullptr;
   // Coalesces the changes of one event loop turn into one check.
   QTimer *problems_timer_ = nullptr;
+  BackgroundProblemCheck *problems_check_ = nullptr;
   // The findings of the file at the document path, valid while the undo
   // stack is clean.
   DocumentProblems file_problems_;

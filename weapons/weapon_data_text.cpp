@@ -6,12 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <new>
 #include <system_error>
 
-#include "weapons/weapon_list.h"
-#include "weapons/weapon_record.h"
 #include "weapons/weapon_writer.h"
 
 namespace ordwright {
@@ -42,17 +39,13 @@ class ScratchFolder {
 
 }  // namespace
 
-Status WeaponDataText(const WeaponList &list, std::string &text) {
+Status WeaponDataText(WeaponList &list, std::string &text) {
   text.clear();
   try {
-    // The writer marks camera stores in the records it writes; a copy keeps
-    // the document (and the image its next save writes) as it is.
-    WeaponList copy;
-    list.ForEach([&copy](const WeaponRecord &record) { copy.Add(std::make_unique<WeaponRecord>(record)); });
     const ScratchFolder folder;
     if (folder.path().empty()) return Status::SystemError("temporary folder", errno != 0 ? errno : EIO);
     const std::string path = folder.path() + "/weapons.ini";
-    if (Status saved = WriteWeaponDataFile(path, copy); !saved) return saved;
+    if (Status saved = WriteWeaponDataFile(path, list); !saved) return saved;
     std::ifstream in(path, std::ios::binary);
     text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (!in.good() && !in.eof()) {

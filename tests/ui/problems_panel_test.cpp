@@ -1,6 +1,5 @@
 #include "ui/problems_panel.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -38,8 +37,10 @@ class ProblemsPanelTest : public ::testing::Test {
     window_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
     window_.OpenFile(folder_.file("w.ini"));
-    QCoreApplication::processEvents();
+    Settle();
   }
+  // Waits for the findings of the last change.
+  void Settle() { ASSERT_TRUE(QTest::qWaitFor([this] { return !window_.ProblemsPending(); })); }
   // The panel's rows in the checker's command-line form.
   std::vector<std::string> Listed() {
     std::vector<std::string> lines;
@@ -54,7 +55,7 @@ class ProblemsPanelTest : public ::testing::Test {
     };
     window_.editor().selection.SelectRow(row);
     window_.actions().edit_weapon->trigger();
-    QCoreApplication::processEvents();
+    Settle();
   }
 
   ScopedTemporaryFolder folder_;
@@ -102,16 +103,16 @@ TEST_F(ProblemsPanelTest, EditsAndUndoUpdateTheFindings) {
   EXPECT_EQ(window_.ProblemCount(), "2 errors, 1 warning");
 
   window_.actions().undo->trigger();
-  QCoreApplication::processEvents();
+  Settle();
   EXPECT_EQ(Listed(), opened);
   window_.actions().redo->trigger();
-  QCoreApplication::processEvents();
+  Settle();
   EXPECT_EQ(Listed(), edited);
 
   // Saving drops the skipped section; the file is checked as written.
   ui_.answers.push_back(DialogAnswer::Save);
   window_.actions().save->trigger();
-  QCoreApplication::processEvents();
+  Settle();
   ASSERT_EQ(Listed().size(), 2u);
   EXPECT_TRUE(window_.Problems()->Header()->text().contains("file as saved on disk"));
 }
