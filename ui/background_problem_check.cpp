@@ -24,10 +24,12 @@ BackgroundProblemCheck::~BackgroundProblemCheck() {
   if (worker_.joinable()) worker_.join();
 }
 
-void BackgroundProblemCheck::Start(const WeaponList &list, std::string path, std::vector<SkippedSection> skipped) {
+void BackgroundProblemCheck::Start(const WeaponList &list, std::string path,
+                                   std::vector<SkippedSection> skipped) {
   // The copy is taken now: the document goes on changing while the check runs.
   auto request = std::make_unique<Request>();
-  list.ForEach([&request](const WeaponRecord &record) { request->list.Add(std::make_unique<WeaponRecord>(record)); });
+  list.ForEach(
+      [&request](const WeaponRecord &record) { request->list.Add(std::make_unique<WeaponRecord>(record)); });
   request->path = std::move(path);
   request->skipped = std::move(skipped);
   request->generation = ++generation_;

@@ -87,8 +87,10 @@ std::optional<int> FindingRow(const CheckFinding &finding, std::span<const Skipp
 }
 
 std::string ProblemCountText(std::span<const CheckFinding> findings) {
-  const auto errors = static_cast<std::size_t>(std::count_if(
-      findings.begin(), findings.end(), [](const CheckFinding &f) { return f.severity == CheckSeverity::kError; }));
+  const auto errors =
+      static_cast<std::size_t>(std::count_if(findings.begin(), findings.end(), [](const CheckFinding &f) {
+        return f.severity == CheckSeverity::kError;
+      }));
   const std::size_t warnings = findings.size() - errors;
   std::string text;
   if (errors > 0) text = Plural(errors, "error");

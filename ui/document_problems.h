@@ -42,8 +42,8 @@ struct DocumentProblems {
 // The document row of the weapon a finding is about, or nullopt for a
 // finding outside every weapon (a skipped section, a line before the first
 // section) or a row that no longer holds that weapon.
-[[nodiscard]] std::optional<int> FindingRow(const CheckFinding &finding, std::span<const SkippedSection> skipped,
-                                            const WeaponList &list);
+[[nodiscard]] std::optional<int> FindingRow(const CheckFinding &finding,
+                                            std::span<const SkippedSection> skipped, const WeaponList &list);
 
 // "3 errors, 4 warnings", "1 warning", or an empty text when there is none.
 [[nodiscard]] std::string ProblemCountText(std::span<const CheckFinding> findings);

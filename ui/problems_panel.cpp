@@ -44,12 +44,18 @@ class ProblemTableModel : public QAbstractTableModel {
     if (role == Qt::ToolTipRole) return DisplayText(FormatFinding(finding));
     if (role != Qt::DisplayRole) return {};
     switch (index.column()) {
-      case kSeverityColumn: return DisplayText(SeverityName(finding.severity));
-      case kLineColumn: return finding.line;
-      case kSectionColumn: return DisplayText(finding.section);
-      case kWeaponColumn: return DisplayText(finding.weapon);
-      case kMessageColumn: return DisplayText(finding.message);
-      default: return {};
+      case kSeverityColumn:
+        return DisplayText(SeverityName(finding.severity));
+      case kLineColumn:
+        return finding.line;
+      case kSectionColumn:
+        return DisplayText(finding.section);
+      case kWeaponColumn:
+        return DisplayText(finding.weapon);
+      case kMessageColumn:
+        return DisplayText(finding.message);
+      default:
+        return {};
     }
   }
 
@@ -63,8 +69,9 @@ class ProblemTableModel : public QAbstractTableModel {
 
   // Which text the line numbers count in.
   [[nodiscard]] QString LineSource() const {
-    return problems_.unsaved_text ? QStringLiteral("Lines of the text a save would write (the document has changes)")
-                                  : QStringLiteral("Lines of the file as saved on disk");
+    return problems_.unsaved_text
+               ? QStringLiteral("Lines of the text a save would write (the document has changes)")
+               : QStringLiteral("Lines of the file as saved on disk");
   }
 
  private:
@@ -91,9 +98,11 @@ ProblemsPanel::ProblemsPanel(QWidget *parent) : QDockWidget("Problems", parent) 
   const QFontMetrics metrics = view_->fontMetrics();
   const int padding = 3 * metrics.averageCharWidth();
   const int icon = view_->style()->pixelMetric(QStyle::PM_SmallIconSize);
-  view_->setColumnWidth(ProblemTableModel::kSeverityColumn, icon + metrics.horizontalAdvance("warning") + padding);
+  view_->setColumnWidth(ProblemTableModel::kSeverityColumn,
+                        icon + metrics.horizontalAdvance("warning") + padding);
   view_->setColumnWidth(ProblemTableModel::kLineColumn, metrics.horizontalAdvance("00000") + padding);
-  view_->setColumnWidth(ProblemTableModel::kSectionColumn, metrics.horizontalAdvance("WeaponData000") + padding);
+  view_->setColumnWidth(ProblemTableModel::kSectionColumn,
+                        metrics.horizontalAdvance("WeaponData000") + padding);
   view_->setColumnWidth(ProblemTableModel::kWeaponColumn, 14 * metrics.averageCharWidth() + padding);
   view_->verticalHeader()->setDefaultSectionSize(metrics.height() + metrics.height() / 2);
   auto *layout = new QVBoxLayout(content);

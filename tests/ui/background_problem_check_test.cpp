@@ -17,8 +17,8 @@ using testing::MakeWeapon;
 
 TEST(BackgroundProblemCheck, RequestsMadeWhileOneRunsDeliverOnlyTheLatest) {
   std::vector<DocumentProblems> delivered;
-  BackgroundProblemCheck check([&delivered](DocumentProblems problems) { delivered.push_back(std::move(problems)); },
-                               nullptr);
+  BackgroundProblemCheck check(
+      [&delivered](DocumentProblems problems) { delivered.push_back(std::move(problems)); }, nullptr);
   WeaponList list;
   list.Add(MakeWeapon(WeaponDataType::kBomb, "ONE"));
   list.Add(MakeWeapon(WeaponDataType::kBomb, "one"));

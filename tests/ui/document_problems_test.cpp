@@ -17,7 +17,8 @@ namespace {
 
 using testing::TemporaryFolder;
 
-CheckFinding Finding(CheckSeverity severity, std::string section = {}, std::string weapon = {}, int line = 1) {
+CheckFinding Finding(CheckSeverity severity, std::string section = {}, std::string weapon = {},
+                     int line = 1) {
   CheckFinding finding;
   finding.severity = severity;
   finding.section = std::move(section);
@@ -62,7 +63,8 @@ TEST(DocumentProblems, FindingsOfTheFileLeadToTheRowsItsWeaponsWereReadInto) {
   ASSERT_TRUE(problems.failure.empty()) << problems.failure;
   ASSERT_EQ(problems.findings.size(), 3u);
   EXPECT_EQ(FindingRow(problems.findings[0], problems.skipped, list), 0);
-  EXPECT_EQ(FindingRow(problems.findings[1], problems.skipped, list), std::nullopt);  // BRAVO is not in the list
+  EXPECT_EQ(FindingRow(problems.findings[1], problems.skipped, list),
+            std::nullopt);  // BRAVO is not in the list
   EXPECT_EQ(FindingRow(problems.findings[2], problems.skipped, list), 1);
   // A row that holds another weapon by now is not the finding's.
   SetText(list.RecordAt(1)->header().TypeName, "DELTA");
@@ -88,14 +90,16 @@ TEST(DocumentProblems, UnsavedFindingsCountTheSavedTextAndKeepTheSkippedSections
   EXPECT_NE(shown[0].find("[WeaponData001 ALPHA] `Explosive` is not read; did you mean `Explosives`?"),
             std::string::npos)
       << shown[0];
-  EXPECT_EQ(shown[1], folder / "w.ini" + ":7: error: [WeaponData002] not read: WeaponDataType 9 is not a data type "
-                                         "(0 to 6); a save drops this section (line 7 of the file as opened)");
+  EXPECT_EQ(shown[1], folder / "w.ini" +
+                          ":7: error: [WeaponData002] not read: WeaponDataType 9 is not a data type "
+                          "(0 to 6); a save drops this section (line 7 of the file as opened)");
   // Lines count in the text a save would write.
   std::string text;
   ASSERT_TRUE(WeaponDataText(list, text));
   const std::size_t key = text.find("\nExplosive=");
   ASSERT_NE(key, std::string::npos);
-  EXPECT_EQ(problems.findings[0].line, std::count(text.begin(), text.begin() + static_cast<long>(key), '\n') + 2);
+  EXPECT_EQ(problems.findings[0].line,
+            std::count(text.begin(), text.begin() + static_cast<long>(key), '\n') + 2);
   EXPECT_EQ(FindingRow(problems.findings[0], problems.skipped, list), 0);
 }
 

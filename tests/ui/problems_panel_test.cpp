@@ -40,11 +40,14 @@ class ProblemsPanelTest : public ::testing::Test {
     Settle();
   }
   // Waits for the findings of the last change.
-  void Settle() { ASSERT_TRUE(QTest::qWaitFor([this] { return !window_.ProblemsPending(); })); }
+  void Settle() {
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window_.ProblemsPending(); }));
+  }
   // The panel's rows in the checker's command-line form.
   std::vector<std::string> Listed() {
     std::vector<std::string> lines;
-    for (const CheckFinding &finding : window_.Problems()->problems().findings) lines.push_back(FormatFinding(finding));
+    for (const CheckFinding &finding : window_.Problems()->problems().findings)
+      lines.push_back(FormatFinding(finding));
     return lines;
   }
   // Runs Edit Weapon on `row`, renaming it, then lets the panel catch up.
@@ -84,7 +87,8 @@ TEST_F(ProblemsPanelTest, OpeningAFileWithFindingsShowsThemAsTheCheckerGivesThem
   EXPECT_TRUE(window_.Problems()->Header()->text().contains("file as saved on disk"));
   EXPECT_EQ(window_.ProblemCount(), "2 errors, 1 warning");
   const QList<QLabel *> status = window_.statusBar()->findChildren<QLabel *>();
-  EXPECT_TRUE(std::ranges::any_of(status, [](const QLabel *label) { return label->text() == "2 errors, 1 warning"; }));
+  EXPECT_TRUE(std::ranges::any_of(
+      status, [](const QLabel *label) { return label->text() == "2 errors, 1 warning"; }));
 }
 
 TEST_F(ProblemsPanelTest, EditsAndUndoUpdateTheFindings) {
@@ -99,7 +103,8 @@ TEST_F(ProblemsPanelTest, EditsAndUndoUpdateTheFindings) {
   EXPECT_NE(edited[0].find("[WeaponData001 ALPHA] `Explosive` is not read"), std::string::npos) << edited[0];
   EXPECT_NE(edited[1].find("[WeaponData002 alpha] `alpha` and `ALPHA` of [WeaponData001]"), std::string::npos)
       << edited[1];
-  EXPECT_NE(edited[2].find(":7: error: [WeaponData002] not read: WeaponDataType 9"), std::string::npos) << edited[2];
+  EXPECT_NE(edited[2].find(":7: error: [WeaponData002] not read: WeaponDataType 9"), std::string::npos)
+      << edited[2];
   EXPECT_EQ(window_.ProblemCount(), "2 errors, 1 warning");
 
   window_.actions().undo->trigger();

@@ -27,7 +27,8 @@ TEST(WeaponDataText, IsWhatASaveWrites) {
   store->As<MiscStoreData>().StoreType = 6;
   list.Add(std::move(store));
   WeaponList saved_list;
-  list.ForEach([&saved_list](const WeaponRecord &record) { saved_list.Add(std::make_unique<WeaponRecord>(record)); });
+  list.ForEach(
+      [&saved_list](const WeaponRecord &record) { saved_list.Add(std::make_unique<WeaponRecord>(record)); });
 
   std::string text;
   ASSERT_TRUE(WeaponDataText(list, text));
