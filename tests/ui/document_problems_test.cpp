@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/editor_test_support.h"
+#include "tests/ui/problem_fixture.h"
 #include "weapons/weapon_data_text.h"
 #include "weapons/weapon_list.h"
 #include "weapons/weapon_reader.h"
@@ -15,6 +16,7 @@
 namespace ordwright {
 namespace {
 
+using testing::kFileWithFindings;
 using testing::TemporaryFolder;
 
 CheckFinding Finding(CheckSeverity severity, std::string section = {}, std::string weapon = {},
@@ -47,15 +49,9 @@ TEST(DocumentProblems, CountTextNamesErrorsThenWarnings) {
   }
 }
 
-// [WeaponData002] has no data type, so CHARLIE of [WeaponData003] is row 1.
-constexpr std::string_view kSkippingFile =
-    "[WeaponData001]\r\nTypeName=ALPHA\r\nWeaponDataType=0\r\nMass=10\r\nExplosive=5\r\n\r\n"
-    "[WeaponData002]\r\nTypeName=BRAVO\r\nWeaponDataType=9\r\nMass=3\r\n\r\n"
-    "[WeaponData003]\r\nTypeName=CHARLIE\r\nWeaponDataType=0\r\nMass=12,5\r\n";
-
 TEST(DocumentProblems, FindingsOfTheFileLeadToTheRowsItsWeaponsWereReadInto) {
   TemporaryFolder folder;
-  folder.Write("w.ini", kSkippingFile);
+  folder.Write("w.ini", kFileWithFindings);
   WeaponList list;
   WeaponReadReport report;
   ASSERT_TRUE(ReadWeaponDataFile(folder / "w.ini", list, &report));
@@ -74,7 +70,7 @@ TEST(DocumentProblems, FindingsOfTheFileLeadToTheRowsItsWeaponsWereReadInto) {
 
 TEST(DocumentProblems, UnsavedFindingsCountTheSavedTextAndKeepTheSkippedSections) {
   TemporaryFolder folder;
-  folder.Write("w.ini", kSkippingFile);
+  folder.Write("w.ini", kFileWithFindings);
   WeaponList list;
   WeaponReadReport report;
   ASSERT_TRUE(ReadWeaponDataFile(folder / "w.ini", list, &report));

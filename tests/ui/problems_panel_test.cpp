@@ -13,20 +13,16 @@
 #include <gtest/gtest.h>
 
 #include "tests/ui/editor_test_support.h"
+#include "tests/ui/problem_fixture.h"
 #include "ui/main_window.h"
 
 namespace ordwright {
 namespace {
 
+using testing::kFileWithFindings;
 using testing::MakeWeapon;
 using testing::ScopedTemporaryFolder;
 using testing::ScriptedWeaponDialogs;
-
-// [WeaponData002] has no data type, so CHARLIE of [WeaponData003] is row 1.
-constexpr std::string_view kFileWithFindings =
-    "[WeaponData001]\r\nTypeName=ALPHA\r\nWeaponDataType=0\r\nMass=10\r\nExplosive=5\r\n\r\n"
-    "[WeaponData002]\r\nTypeName=BRAVO\r\nWeaponDataType=9\r\nMass=3\r\n\r\n"
-    "[WeaponData003]\r\nTypeName=CHARLIE\r\nWeaponDataType=0\r\nMass=12,5\r\n";
 
 class ProblemsPanelTest : public ::testing::Test {
  protected:
@@ -120,6 +116,19 @@ TEST_F(ProblemsPanelTest, EditsAndUndoUpdateTheFindings) {
   Settle();
   ASSERT_EQ(Listed().size(), 2u);
   EXPECT_TRUE(window_.Problems()->Header()->text().contains("file as saved on disk"));
+}
+
+TEST_F(ProblemsPanelTest, ImportedWeaponsAreChecked) {
+  OpenFixture();
+  folder_.Write("more.ini",
+                "[WeaponData001]\r\nTypeName=DELTA\r\nWeaponDataType=0\r\nMass=1\r\nExplosive=2\r\n");
+  ui_.file_choices.push_back({folder_.file("more.ini")});
+  window_.actions().import_merge->trigger();
+  Settle();
+  const std::vector<std::string> listed = Listed();
+  EXPECT_TRUE(std::ranges::any_of(listed, [](const std::string &line) {
+    return line.find("[WeaponData003 DELTA] `Explosive` is not read") != std::string::npos;
+  })) << ::testing::PrintToString(listed);
 }
 
 TEST_F(ProblemsPanelTest, FixingTheLastFindingLeavesTheStatusBarCountEmpty) {
