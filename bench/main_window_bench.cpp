@@ -48,8 +48,8 @@ std::string WeaponFile(int count) {
 class NoDialogs : public WeaponDialogs {
  public:
   std::optional<WeaponDataType> ChooseDataType(QWidget *) override { return std::nullopt; }
-  std::unique_ptr<WeaponRecord> NewWeapon(QWidget *, WeaponDataType) override { return nullptr; }
-  bool EditWeapon(QWidget *, WeaponRecord &) override { return false; }
+  std::unique_ptr<WeaponRecord> NewWeapon(QWidget *, WeaponDataType, const NameTaken &) override { return nullptr; }
+  bool EditWeapon(QWidget *, WeaponRecord &, const NameTaken &) override { return false; }
 };
 
 // An editor whose rows are shown in a list view, as in the main window.
@@ -176,6 +176,23 @@ void DeleteRowInMainWindow(benchmark::State &state) {
   }
 }
 BENCHMARK(DeleteRowInMainWindow)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// A move and the check of the text a save would write that it schedules
+// for the Problems panel.
+void MoveRowAndCheckInMainWindow(benchmark::State &state) {
+  EnsureApplication();
+  ShownWindow shown(static_cast<int>(state.range(0)));
+  EditorState &editor = shown.window->editor();
+  editor.selection.SelectRow(editor.model.rowCount() / 2);
+  QAction *actions[] = {shown.window->actions().down_1, shown.window->actions().up_1};
+  int next = 0;
+  for (auto _ : state) {
+    actions[next]->trigger();
+    QCoreApplication::processEvents();
+    next = 1 - next;
+  }
+}
+BENCHMARK(MoveRowAndCheckInMainWindow)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ordwright

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
@@ -19,10 +20,12 @@
 
 #include <algorithm>
 
+#include "ui/background_problem_check.h"
 #include "ui/display_text.h"
 #include "ui/document_commands.h"
 #include "ui/import_merge.h"
 #include "ui/main_window_panel.h"
+#include "ui/problems_panel.h"
 #include "ui/resources/main_window_template.h"
 #include "ui/weapon_commands.h"
 #include "ui/weapon_filter_model.h"
@@ -94,9 +97,20 @@ MainWindow::MainWindow(WeaponDialogs &dialogs, QWidget *parent) : QMainWindow(pa
   setAcceptDrops(true);
   path_label_ = new QLabel(this);
   count_label_ = new QLabel(this);
+  problems_label_ = new QLabel(this);
   // The outcome of the last command shows on the left, the document on the right.
   statusBar()->addPermanentWidget(path_label_);
   statusBar()->addPermanentWidget(count_label_);
+  statusBar()->addPermanentWidget(problems_label_);
+
+  problems_panel_ = new ProblemsPanel(this);
+  addDockWidget(Qt::BottomDockWidgetArea, problems_panel_);
+  problems_panel_->hide();
+  problems_timer_ = new QTimer(this);
+  problems_timer_->setSingleShot(true);
+  problems_timer_->setInterval(0);
+  problems_check_ =
+      new BackgroundProblemCheck([this](DocumentProblems problems) { ShowProblems(std::move(problems)); }, this);
 
   editor_.show_caption = [this](const std::string &title) { setWindowTitle(DisplayText(title) + "[*]"); };
   editor_.scroll_to_row = [this](int row) {
@@ -123,6 +137,12 @@ MainWindow::MainWindow(WeaponDialogs &dialogs, QWidget *parent) : QMainWindow(pa
   list_view_->header()->setStretchLastSection(true);
 
   actions_ = CreateActions(*this);
+  // View sits before Help, as desktop programs order their menus.
+  auto *view_menu = new QMenu("&View", this);
+  QAction *problems_toggle = problems_panel_->toggleViewAction();
+  problems_toggle->setText("&Problems");
+  view_menu->addAction(problems_toggle);
+  menuBar()->insertMenu(menuBar()->actions().constLast(), view_menu);
   ConnectActions();
   ConnectListAndModel();
   RestoreSession();
@@ -136,6 +156,7 @@ MainWindow::~MainWindow() {
   // The stack tells its listeners when it is destroyed with the editor,
   // after this window's widgets are gone.
   editor_.undo_stack.disconnect(this);
+  editor_.undo_stack.disconnect(problems_timer_);
   if (MainWindowHandle() == this) SetMainWindowHandle(nullptr);
 }
 
@@ -158,6 +179,10 @@ void MainWindow::ConnectListAndModel() {
   connect(&editor_.model, &QAbstractItemModel::rowsMoved, this, &MainWindow::UpdateActions);
   connect(&editor_.undo_stack, &QUndoStack::indexChanged, this, &MainWindow::UpdateActions);
   connect(&editor_.undo_stack, &QUndoStack::cleanChanged, this, &MainWindow::UpdateActions);
+  // Every change to the list is an undo step (undo and redo included).
+  connect(&editor_.undo_stack, &QUndoStack::indexChanged, problems_timer_, qOverload<>(&QTimer::start));
+  connect(problems_timer_, &QTimer::timeout, this, &MainWindow::RefreshProblems);
+  connect(problems_panel_, &ProblemsPanel::findingActivated, this, &MainWindow::OnFindingActivated);
 }
 
 // The settings file's folders and position, then the window's own keys.
@@ -236,6 +261,10 @@ void MainWindow::RunMove(int steps) {
 void MainWindow::OnNew() {
   const int loads_before = loads_;
   Run([this] { NewDocument(editor_); });
+  if (loads_ != loads_before) {
+    file_problems_ = {};
+    RefreshProblems();
+  }
   ShowOutcome(loads_ != loads_before ? QStringLiteral("New document") : QStringLiteral("New cancelled"));
 }
 
@@ -247,6 +276,7 @@ void MainWindow::OnOpen() {
     return;
   }
   RememberDocument();
+  CheckDocumentFile(PanelOnFindings::kShow);
   ShowOutcome(OpenedText());
 }
 
@@ -261,6 +291,7 @@ void MainWindow::OpenFile(const std::string &path) {
     return;
   }
   RememberDocument();
+  CheckDocumentFile(PanelOnFindings::kShow);
   ShowOutcome(OpenedText());
 }
 
@@ -278,6 +309,7 @@ void MainWindow::OnSave(bool save_as) {
     return;
   }
   RememberDocument();
+  CheckDocumentFile(PanelOnFindings::kLeave);
   ShowOutcome("Saved " + DisplayText(editor_.document.title));
 }
 
@@ -375,6 +407,61 @@ void MainWindow::SyncEditorSelection() {
   }
   syncing_selection_ = false;
   UpdateActions();
+}
+
+void MainWindow::CheckDocumentFile(PanelOnFindings panel) {
+  file_problems_ = FileProblems(editor_.document.path, editor_.skipped_sections);
+  RefreshProblems();
+  if (panel == PanelOnFindings::kShow && !file_problems_.findings.empty() && !problems_panel_->isVisible()) {
+    problems_panel_->show();
+    problems_panel_->raise();
+    // A first height that lists several findings, once the dock is laid
+    // out; the user's height is kept after.
+    QTimer::singleShot(0, this, [this] { resizeDocks({problems_panel_}, {height() / 3}, Qt::Vertical); });
+  }
+}
+
+void MainWindow::RefreshProblems() {
+  problems_timer_->stop();
+  if (editor_.undo_stack.isClean()) {
+    // Unchanged since it was opened or saved: the file's own lines.
+    problems_check_->Cancel();
+    ShowProblems(editor_.document.named ? file_problems_ : DocumentProblems());
+  } else {
+    // The current findings stay listed until those of the change arrive.
+    problems_check_->Start(editor_.list, editor_.document.named ? editor_.document.path : editor_.document.title,
+                           editor_.skipped_sections);
+  }
+}
+
+void MainWindow::ShowProblems(DocumentProblems problems) {
+  problems_panel_->ShowProblems(std::move(problems));
+  problems_label_->setText(ProblemCount());
+}
+
+bool MainWindow::ProblemsPending() const { return problems_timer_->isActive() || problems_check_->Busy(); }
+
+QString MainWindow::ProblemCount() const {
+  return DisplayText(ProblemCountText(problems_panel_->problems().findings));
+}
+
+void MainWindow::OnFindingActivated(int index) {
+  const DocumentProblems &problems = problems_panel_->problems();
+  if (index < 0 || static_cast<std::size_t>(index) >= problems.findings.size()) return;
+  const std::optional<int> row = FindingRow(problems.findings[static_cast<std::size_t>(index)], problems.skipped,
+                                            editor_.list);
+  if (!row) {
+    ShowOutcome("That finding is not about a weapon in the list");
+    return;
+  }
+  // Commands act on a weapon the user sees.
+  if (!filter_->mapFromSource(editor_.model.index(*row, 0)).isValid()) {
+    filter_text_->clear();
+    filter_type_->setCurrentIndex(0);
+  }
+  editor_.selection.SelectRow(*row);
+  editor_.scroll_to_row(*row);
+  RunWeaponCommand(EditWeaponCommand);
 }
 
 void MainWindow::RememberDocument() {

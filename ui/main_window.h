@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include "ui/dialog_template.h"
+#include "ui/document_problems.h"
 #include "ui/editor_state.h"
 #include "ui/main_window_actions.h"
 #include "ui/window_settings.h"
@@ -15,9 +16,12 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 
 namespace ordwright {
 
+class BackgroundProblemCheck;
+class ProblemsPanel;
 class WeaponFilterModel;
 class WeaponListView;
 
@@ -44,6 +48,12 @@ class MainWindow : public QMainWindow {
   [[nodiscard]] QLineEdit *FilterField() const { return filter_text_; }
   [[nodiscard]] QComboBox *DataTypeFilter() const { return filter_type_; }
   [[nodiscard]] const std::vector<std::string> &RecentFiles() const { return window_settings_.recent_files; }
+  [[nodiscard]] ProblemsPanel *Problems() const { return problems_panel_; }
+  // The status bar's count of findings ("3 errors, 4 warnings"), empty when
+  // the document has none.
+  [[nodiscard]] QString ProblemCount() const;
+  // True while the findings of a change are still being worked out.
+  [[nodiscard]] bool ProblemsPending() const;
 
   // Opens `path` as the document (save prompt first), as Open does after its
   // dialog; a file named on the command line or dropped on the window.
@@ -81,6 +91,16 @@ class MainWindow : public QMainWindow {
   void RememberDocument();
   void RebuildRecentMenu();
   void UpdateActions();
+  // Whether findings of a file just opened bring up a hidden panel.
+  enum class PanelOnFindings { kShow, kLeave };
+  // Checks the file just opened or saved; its findings stand for the
+  // document until it changes.
+  void CheckDocumentFile(PanelOnFindings panel);
+  // Lists the findings of the document as it is now (after the change
+  // that scheduled it); those of unsaved changes arrive in ShowProblems.
+  void RefreshProblems();
+  void ShowProblems(DocumentProblems problems);
+  void OnFindingActivated(int index);
   void ShowOutcome(const QString &text);
   [[nodiscard]] QString OpenedText() const;
 
@@ -96,6 +116,14 @@ class MainWindow : public QMainWindow {
   std::vector<std::pair<QPushButton *, QAction *>> button_actions_;  // a button follows its action
   WindowPlacement placement_;
   WindowSettings window_settings_;
+  ProblemsPanel *problems_panel_ = nullptr;
+  QLabel *problems_label_ = nullptr;
+  // Coalesces the changes of one event loop turn into one check.
+  QTimer *problems_timer_ = nullptr;
+  BackgroundProblemCheck *problems_check_ = nullptr;
+  // The findings of the file at the document path, valid while the undo
+  // stack is clean.
+  DocumentProblems file_problems_;
   bool syncing_selection_ = false;
   int loads_ = 0;  // model resets so far: tells whether an Open or New took place
 };

@@ -1,6 +1,7 @@
 // Grabs the main window with a weapon data file open to a PNG, for the
-// README: main_window_screenshot <weapon data file> <output.png>. Runs on any
-// Qt platform (offscreen included) and leaves no settings file behind.
+// README: main_window_screenshot <weapon data file> <output.png> [WIDTHxHEIGHT].
+// Runs on any Qt platform (offscreen included) and leaves no settings file
+// behind.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -16,8 +17,10 @@
 
 int main(int argc, char **argv) {
   QApplication application(argc, argv);
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: main_window_screenshot <weapon data file> <output.png>\n");
+  int width = 0;
+  int height = 0;
+  if ((argc != 3 && argc != 4) || (argc == 4 && std::sscanf(argv[3], "%dx%d", &width, &height) != 2)) {
+    std::fprintf(stderr, "usage: main_window_screenshot <weapon data file> <output.png> [WIDTHxHEIGHT]\n");
     return 2;
   }
   const QString input = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
@@ -36,6 +39,7 @@ int main(int argc, char **argv) {
 
   ordwright::StandardWeaponDialogs dialogs;
   ordwright::MainWindow window(dialogs);
+  if (width > 0 && height > 0) window.resize(width, height);
   window.show();
   window.OpenFile(document.toStdString());
   window.editor().selection.SelectRow(2);

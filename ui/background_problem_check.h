@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <QObject>
+
+#include "ui/document_problems.h"
+
+namespace ordwright {
+
+class WeaponList;
+
+// Checks the text a save of the document would write on a thread of its
+// own, so that an edit of a large list does not wait for it. One check runs
+// at a time; requests made meanwhile collapse into the latest, and only the
+// result of the latest request is delivered.
+class BackgroundProblemCheck : public QObject {
+ public:
+  // `deliver` is called on this object's thread with the findings of the
+  // latest request.
+  BackgroundProblemCheck(std::function<void(DocumentProblems)> deliver, QObject *parent);
+  // Waits for a running check; its result is dropped.
+  ~BackgroundProblemCheck() override;
+  BackgroundProblemCheck(const BackgroundProblemCheck &) = delete;
+  BackgroundProblemCheck &operator=(const BackgroundProblemCheck &) = delete;
+
+  // Checks a copy of `list` as UnsavedProblems does.
+  void Start(const WeaponList &list, std::string path, std::vector<SkippedSection> skipped);
+  // Drops the result of every request made so far.
+  void Cancel();
+  // True while a request has not been delivered or cancelled.
+  [[nodiscard]] bool Busy() const { return running_ || request_ != nullptr; }
+
+ private:
+  struct Request;
+  void Launch();
+  void Finished(DocumentProblems problems, int generation);
+
+  std::function<void(DocumentProblems)> deliver_;
+  std::unique_ptr<Request> request_;  // waiting for the running check to end
+  std::thread worker_;
+  bool running_ = false;
+  int generation_ = 0;  // of the latest request
+};
+
+}  // namespace ordwright

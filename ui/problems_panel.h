@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDockWidget>
+
+#include "ui/document_problems.h"
+
+class QLabel;
+class QTableView;
+
+namespace ordwright {
+
+class ProblemTableModel;
+
+// The Problems panel: a dockable list of the checker's findings for the open
+// document (severity, line, section, weapon, message) under a line that says
+// which text the line numbers refer to. It holds no weapon data; the main
+// window feeds it and acts on a double-click.
+class ProblemsPanel : public QDockWidget {
+  Q_OBJECT
+
+ public:
+  explicit ProblemsPanel(QWidget *parent = nullptr);
+
+  // Lists `problems`, replacing what was shown.
+  void ShowProblems(DocumentProblems problems);
+  [[nodiscard]] const DocumentProblems &problems() const;
+  [[nodiscard]] QTableView *View() const { return view_; }
+  [[nodiscard]] QLabel *Header() const { return header_; }
+
+ signals:
+  // The finding at `index` of problems().findings was double-clicked or
+  // chosen with Enter.
+  void findingActivated(int index);
+
+ private:
+  ProblemTableModel *model_ = nullptr;
+  QTableView *view_ = nullptr;
+  QLabel *header_ = nullptr;
+};
+
+}  // namespace ordwright
