@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <new>
 #include <span>
 #include <string>
@@ -288,6 +289,19 @@ std::string TargetPath(std::string_view path, std::string_view extension) {
 std::string WeaponImageFilePath(std::string_view path) { return TargetPath(WeaponDataFilePath(path), "dat"); }
 std::string WeaponDataFilePath(std::string_view path) { return TargetPath(path, "ini"); }
 
+bool WriteWeaponText(WeaponList &list, const std::function<bool(std::string_view)> &sink) {
+  IniTextWriter ini(sink);
+  int number = 1;
+  for (list.Rewind(); list.Current() != nullptr; list.Next()) {
+    char section[32];
+    std::snprintf(section, sizeof section, kWeaponSectionPattern, number++);
+    ini.BeginSection(section);
+    SectionWriter out(ini);
+    WriteWeapon(out, *list.Current());
+  }
+  return ini.Finish();
+}
+
 namespace {
 
 Status WriteBothFiles(std::string_view path, WeaponList &list) {
@@ -305,19 +319,12 @@ Status WriteBothFiles(std::string_view path, WeaponList &list) {
   AtomicFile text;
   if (Status opened = text.Open(WeaponDataFilePath(path)); !opened) return opened;
   Status text_written;
-  IniTextWriter ini([&text, &text_written](std::string_view piece) {
-    text_written = text.Write(piece);
-    return text_written.ok();
-  });
-  int number = 1;
-  for (list.Rewind(); list.Current() != nullptr; list.Next()) {
-    char section[32];
-    std::snprintf(section, sizeof section, kWeaponSectionPattern, number++);
-    ini.BeginSection(section);
-    SectionWriter out(ini);
-    WriteWeapon(out, *list.Current());
+  if (!WriteWeaponText(list, [&text, &text_written](std::string_view piece) {
+        text_written = text.Write(piece);
+        return text_written.ok();
+      })) {
+    return text_written;
   }
-  if (!ini.Finish()) return text_written;
   if (Status finished = text.Finish(); !finished) return finished;
   // The text is the document and the image is derived from it: the text goes
   // first, so a save cut short leaves at worst a new text beside an old

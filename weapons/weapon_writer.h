@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,11 @@ class WeaponList;
 // removed and the status names the file that failed with the system's
 // reason. The list's cursor ends past the last weapon.
 Status WriteWeaponDataFile(std::string_view path, WeaponList &list);
+
+// The weapon data file's text for `list`, exactly as WriteWeaponDataFile
+// writes it, handed to `sink` piece by piece; the sink returns false to stop.
+// Marks the camera stores as a save does. True when every piece was taken.
+[[nodiscard]] bool WriteWeaponText(WeaponList &list, const std::function<bool(std::string_view)> &sink);
 
 // The names the two files get for `path`: the image file's and the text
 // file's. A name that finds an existing file without regard to case gives
