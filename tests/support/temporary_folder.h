@@ -39,10 +39,10 @@ class TemporaryFolder {
     out << bytes;
   }
 
-  // The bytes of `name`, or `whenMissing` when it cannot be opened.
-  [[nodiscard]] std::string Read(std::string_view name, std::string_view whenMissing = {}) const {
+  // The bytes of `name`, or `when_missing` when it cannot be opened.
+  [[nodiscard]] std::string Read(std::string_view name, std::string_view when_missing = {}) const {
     std::ifstream in(*this / name, std::ios::binary);
-    if (!in) return std::string(whenMissing);
+    if (!in) return std::string(when_missing);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 
