@@ -1,5 +1,6 @@
 #include "ui/dialog_template.h"
 
+#include "ui/control_lookup.h"
 #include "ui/template_grid.h"
 #include "ui/ui_services.h"
 

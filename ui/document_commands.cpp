@@ -7,7 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "ui/file_dialogs.h"
+#include "ui/message_boxes.h"
 #include "ui/settings_file.h"
+#include "ui/window_placement.h"
 #include "util/file_helpers.h"
 #include "util/path.h"
 #include "weapons/weapon_reader.h"

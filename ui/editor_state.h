@@ -12,6 +12,7 @@
 
 #include "ui/name_taken.h"
 #include "ui/row_selection.h"
+#include "ui/save_prompt.h"
 #include "ui/ui_services.h"
 #include "ui/weapon_table_model.h"
 #include "weapons/weapon_list.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/file_dialogs.h"
 #include "ui/weapon_undo_commands.h"
 #include "util/file_helpers.h"
 #include "util/path.h"

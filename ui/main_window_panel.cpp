@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/control_lookup.h"
 #include "ui/resources/main_window_template.h"
 #include "ui/ui_services.h"
 #include "ui/weapon_list_view.h"

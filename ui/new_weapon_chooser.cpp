@@ -5,6 +5,7 @@
 
 #include "ui/resources/new_weapon_chooser_template.h"
 #include "ui/ui_services.h"
+#include "ui/window_placement.h"
 
 namespace ordwright {
 namespace {

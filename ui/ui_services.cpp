@@ -7,37 +7,12 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include <cstdio>
-
-#include "ui/dialog_template.h"
 #include "ui/display_text.h"
 
 namespace ordwright {
 namespace {
 
 UiServices *installed_services = nullptr;
-QWidget *main_window = nullptr;
-FileDialogRequest file_dialog_request;
-
-// Cut `text` to at most `limit` bytes without splitting a UTF-8 sequence.
-void CutAtUtf8Boundary(std::string &text, std::size_t limit) {
-  if (text.size() <= limit) return;
-  std::size_t cut = limit;
-  std::size_t lead = cut;
-  while (lead > 0 && limit - lead < 3 && (static_cast<unsigned char>(text[lead]) & 0xC0) == 0x80) --lead;
-  const auto byte = static_cast<unsigned char>(text[lead]);
-  const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
-  if (lead < cut && lead + length > cut) cut = lead;
-  text.resize(cut);
-}
-
-bool ShowFormatted(QWidget *owner, MessageBoxType type, const char *caption, const char *format,
-                   va_list args) {
-  const std::string text = FormatMessageText(format, args);
-  if (text.empty()) return false;
-  (void)CurrentUiServices().MessageBox(owner, type, caption != nullptr ? caption : "", text);
-  return true;
-}
 
 QString FileName(const std::string &path) {
   const std::size_t slash = path.find_last_of("/\\");
@@ -58,33 +33,7 @@ QStringList QtNameFilters(const std::vector<FileFilter> &filters) {
   return result;
 }
 
-bool ChooseOneFile(FileDialogKind kind, QWidget *owner, std::string &file, std::string &title,
-                   std::span<const FileFilter> filters, std::string_view default_extension) {
-  FileDialogRequest &request = file_dialog_request;
-  request.kind = kind;
-  request.owner = owner;
-  request.proposed_name = file;
-  request.filters.assign(filters.begin(), filters.end());
-  request.default_extension = std::string(default_extension);
-  request.buffer_size = kFileBufferSize;
-  request.allow_multi_select = false;
-  request.file_must_exist = kind == FileDialogKind::Open;
-  request.path_must_exist = kind == FileDialogKind::Open;
-  request.overwrite_prompt = kind == FileDialogKind::Save;
-
-  const std::vector<std::string> chosen = CurrentUiServices().FileDialog(request);
-  if (chosen.size() != 1 || chosen.front().empty()) return false;
-  // A path the buffer cannot hold fails like a cancel.
-  if (chosen.front().size() >= request.buffer_size) return false;
-  file = chosen.front();
-  const std::size_t slash = file.find_last_of("/\\");
-  title = slash == std::string::npos ? file : file.substr(slash + 1);
-  return true;
-}
-
 }  // namespace
-
-// ---------------------------------------------------------------------------
 
 DialogAnswer QtUiServices::MessageBox(QWidget *owner, MessageBoxType type, const std::string &caption,
                                       const std::string &text) {
@@ -199,180 +148,5 @@ ScopedUiServices::ScopedUiServices(UiServices &services) : previous_(installed_s
 }
 
 ScopedUiServices::~ScopedUiServices() { installed_services = previous_; }
-
-// ---------------------------------------------------------------------------
-
-void SetMainWindowHandle(QWidget *window) { main_window = window; }
-QWidget *MainWindowHandle() { return main_window; }
-
-// ---------------------------------------------------------------------------
-
-std::string FormatMessageText(const char *format, va_list args) {
-  if (format == nullptr) return {};
-  char buffer[kMessageBufferSize];
-  va_list copy;
-  va_copy(copy, args);
-  const int length = std::vsnprintf(buffer, sizeof buffer, format, copy);
-  va_end(copy);
-  if (length <= 0) return {};
-  std::string text(buffer, std::min<std::size_t>(static_cast<std::size_t>(length), sizeof buffer - 1));
-  // vsnprintf cut at 1023 bytes; step back over a split UTF-8 sequence.
-  if (static_cast<std::size_t>(length) >= sizeof buffer) {
-    std::string whole(static_cast<std::size_t>(length) + 1, '\0');
-    va_copy(copy, args);
-    std::vsnprintf(whole.data(), whole.size(), format, copy);
-    va_end(copy);
-    whole.resize(static_cast<std::size_t>(length));
-    CutAtUtf8Boundary(whole, sizeof buffer - 1);
-    text = std::move(whole);
-  }
-  return text;
-}
-
-bool ShowWarningBox(QWidget *owner, const char *caption, const char *format, ...) {
-  va_list args;
-  va_start(args, format);
-  const bool shown = ShowFormatted(owner, kWarningOkBox, caption, format, args);
-  va_end(args);
-  return shown;
-}
-
-bool ShowMessageBox(QWidget *owner, MessageBoxType type, const char *caption, const char *format, ...) {
-  va_list args;
-  va_start(args, format);
-  const bool shown = ShowFormatted(owner, type, caption, format, args);
-  va_end(args);
-  return shown;
-}
-
-bool ShowMessageBoxV(QWidget *owner, MessageBoxType type, const char *caption, const char *format,
-                     va_list args) {
-  return ShowFormatted(owner, type, caption, format, args);
-}
-
-// ---------------------------------------------------------------------------
-
-QWidget *FindDialogControl(const QWidget *dialog, int id) {
-  if (dialog == nullptr) return nullptr;
-  const QList<QWidget *> children = dialog->findChildren<QWidget *>();
-  for (QWidget *child : children) {
-    const QVariant value = child->property(kControlIdProperty);
-    if (value.isValid() && value.toInt() == id) return child;
-  }
-  return nullptr;
-}
-
-bool EnableDialogControl(QWidget *dialog, int id, bool enable) {
-  QWidget *control = FindDialogControl(dialog, id);
-  if (control == nullptr) return false;
-  control->setEnabled(enable);
-  return true;
-}
-
-bool EnableDialogControl(const DialogControls &controls, int id, bool enable) {
-  QWidget *control = controls.find(id);
-  if (control == nullptr) return false;
-  control->setEnabled(enable);
-  return true;
-}
-
-Qt::WindowFlags SetWindowStyleBits(QWidget *window, Qt::WindowFlags bits, bool set) {
-  if (window == nullptr) return {};
-  const Qt::WindowFlags previous = window->windowFlags();
-  const Qt::WindowFlags changed = set ? (previous | bits) : (previous & ~bits);
-  if (changed != previous) {
-    const bool visible = window->isVisible();
-    window->setWindowFlags(changed);
-    // Changing the flags of a shown window hides it.
-    if (visible) window->show();
-  }
-  return previous;
-}
-
-// ---------------------------------------------------------------------------
-
-void FileDialogSetup(QWidget *owner) {
-  file_dialog_request = FileDialogRequest{};
-  file_dialog_request.owner = owner;
-}
-
-const FileDialogRequest &CurrentFileDialogRequest() { return file_dialog_request; }
-
-bool ChooseOpenFile(QWidget *owner, std::string &file, std::string &title, std::span<const FileFilter> filters) {
-  return ChooseOneFile(FileDialogKind::Open, owner, file, title, filters, {});
-}
-
-bool ChooseSaveFile(QWidget *owner, std::string &file, std::string &title, std::span<const FileFilter> filters,
-                    std::string_view default_extension) {
-  return ChooseOneFile(FileDialogKind::Save, owner, file, title, filters, default_extension);
-}
-
-bool ChooseOpenFiles(QWidget *owner, std::vector<std::string> &files, std::span<const FileFilter> filters,
-                     std::size_t buffer_size) {
-  FileDialogRequest &request = file_dialog_request;
-  request.kind = FileDialogKind::OpenMultiple;
-  request.owner = owner;
-  request.proposed_name = files.empty() ? std::string() : files.front();
-  request.filters.assign(filters.begin(), filters.end());
-  request.default_extension.clear();
-  request.buffer_size = buffer_size;
-  request.allow_multi_select = true;
-  request.file_must_exist = true;
-  request.path_must_exist = true;
-  request.overwrite_prompt = false;
-
-  std::vector<std::string> chosen = CurrentUiServices().FileDialog(request);
-  if (chosen.empty()) return false;
-  std::size_t needed = 1;
-  for (const std::string &path : chosen) needed += path.size() + 1;
-  if (needed > buffer_size) return false;
-  files = std::move(chosen);
-  return true;
-}
-
-// ---------------------------------------------------------------------------
-
-void ReadWindowPlacement(QWidget *window, WindowPlacement &record) {
-  if (window == nullptr) return;
-  record = CurrentUiServices().ReadPlacement(window);
-}
-
-void ApplyWindowPlacement(QWidget *window, const WindowPlacement &record) {
-  if (window == nullptr) return;
-  CurrentUiServices().ApplyPlacement(window, record);
-}
-
-void ReadMainPlacement(WindowPlacement &record) { ReadWindowPlacement(main_window, record); }
-
-void MoveMainWindowTo(WindowPlacement &record, int x, int y) {
-  if (main_window == nullptr) return;
-  record.normal_rect.moveTopLeft(QPoint(x, y));
-  record.show_command = ShowCommand::Normal;
-  ApplyWindowPlacement(main_window, record);
-}
-
-void ReadMainPosition(WindowPlacement &record, int &x, int &y) {
-  if (main_window == nullptr) return;
-  ReadWindowPlacement(main_window, record);
-  x = record.normal_rect.left();
-  y = record.normal_rect.top();
-}
-
-// ---------------------------------------------------------------------------
-
-void SavePrompt::Setup(QWidget *owner, std::string_view title) {
-  title_ = std::string(title);
-  CutAtUtf8Boundary(title_, kFileBufferSize - 1);
-  owner_ = owner;
-  modified_ = false;
-}
-
-DialogAnswer SavePrompt::Ask(std::string_view name) {
-  if (!modified_) return DialogAnswer::No;
-  std::string text = "Save changes to " + std::string(name) + "?";
-  CutAtUtf8Boundary(text, kFileBufferSize - 1);
-  const DialogAnswer answer = CurrentUiServices().MessageBox(owner_, kWarningYesNoCancelBox, title_, text);
-  return answer == DialogAnswer::Yes || answer == DialogAnswer::No ? answer : DialogAnswer::Cancel;
-}
 
 }  // namespace ordwright

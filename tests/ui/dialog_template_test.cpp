@@ -17,6 +17,7 @@
 
 #include <array>
 
+#include "ui/control_lookup.h"
 #include "ui/ui_services.h"
 
 namespace ordwright {

@@ -10,6 +10,7 @@
 #include "tests/ui/editor_test_support.h"
 #include "ui/resources/main_window_template.h"
 #include "ui/weapon_list_view.h"
+#include "ui/window_placement.h"
 
 namespace ordwright {
 namespace {

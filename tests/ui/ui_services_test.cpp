@@ -6,7 +6,11 @@
 
 #include <string>
 
+#include "ui/file_dialogs.h"
+#include "ui/message_boxes.h"
+#include "ui/save_prompt.h"
 #include "ui/scripted_ui_services.h"
+#include "ui/window_placement.h"
 
 namespace ordwright {
 namespace {

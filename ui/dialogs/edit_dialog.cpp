@@ -12,8 +12,10 @@
 #include "ui/dialogs/box_text.h"
 #include "ui/dialogs/byte_limit_validator.h"
 #include "ui/display_text.h"
+#include "ui/message_boxes.h"
 #include "ui/resources/dialog_groups.h"
 #include "ui/ui_services.h"
+#include "ui/window_placement.h"
 
 namespace ordwright {
 
