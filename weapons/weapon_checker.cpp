@@ -19,28 +19,7 @@
 namespace ordwright {
 namespace {
 
-// The number n when `name` is the section name of weapon n (any case);
-// nullopt for every other name.
-std::optional<std::int32_t> WeaponSectionNumber(std::string_view name) {
-  constexpr std::string_view kPrefix = "WeaponData";
-  if (name.size() <= kPrefix.size() || name.size() > kPrefix.size() + 9) return std::nullopt;
-  if (!TextEqual(name.substr(0, kPrefix.size()), kPrefix)) return std::nullopt;
-  std::int32_t number = 0;
-  for (const char c : name.substr(kPrefix.size())) {
-    if (c < '0' || c > '9') return std::nullopt;
-    number = number * 10 + (c - '0');
-  }
-  char canonical[32];
-  std::snprintf(canonical, sizeof canonical, kWeaponSectionPattern, number);
-  if (number < 1 || !TextEqual(name, canonical)) return std::nullopt;
-  return number;
-}
 
-std::string SectionName(std::int32_t number) {
-  char name[32];
-  std::snprintf(name, sizeof name, kWeaponSectionPattern, number);
-  return name;
-}
 
 // The key of that name the reader takes: the first of the section.
 const ScannedKey *FindKey(const ScannedSection &section, std::string_view name) {
@@ -227,7 +206,7 @@ class Checker {
     }
     if (first_hidden != nullptr) {
       Report(*first_hidden, first_hidden->line, CheckSeverity::kError,
-             "not read: there is no [" + SectionName(count + 1) +
+             "not read: there is no [" + WeaponSectionName(count + 1) +
                  "], and the weapon sections numbered after the gap are never read (" + std::to_string(hidden) +
                  (hidden == 1 ? " section" : " sections") + ")");
     }

@@ -184,4 +184,24 @@ std::uint32_t ParseRackCode(std::string_view text) {
   return 0;
 }
 
+std::string WeaponSectionName(std::int32_t number) {
+  char name[32];
+  std::snprintf(name, sizeof name, kWeaponSectionPattern, number);
+  return name;
+}
+
+std::optional<std::int32_t> WeaponSectionNumber(std::string_view name) {
+  constexpr std::string_view kPrefix = "WeaponData";
+  // More digits than an int32 holds name no section the reader can reach.
+  if (name.size() <= kPrefix.size() || name.size() > kPrefix.size() + 9) return std::nullopt;
+  if (!TextEqual(name.substr(0, kPrefix.size()), kPrefix)) return std::nullopt;
+  std::int32_t number = 0;
+  for (const char c : name.substr(kPrefix.size())) {
+    if (c < '0' || c > '9') return std::nullopt;
+    number = number * 10 + (c - '0');
+  }
+  if (number < 1 || !TextEqual(name, WeaponSectionName(number))) return std::nullopt;
+  return number;
+}
+
 }  // namespace ordwright

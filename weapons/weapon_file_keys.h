@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,6 +12,12 @@ namespace ordwright {
 
 // The sections of a weapon data file: "WeaponData001", "WeaponData002", ...
 inline constexpr const char *kWeaponSectionPattern = "WeaponData%03d";
+
+// The section name of weapon `number` ("WeaponData007").
+[[nodiscard]] std::string WeaponSectionName(std::int32_t number);
+// The number n when `name` is the section name of weapon n (any case), as
+// the reader looks sections up; nullopt for every other name.
+[[nodiscard]] std::optional<std::int32_t> WeaponSectionNumber(std::string_view name);
 
 // A numbered key name such as "Rocket07Position" from `pattern` (one %d
 // conversion) and `number`, formatted into `name` and cut to fit it.

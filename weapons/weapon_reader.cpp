@@ -292,23 +292,6 @@ std::unique_ptr<WeaponRecord> ReadWeapon(IniSection &section) {
   return record;
 }
 
-// The number n when `name` is the section name of weapon n (any case), as
-// the reader looks sections up; nullopt for every other name.
-std::optional<std::int32_t> WeaponSectionNumber(std::string_view name) {
-  constexpr std::string_view kPrefix = "WeaponData";
-  // More digits than an int32 holds name no section the reader can reach.
-  if (name.size() <= kPrefix.size() || name.size() > kPrefix.size() + 9) return std::nullopt;
-  if (!TextEqual(name.substr(0, kPrefix.size()), kPrefix)) return std::nullopt;
-  std::int32_t number = 0;
-  for (const char c : name.substr(kPrefix.size())) {
-    if (c < '0' || c > '9') return std::nullopt;
-    number = number * 10 + (c - '0');
-  }
-  char canonical[32];
-  std::snprintf(canonical, sizeof canonical, kWeaponSectionPattern, number);
-  if (number < 1 || !TextEqual(name, canonical)) return std::nullopt;
-  return number;
-}
 
 // Every section of the document that is not read as one of the `count`
 // weapons, in document order.
@@ -326,10 +309,8 @@ std::vector<SkippedSection> FindSkippedSections(IniFile &ini, std::int32_t count
       entry.reason = SkipReason::kUnknownDataType;
       entry.why = "WeaponDataType " + std::to_string(type) + " is not a data type (0 to 6)";
     } else if (number) {
-      char missing[32];
-      std::snprintf(missing, sizeof missing, kWeaponSectionPattern, count + 1);
       entry.reason = SkipReason::kAfterGap;
-      entry.why = std::string("after the gap in the numbering: ") + missing + " is missing";
+      entry.why = "after the gap in the numbering: " + WeaponSectionName(count + 1) + " is missing";
     } else {
       entry.reason = SkipReason::kNotWeaponSection;
       entry.why = "not a weapon section";
