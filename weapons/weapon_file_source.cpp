@@ -1,0 +1,143 @@
+#include "weapons/weapon_file_source.h"
+
+#include <cstring>
+#include <span>
+#include <utility>
+
+#include "config/ini_file.h"
+#include "config/ini_outline.h"
+#include "config/ini_values.h"
+#include "config/number_text.h"
+#include "util/text.h"
+#include "weapons/weapon_enums.h"
+#include "weapons/weapon_file_keys.h"
+#include "weapons/weapon_reader.h"
+#include "weapons/weapon_record.h"
+
+namespace ordwright {
+namespace {
+
+// Room a whole document gets beyond the file's own size.
+constexpr std::size_t kDocumentExtraCapacity = 61440;
+// A one-section document's first storage: most sections fit in it.
+constexpr std::size_t kPartCapacity = 65536;
+
+bool IsDataTypeCode(std::int32_t code) {
+  return code >= ToCode(WeaponDataType::kBomb) && code <= ToCode(WeaponDataType::kWeaponsRack);
+}
+
+// The name a weapon read from `text` gets: its name field's worth of it.
+std::string WeaponNameOf(std::string_view text) {
+  char name[kWeaponTextCapacity];
+  (void)CopyText(name, text, sizeof name);
+  return name;
+}
+
+}  // namespace
+
+WeaponFileSource::WeaponFileSource(std::string_view path) : outline_(std::make_unique<IniOutline>(path)) {
+  if (outline_->HasIncludes()) {
+    outline_.reset();
+    document_ = std::make_unique<IniFile>(path, IniAutoAdd::kOff, IniLoad::kLoad, kDocumentExtraCapacity);
+    report_.error = document_->NotLoaded() ? document_->LoadError() : 0;
+    report_.blank = document_->LoadedOnlyBlanks();
+    count_ = document_->CountNumberedSections(kWeaponSectionPattern);
+  } else {
+    report_.error = outline_->LoadError();
+    report_.blank = outline_->LoadedOnlyBlanks();
+    count_ = outline_->CountNumberedSections(kWeaponSectionPattern);
+    document_ = std::make_unique<IniFile>(outline_->file_name(), IniAutoAdd::kOff, IniLoad::kParts, kPartCapacity);
+  }
+  report_.loaded = report_.error == 0;
+  if (!report_.loaded) {
+    report_.blank = false;
+    report_.failure = std::string(path) + ": " + std::strerror(report_.error);
+    count_ = 0;
+  }
+  types_.resize(static_cast<std::size_t>(count_) + 1);
+}
+
+WeaponFileSource::~WeaponFileSource() = default;
+
+IniSection *WeaponFileSource::Section(std::int32_t number) {
+  const std::string name = WeaponSectionName(number);
+  if (outline_ != nullptr) {
+    const IniOutline::Section *section = outline_->FindSection(name);
+    if (section == nullptr) return nullptr;
+    document_->LoadPart(outline_->Text(*section), section->line - 1);
+  }
+  return document_->FindSection(name);
+}
+
+std::unique_ptr<WeaponRecord> WeaponFileSource::Read(std::int32_t number) {
+  IniSection *section = number >= 1 && number <= count_ ? Section(number) : nullptr;
+  if (section == nullptr) return nullptr;
+  std::unique_ptr<WeaponRecord> record = ReadWeapon(*section);
+  types_[static_cast<std::size_t>(number)] =
+      record != nullptr ? ToCode(record->data_type()) : ReadInt(*section, "WeaponDataType", 0);
+  return record;
+}
+
+WeaponGlance WeaponFileSource::Glance(std::int32_t number) {
+  WeaponGlance glance;
+  if (number < 1 || number > count_) return glance;
+  if (outline_ != nullptr) {
+    // The two keys are found in the section's text without making a
+    // document of it.
+    const IniOutline::Section *section = outline_->FindSection(WeaponSectionName(number));
+    if (section == nullptr) return glance;
+    const auto values = outline_->FindValues(*section, {"WeaponDataType", "TypeName"});
+    glance.type = values[0] ? LeadingInt(*values[0]) : 0;
+    glance.name = WeaponNameOf(values[1].value_or(std::string_view()));
+  } else if (IniSection *section = Section(number)) {
+    glance.type = ReadInt(*section, "WeaponDataType", 0);
+    const IniKey *name = section->FindKey("TypeName");
+    glance.name = WeaponNameOf(name != nullptr ? name->text() : std::string_view());
+  }
+  types_[static_cast<std::size_t>(number)] = glance.type;
+  return glance;
+}
+
+std::optional<std::int32_t> WeaponFileSource::NumberedType(std::int32_t number) {
+  std::optional<std::int32_t> &type = types_[static_cast<std::size_t>(number)];
+  if (!type) type = Glance(number).type;
+  return type;
+}
+
+const std::vector<SkippedSection> &WeaponFileSource::Skipped() {
+  std::vector<SkippedSection> &skipped = report_.skipped;
+  skipped.clear();
+  auto consider = [&](std::string_view name, std::int32_t line, const std::string &file) {
+    SkippedSection entry;
+    const std::optional<std::int32_t> number = WeaponSectionNumber(name);
+    if (number && *number <= count_) {
+      const std::int32_t type = *NumberedType(*number);
+      if (IsDataTypeCode(type)) return;
+      entry.reason = SkipReason::kUnknownDataType;
+      entry.why = "WeaponDataType " + std::to_string(type) + " is not a data type (0 to 6)";
+    } else if (number) {
+      entry.reason = SkipReason::kAfterGap;
+      entry.why = "after the gap in the numbering: " + WeaponSectionName(count_ + 1) + " is missing";
+    } else {
+      entry.reason = SkipReason::kNotWeaponSection;
+      entry.why = "not a weapon section";
+    }
+    entry.name = std::string(name);
+    entry.file = file;
+    entry.line = line;
+    skipped.push_back(std::move(entry));
+  };
+  if (outline_ != nullptr) {
+    for (const IniOutline::Section &section : outline_->Sections()) {
+      if (!IniOutline::Repeated(section)) consider(outline_->Name(section), section.line, {});
+    }
+  } else {
+    for (IniSection *section : document_->Sections()) {
+      const auto source = static_cast<std::size_t>(section->source());
+      consider(section->name(), section->line(), source > 0 ? document_->LoadedFiles()[source] : std::string());
+    }
+  }
+  return skipped;
+}
+
+}  // namespace ordwright
