@@ -35,6 +35,8 @@ std::string WeaponNameOf(std::string_view text) {
 
 }  // namespace
 
+bool WeaponGlance::IsWeapon() const { return IsDataTypeCode(type); }
+
 WeaponFileSource::WeaponFileSource(std::string_view path) : outline_(std::make_unique<IniOutline>(path)) {
   if (outline_->HasIncludes()) {
     outline_.reset();

@@ -26,6 +26,8 @@ class WeaponRecord;
 struct WeaponGlance {
   std::int32_t type = 0;
   std::string name;
+  // True when the type is a data type (0 to 6): the section reads as a weapon.
+  [[nodiscard]] bool IsWeapon() const;
 };
 
 class WeaponFileSource {
