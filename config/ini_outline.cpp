@@ -85,17 +85,20 @@ void IniOutline::Index(std::uint32_t position) {
 
 void IniOutline::Place(std::uint32_t position) {
   const std::size_t mask = slots_.size() - 1;
-  std::size_t i = HashFoldedName(nullptr, Name(sections_[position])) & mask;
+  const std::uint64_t hash = HashFoldedName(nullptr, Name(sections_[position]));
+  std::size_t i = hash & mask;
   while (slots_[i] != 0) i = (i + 1) & mask;
-  slots_[i] = position + 1;
+  slots_[i] = (hash & 0xffffffff00000000ull) | (position + 1);
   ++indexed_;
 }
 
 const IniOutline::Section *IniOutline::FindSection(std::string_view name) const {
   if (name.empty() || slots_.empty()) return nullptr;
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = HashFoldedName(nullptr, name) & mask; slots_[i] != 0; i = (i + 1) & mask) {
-    const Section &section = sections_[slots_[i] - 1];
+  const std::uint64_t hash = HashFoldedName(nullptr, name);
+  for (std::size_t i = hash & mask; slots_[i] != 0; i = (i + 1) & mask) {
+    if ((slots_[i] ^ hash) >> 32 != 0) continue;
+    const Section &section = sections_[static_cast<std::uint32_t>(slots_[i]) - 1];
     if (TextEqual(Name(section), name)) return &section;
   }
   return nullptr;
@@ -105,16 +108,6 @@ std::string_view IniOutline::Text(const Section &section) const {
   const auto position = static_cast<std::size_t>(&section - sections_.data());
   const std::size_t end = position + 1 < sections_.size() ? sections_[position + 1].begin : length_;
   return {text_ + section.begin, end - section.begin};
-}
-
-std::int32_t IniOutline::CountNumberedSections(const char *pattern) const {
-  std::int32_t n = 1;
-  char name[64];
-  while (true) {
-    std::snprintf(name, sizeof name, pattern, n);
-    if (FindSection(name) == nullptr) return n - 1;
-    ++n;
-  }
 }
 
 std::vector<std::optional<std::string_view>> IniOutline::FindValues(

@@ -63,8 +63,6 @@ class IniOutline {
   // The first section of that name without regard to case, or nullptr; an
   // empty name is never found.
   [[nodiscard]] const Section *FindSection(std::string_view name) const;
-  // As IniFile::CountNumberedSections.
-  [[nodiscard]] std::int32_t CountNumberedSections(const char *pattern) const;
 
   // The values of `keys` in `section` as a document would hold them (the
   // first key of a name wins), each nullopt when the section has no such
@@ -86,9 +84,10 @@ class IniOutline {
   bool only_blanks_ = true;
   bool has_includes_ = false;
   std::vector<Section> sections_;
-  // Open addressing over the first section of each name: position + 1, 0
-  // for an empty slot.
-  std::vector<std::uint32_t> slots_;
+  // Open addressing over the first section of each name: the name's hash in
+  // the high half and position + 1 in the low half, 0 for an empty slot, so
+  // that a probe reads the text only when the hashes agree.
+  std::vector<std::uint64_t> slots_;
   std::uint32_t indexed_ = 0;
 };
 

@@ -47,7 +47,13 @@ WeaponFileSource::WeaponFileSource(std::string_view path) : outline_(std::make_u
   } else {
     report_.error = outline_->LoadError();
     report_.blank = outline_->LoadedOnlyBlanks();
-    count_ = outline_->CountNumberedSections(kWeaponSectionPattern);
+    // The weapon sections are found once; reading them later goes straight
+    // to their places.
+    const IniOutline::Section *first = outline_->Sections().data();
+    while (const IniOutline::Section *section = outline_->FindSection(WeaponSectionName(count_ + 1))) {
+      numbered_.push_back(static_cast<std::uint32_t>(section - first));
+      ++count_;
+    }
     document_ = std::make_unique<IniFile>(outline_->file_name(), IniAutoAdd::kOff, IniLoad::kParts, kPartCapacity);
   }
   report_.loaded = report_.error == 0;
@@ -62,13 +68,15 @@ WeaponFileSource::WeaponFileSource(std::string_view path) : outline_(std::make_u
 WeaponFileSource::~WeaponFileSource() = default;
 
 IniSection *WeaponFileSource::Section(std::int32_t number) {
-  const std::string name = WeaponSectionName(number);
-  if (outline_ != nullptr) {
-    const IniOutline::Section *section = outline_->FindSection(name);
-    if (section == nullptr) return nullptr;
-    document_->LoadPart(outline_->Text(*section), section->line - 1);
-  }
-  return document_->FindSection(name);
+  if (outline_ == nullptr) return document_->FindSection(WeaponSectionName(number));
+  const IniOutline::Section &section = Numbered(number);
+  document_->LoadPart(outline_->Text(section), section.line - 1);
+  // The part holds that one section.
+  return document_->SectionCount() == 1 ? document_->Sections().front() : nullptr;
+}
+
+const IniOutline::Section &WeaponFileSource::Numbered(std::int32_t number) const {
+  return outline_->Sections()[numbered_[static_cast<std::size_t>(number - 1)]];
 }
 
 std::unique_ptr<WeaponRecord> WeaponFileSource::Read(std::int32_t number) {
@@ -86,9 +94,7 @@ WeaponGlance WeaponFileSource::Glance(std::int32_t number) {
   if (outline_ != nullptr) {
     // The two keys are found in the section's text without making a
     // document of it.
-    const IniOutline::Section *section = outline_->FindSection(WeaponSectionName(number));
-    if (section == nullptr) return glance;
-    const auto values = outline_->FindValues(*section, {"WeaponDataType", "TypeName"});
+    const auto values = outline_->FindValues(Numbered(number), {"WeaponDataType", "TypeName"});
     glance.type = values[0] ? LeadingInt(*values[0]) : 0;
     glance.name = WeaponNameOf(values[1].value_or(std::string_view()));
   } else if (IniSection *section = Section(number)) {

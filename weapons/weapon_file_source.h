@@ -12,12 +12,12 @@
 #include <string_view>
 #include <vector>
 
+#include "config/ini_outline.h"
 #include "weapons/weapon_read_report.h"
 
 namespace ordwright {
 
 class IniFile;
-class IniOutline;
 class IniSection;
 class WeaponRecord;
 
@@ -61,6 +61,8 @@ class WeaponFileSource {
  private:
   // The section of weapon `number`, as a document holding it.
   IniSection *Section(std::int32_t number);
+  // Weapon section `number` (1 to Count()) in the outline.
+  const IniOutline::Section &Numbered(std::int32_t number) const;
   std::optional<std::int32_t> NumberedType(std::int32_t number);
 
   WeaponReadReport report_;
@@ -69,6 +71,8 @@ class WeaponFileSource {
   std::unique_ptr<IniOutline> outline_;
   std::unique_ptr<IniFile> document_;
   std::int32_t count_ = 0;
+  // Where weapon sections 1, 2, ... stand among the outline's sections.
+  std::vector<std::uint32_t> numbered_;
   // Data type codes of the weapon sections as far as they are known, so
   // that listing the skipped sections does not look at a section twice.
   std::vector<std::optional<std::int32_t>> types_;

@@ -38,7 +38,7 @@ void WeaponNameIndex::Add(std::string_view name, std::size_t position) {
   const auto index = static_cast<std::uint32_t>(entries_.size());
   Entry entry;
   entry.offset = text_.size();
-  entry.position = position;
+  entry.position = static_cast<std::uint32_t>(position);
   entry.length = static_cast<std::uint32_t>(name.size());
   entry.hash = HashFolded(name);
   for (const char c : name) text_.push_back(FoldAscii(c));

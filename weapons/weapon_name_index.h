@@ -18,8 +18,8 @@ namespace ordwright {
 // constant cost instead of a walk.
 class WeaponNameIndex {
  public:
-  // Records `name` at `position`. Positions of one name must be added in
-  // ascending order.
+  // Records `name` at `position` (a list position, below 2^32). Positions of
+  // one name must be added in ascending order.
   void Add(std::string_view name, std::size_t position);
   // True when some position with this name remains.
   [[nodiscard]] bool Contains(std::string_view name) const;
@@ -33,7 +33,7 @@ class WeaponNameIndex {
   // the next entry of the same name.
   struct Entry {
     std::uint64_t offset = 0;
-    std::uint64_t position = 0;
+    std::uint32_t position = 0;
     std::uint32_t length = 0;
     std::uint32_t hash = 0;
     std::uint32_t next_same = kNone;

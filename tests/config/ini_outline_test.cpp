@@ -47,7 +47,7 @@ TEST(IniOutline, EachSectionLoadedAloneHoldsWhatTheWholeDocumentHolds) {
   }
 }
 
-TEST(IniOutline, FindsSectionsAndCountsNumberedOnes) {
+TEST(IniOutline, FindsSectionsWithoutRegardToCaseTheFirstOfANameWinning) {
   TemporaryFolder folder;
   WriteFileBytes(folder / "w.ini",
                  "[WeaponData001]\nTypeName=A\n[weapondata002]\nTypeName = B \n[WeaponData002]\nTypeName=C\n"
@@ -55,7 +55,6 @@ TEST(IniOutline, FindsSectionsAndCountsNumberedOnes) {
   IniOutline outline(folder / "w");
   ASSERT_TRUE(outline.Loaded());
   EXPECT_TRUE(outline.HasIncludes());
-  EXPECT_EQ(outline.CountNumberedSections("WeaponData%03d"), 2);
   const IniOutline::Section *second = outline.FindSection("WEAPONDATA002");
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(outline.Name(*second), "weapondata002");
