@@ -60,48 +60,51 @@ void IniOutline::Scan() {
     section.name_length = static_cast<std::uint32_t>(name_length);
     section.line = line_number;
     const std::string_view name = trimmed.substr(1, name_length);
-    if (FindSection(name) != nullptr) {
+    const std::uint64_t hash = HashFoldedName(nullptr, name);
+    if (Find(name, hash) != nullptr) {
       DebugMessage("Deleting duplicate section %.*s from %s...", static_cast<int>(name.size()), name.data(),
                    file_name_.c_str());
       section.line = -line_number;
     }
     sections_.push_back(section);
-    if (!Repeated(section)) Index(static_cast<std::uint32_t>(sections_.size() - 1));
+    if (!Repeated(section)) Index(static_cast<std::uint32_t>(sections_.size() - 1), hash);
   }
 }
 
-void IniOutline::Index(std::uint32_t position) {
+void IniOutline::Index(std::uint32_t position, std::uint64_t hash) {
   if (sections_[position].name_length == 0) return;
   if (2 * (indexed_ + 1) > slots_.size()) {
-    // Doubling puts every section indexed so far in again.
-    slots_.assign(slots_.empty() ? 64 : slots_.size() * 2, 0);
-    indexed_ = 0;
-    for (std::uint32_t i = 0; i < position; ++i) {
-      if (!Repeated(sections_[i]) && sections_[i].name_length > 0) Place(i);
+    // Doubling puts every slot in again; a slot holds what places it.
+    std::vector<std::uint64_t> old(slots_.empty() ? 64 : slots_.size() * 2, 0);
+    old.swap(slots_);
+    for (const std::uint64_t slot : old) {
+      if (slot != 0) Place(slot);
     }
   }
-  Place(position);
-}
-
-void IniOutline::Place(std::uint32_t position) {
-  const std::size_t mask = slots_.size() - 1;
-  const std::uint64_t hash = HashFoldedName(nullptr, Name(sections_[position]));
-  std::size_t i = hash & mask;
-  while (slots_[i] != 0) i = (i + 1) & mask;
-  slots_[i] = (hash & 0xffffffff00000000ull) | (position + 1);
+  Place((hash & kTagBits) | (position + 1));
   ++indexed_;
 }
 
-const IniOutline::Section *IniOutline::FindSection(std::string_view name) const {
+void IniOutline::Place(std::uint64_t slot) {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t i = (slot >> 32) & mask;
+  while (slots_[i] != 0) i = (i + 1) & mask;
+  slots_[i] = slot;
+}
+
+const IniOutline::Section *IniOutline::Find(std::string_view name, std::uint64_t hash) const {
   if (name.empty() || slots_.empty()) return nullptr;
   const std::size_t mask = slots_.size() - 1;
-  const std::uint64_t hash = HashFoldedName(nullptr, name);
-  for (std::size_t i = hash & mask; slots_[i] != 0; i = (i + 1) & mask) {
-    if ((slots_[i] ^ hash) >> 32 != 0) continue;
+  for (std::size_t i = (hash >> 32) & mask; slots_[i] != 0; i = (i + 1) & mask) {
+    if (((slots_[i] ^ hash) & kTagBits) != 0) continue;
     const Section &section = sections_[static_cast<std::uint32_t>(slots_[i]) - 1];
     if (TextEqual(Name(section), name)) return &section;
   }
   return nullptr;
+}
+
+const IniOutline::Section *IniOutline::FindSection(std::string_view name) const {
+  return Find(name, HashFoldedName(nullptr, name));
 }
 
 std::string_view IniOutline::Text(const Section &section) const {

@@ -72,9 +72,11 @@ class IniOutline {
 
  private:
   void Scan();
-  // Indexes sections_[position] by name, growing the index as needed.
-  void Index(std::uint32_t position);
-  void Place(std::uint32_t position);
+  // Indexes sections_[position], whose name has `hash`, growing the index
+  // as needed.
+  void Index(std::uint32_t position, std::uint64_t hash);
+  void Place(std::uint64_t slot);
+  [[nodiscard]] const Section *Find(std::string_view name, std::uint64_t hash) const;
 
   std::string file_name_;
   IniTextStorage storage_;
@@ -84,9 +86,11 @@ class IniOutline {
   bool only_blanks_ = true;
   bool has_includes_ = false;
   std::vector<Section> sections_;
-  // Open addressing over the first section of each name: the name's hash in
-  // the high half and position + 1 in the low half, 0 for an empty slot, so
-  // that a probe reads the text only when the hashes agree.
+  // Open addressing over the first section of each name: the high half of
+  // the name's hash (which also chooses the slot) and position + 1 in the
+  // low half, 0 for an empty slot, so that a probe reads the text only when
+  // the hashes agree.
+  static constexpr std::uint64_t kTagBits = 0xffffffff00000000ull;
   std::vector<std::uint64_t> slots_;
   std::uint32_t indexed_ = 0;
 };
