@@ -1,6 +1,9 @@
 #include "weapons/weapon_file_source.h"
 
 #include <cstring>
+#include <exception>
+#include <system_error>
+#include <thread>
 #include <span>
 #include <utility>
 
@@ -67,25 +70,69 @@ WeaponFileSource::WeaponFileSource(std::string_view path) : outline_(std::make_u
 
 WeaponFileSource::~WeaponFileSource() = default;
 
-IniSection *WeaponFileSource::Section(std::int32_t number) {
+IniSection *WeaponFileSource::Section(std::int32_t number, IniFile &part) {
   if (outline_ == nullptr) return document_->FindSection(WeaponSectionName(number));
   const IniOutline::Section &section = Numbered(number);
-  document_->LoadPart(outline_->Text(section), section.line - 1);
+  part.LoadPart(outline_->Text(section), section.line - 1);
   // The part holds that one section.
-  return document_->SectionCount() == 1 ? document_->Sections().front() : nullptr;
+  return part.SectionCount() == 1 ? part.Sections().front() : nullptr;
 }
 
 const IniOutline::Section &WeaponFileSource::Numbered(std::int32_t number) const {
   return outline_->Sections()[numbered_[static_cast<std::size_t>(number - 1)]];
 }
 
-std::unique_ptr<WeaponRecord> WeaponFileSource::Read(std::int32_t number) {
-  IniSection *section = number >= 1 && number <= count_ ? Section(number) : nullptr;
+std::unique_ptr<WeaponRecord> WeaponFileSource::Read(std::int32_t number) { return ReadWith(number, *document_); }
+
+std::unique_ptr<WeaponRecord> WeaponFileSource::ReadWith(std::int32_t number, IniFile &part) {
+  IniSection *section = number >= 1 && number <= count_ ? Section(number, part) : nullptr;
   if (section == nullptr) return nullptr;
   std::unique_ptr<WeaponRecord> record = ReadWeapon(*section);
   types_[static_cast<std::size_t>(number)] =
       record != nullptr ? ToCode(record->data_type()) : ReadInt(*section, "WeaponDataType", 0);
   return record;
+}
+
+std::vector<std::unique_ptr<WeaponRecord>> WeaponFileSource::ReadAll() {
+  std::vector<std::unique_ptr<WeaponRecord>> records(static_cast<std::size_t>(count_));
+  // Below this many weapons a second thread does not pay for itself.
+  constexpr std::int32_t kWeaponsForTwoThreads = 2000;
+  const std::int32_t middle =
+      outline_ != nullptr && count_ >= kWeaponsForTwoThreads && std::thread::hardware_concurrency() > 1
+          ? count_ / 2
+          : count_;
+  // The second half has its own one-section document; the outline, and each
+  // weapon's place in `records` and types_, are the halves' own.
+  std::exception_ptr second_failure;
+  std::thread second;
+  if (middle < count_) {
+    try {
+      second = std::thread([this, middle, &records, &second_failure] {
+        try {
+          IniFile part(outline_->file_name(), IniAutoAdd::kOff, IniLoad::kParts, kPartCapacity);
+          for (std::int32_t number = middle + 1; number <= count_; ++number) {
+            records[static_cast<std::size_t>(number - 1)] = ReadWith(number, part);
+          }
+        } catch (...) {
+          second_failure = std::current_exception();
+        }
+      });
+    } catch (const std::system_error &) {
+      // No thread to be had: one reads it all.
+    }
+  }
+  const std::int32_t first_last = second.joinable() ? middle : count_;
+  try {
+    for (std::int32_t number = 1; number <= first_last; ++number) {
+      records[static_cast<std::size_t>(number - 1)] = ReadWith(number, *document_);
+    }
+  } catch (...) {
+    if (second.joinable()) second.join();
+    throw;
+  }
+  if (second.joinable()) second.join();
+  if (second_failure) std::rethrow_exception(second_failure);
+  return records;
 }
 
 WeaponGlance WeaponFileSource::Glance(std::int32_t number) {
@@ -97,7 +144,7 @@ WeaponGlance WeaponFileSource::Glance(std::int32_t number) {
     const auto values = outline_->FindValues(Numbered(number), {"WeaponDataType", "TypeName"});
     glance.type = values[0] ? LeadingInt(*values[0]) : 0;
     glance.name = WeaponNameOf(values[1].value_or(std::string_view()));
-  } else if (IniSection *section = Section(number)) {
+  } else if (IniSection *section = Section(number, *document_)) {
     glance.type = ReadInt(*section, "WeaponDataType", 0);
     const IniKey *name = section->FindKey("TypeName");
     glance.name = WeaponNameOf(name != nullptr ? name->text() : std::string_view());

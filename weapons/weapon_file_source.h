@@ -50,6 +50,10 @@ class WeaponFileSource {
   // WeaponDataType is not a data type. Throws std::bad_alloc when memory
   // runs out.
   [[nodiscard]] std::unique_ptr<WeaponRecord> Read(std::int32_t number);
+  // Every weapon section in order, as Read gives them (nullptr for a section
+  // that is not a weapon). A large file is read on two threads when the
+  // machine has the cores. Throws std::bad_alloc when memory runs out.
+  [[nodiscard]] std::vector<std::unique_ptr<WeaponRecord>> ReadAll();
   // The data type code and name of weapon section `number`, without reading
   // the weapon.
   [[nodiscard]] WeaponGlance Glance(std::int32_t number);
@@ -59,8 +63,11 @@ class WeaponFileSource {
   const std::vector<SkippedSection> &Skipped();
 
  private:
-  // The section of weapon `number`, as a document holding it.
-  IniSection *Section(std::int32_t number);
+  // The section of weapon `number`, as a document holding it: `part` in
+  // an outline, else the whole document.
+  IniSection *Section(std::int32_t number, IniFile &part);
+  // Read(), with the section loaded into `part`.
+  std::unique_ptr<WeaponRecord> ReadWith(std::int32_t number, IniFile &part);
   // Weapon section `number` (1 to Count()) in the outline.
   const IniOutline::Section &Numbered(std::int32_t number) const;
   std::optional<std::int32_t> NumberedType(std::int32_t number);
@@ -69,6 +76,7 @@ class WeaponFileSource {
   // Files without includes are read through the outline and one section at
   // a time; a file that includes others needs a whole document.
   std::unique_ptr<IniOutline> outline_;
+  // The whole document, or the one-section document of an outline.
   std::unique_ptr<IniFile> document_;
   std::int32_t count_ = 0;
   // Where weapon sections 1, 2, ... stand among the outline's sections.

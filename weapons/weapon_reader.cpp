@@ -301,11 +301,10 @@ bool ReadWeaponDataFile(std::string_view path, WeaponList &list, WeaponReadRepor
   try {
     WeaponFileSource source(path);
     out = source.Report();
-    for (std::int32_t number = 1; number <= source.Count(); ++number) {
-      if (auto record = source.Read(number)) {
-        list.Add(std::move(record));
-        ++out.weapons;
-      }
+    for (std::unique_ptr<WeaponRecord> &record : source.ReadAll()) {
+      if (record == nullptr) continue;
+      list.Add(std::move(record));
+      ++out.weapons;
     }
     out.skipped = source.Skipped();
   } catch (const std::bad_alloc &) {
