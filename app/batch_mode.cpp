@@ -1,6 +1,9 @@
 #include "app/batch_mode.h"
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "util/command_line.h"
 #include "util/path.h"
 #include "util/version.h"
+#include "weapons/weapon_file_source.h"
 #include "weapons/weapon_list.h"
 #include "weapons/weapon_name_index.h"
 #include "weapons/weapon_read_report.h"
@@ -30,22 +34,50 @@ std::string UnreadableText(const WeaponReadReport &report) {
   return "ERROR! Unable to read " + report.failure + "! Nothing was written.\n";
 }
 
-// Reads both files. Returns why the operation must not go on, or nothing.
-// A list without weapons is not an error (it adds or deletes nothing), but
-// a list that cannot be read would report success for work not done, and
-// the data file is saved over: all it holds must be read.
-std::string ReadBoth(std::string_view data_path, std::string_view input_path, WeaponList &data,
-                     WeaponList &input, std::FILE *out) {
+// The data file of a batch run, held as its text: weapons are glanced at
+// for their names first and read one at a time while the output is written,
+// so a run takes little more memory than the file, whatever its size. Every
+// weapon section is a weapon once the file is accepted (nothing skipped), so
+// weapon i is section i + 1.
+struct DataFile {
+  explicit DataFile(std::string_view path) : source(path) {}
+  WeaponFileSource source;
+  // The names of the weapons by position, without regard to case.
+  WeaponNameIndex names;
+};
+
+std::string OutOfMemoryText(std::string_view path) {
+  return "ERROR! Unable to read " + std::string(path) + ": " + std::strerror(ENOMEM) + "! Nothing was written.\n";
+}
+
+// Opens the data file and reads the list. Returns why the operation must
+// not go on, or nothing. A list without weapons is not an error (it adds or
+// deletes nothing), but a list that cannot be read would report success for
+// work not done, and the data file is saved over: all it holds must be read.
+std::string ReadBoth(std::string_view data_path, std::string_view input_path, DataFile &data, WeaponList &input,
+                     std::FILE *out) {
+  try {
+    const WeaponReadReport &report = data.source.Report();
+    if (!report.loaded) return UnreadableText(report);
+    std::int32_t weapons = 0;
+    for (std::int32_t number = 1; number <= data.source.Count(); ++number) {
+      const WeaponGlance glance = data.source.Glance(number);
+      if (!glance.IsWeapon()) continue;
+      data.names.Add(glance.name, static_cast<std::size_t>(number - 1));
+      ++weapons;
+    }
+    const std::vector<SkippedSection> &skipped = data.source.Skipped();
+    if (!skipped.empty()) {
+      return "ERROR! " + std::string(data_path) + " holds sections that would be dropped:\n" +
+             DescribeSkippedSections(skipped, kListedSections, "  ") + "Nothing was written.\n";
+    }
+    if (!report.blank && weapons == 0) {
+      return "ERROR! " + std::string(data_path) + " holds no weapon data! Nothing was written.\n";
+    }
+  } catch (const std::bad_alloc &) {
+    return OutOfMemoryText(data_path);
+  }
   WeaponReadReport report;
-  (void)ReadWeaponDataFile(data_path, data, &report);
-  if (!report.loaded) return UnreadableText(report);
-  if (!report.skipped.empty()) {
-    return "ERROR! " + std::string(data_path) + " holds sections that would be dropped:\n" +
-           DescribeSkippedSections(report.skipped, kListedSections, "  ") + "Nothing was written.\n";
-  }
-  if (report.HoldsNoWeaponData()) {
-    return "ERROR! " + std::string(data_path) + " holds no weapon data! Nothing was written.\n";
-  }
   (void)ReadWeaponDataFile(input_path, input, &report);
   if (!report.loaded) return UnreadableText(report);
   if (!report.skipped.empty()) {
@@ -64,8 +96,37 @@ std::vector<std::unique_ptr<WeaponRecord>> TakeAll(WeaponList &list) {
   return records;
 }
 
-void Save(std::string_view output_path, WeaponList &list, BatchReport &report) {
-  const Status saved = WriteWeaponDataFile(output_path, list);
+// Writes the data file's weapons that `keep` keeps, read one at a time, then
+// `added`, to `output_path`.
+Status WriteOutput(std::string_view output_path, DataFile &data, const std::vector<bool> &keep,
+                   const std::vector<std::unique_ptr<WeaponRecord>> &added) {
+  try {
+    std::int32_t count = static_cast<std::int32_t>(added.size());
+    for (const bool kept : keep) count += kept ? 1 : 0;
+    WeaponFileWriter writer;
+    if (Status opened = writer.Open(output_path, count); !opened) return opened;
+    for (std::int32_t number = 1; number <= data.source.Count(); ++number) {
+      if (!keep[static_cast<std::size_t>(number - 1)]) continue;
+      // Glanced at as a weapon, so it reads as one; should it not, the count
+      // falls short and the commit refuses.
+      if (std::unique_ptr<WeaponRecord> record = data.source.Read(number)) {
+        if (Status written = writer.Add(*record); !written) return written;
+      }
+    }
+    for (const auto &record : added) {
+      if (Status written = writer.Add(*record); !written) return written;
+    }
+    return writer.Commit();
+  } catch (const std::bad_alloc &) {
+    // Running out of memory while writing is a failed save like any other:
+    // the temporaries are gone and both old files stay.
+    return Status::SystemError(std::string(output_path), ENOMEM);
+  }
+}
+
+void Save(std::string_view output_path, DataFile &data, const std::vector<bool> &keep,
+          const std::vector<std::unique_ptr<WeaponRecord>> &added, BatchReport &report) {
+  const Status saved = WriteOutput(output_path, data, keep, added);
   report.saved = saved.ok();
   report.failed_path = saved.path();
   report.error = saved.message();
@@ -85,65 +146,53 @@ std::string MakerNotice() {
 
 BatchReport BatchAdd(std::string_view data_path, std::string_view input_path,
                      std::string_view output_path, std::FILE *out) {
-  WeaponList data;
+  DataFile data(data_path);
   WeaponList input;
   BatchReport report;
   report.refused = ReadBoth(data_path, input_path, data, input, out);
   if (!report.refused.empty()) return report;
-
   // The index answers "is the name in the data?" exactly as a walk of the
   // data from its first weapon would, including the weapons added so far.
-  WeaponNameIndex names;
-  std::size_t position = 0;
-  data.ForEach([&](const WeaponRecord &record) { names.Add(NameOf(record), position++); });
-
+  std::size_t position = static_cast<std::size_t>(data.source.Count());
+  std::vector<std::unique_ptr<WeaponRecord>> added;
   int number = 1;
   for (auto &record : TakeAll(input)) {
     std::fprintf(out, "...reading weapon %03d: %s...", number++, std::string(NameOf(*record)).c_str());
-    if (names.Contains(NameOf(*record))) {
+    if (data.names.Contains(NameOf(*record))) {
       std::fputs(" Failed! Already exists!\n", out);
       continue;
     }
-    names.Add(NameOf(*record), position++);
-    data.Add(std::move(record));
+    data.names.Add(NameOf(*record), position++);
+    added.push_back(std::move(record));
     std::fputs(" Successfully added!\n", out);
     ++report.count;
   }
-  Save(output_path, data, report);
+  Save(output_path, data, std::vector<bool>(static_cast<std::size_t>(data.source.Count()), true), added, report);
   return report;
 }
 
 BatchReport BatchDelete(std::string_view data_path, std::string_view input_path,
                         std::string_view output_path, std::FILE *out) {
-  WeaponList data;
+  DataFile data(data_path);
   WeaponList input;
   BatchReport report;
   report.refused = ReadBoth(data_path, input_path, data, input, out);
   if (!report.refused.empty()) return report;
-
-  // Deleting from the middle of the list one by one would walk it for every
-  // name; instead the weapons are marked through the index (first remaining
-  // match in list order, as a walk from the first weapon finds it) and the
-  // list is rebuilt once.
-  std::vector<std::unique_ptr<WeaponRecord>> records = TakeAll(data);
-  WeaponNameIndex names;
-  for (std::size_t i = 0; i < records.size(); ++i) names.Add(NameOf(*records[i]), i);
-
+  // Each listed name removes the first remaining weapon of that name in list
+  // order, as a walk from the first weapon finds it.
+  std::vector<bool> keep(static_cast<std::size_t>(data.source.Count()), true);
   int number = 1;
   for (const auto &listed : TakeAll(input)) {
     std::fprintf(out, "...reading weapon %03d: %s...", number++, std::string(NameOf(*listed)).c_str());
-    if (const std::optional<std::size_t> found = names.TakeFirst(NameOf(*listed))) {
-      records[*found].reset();
+    if (const std::optional<std::size_t> found = data.names.TakeFirst(NameOf(*listed))) {
+      keep[*found] = false;
       std::fputs(" Successfully deleted!\n", out);
       ++report.count;
     } else {
       std::fputs(" Failed! Not found!\n", out);
     }
   }
-  for (auto &record : records) {
-    if (record != nullptr) data.Add(std::move(record));
-  }
-  Save(output_path, data, report);
+  Save(output_path, data, keep, {}, report);
   return report;
 }
 

@@ -26,7 +26,7 @@ void CopyOut(std::span<char> out, std::string_view text) {
 
 IniFile::IniFile(std::string_view file_name, IniAutoAdd auto_add, IniLoad load, std::size_t extra_capacity)
     : file_name_(ComposePath("", file_name, "ini")),
-      storage_(FirstCapacity(file_name_, extra_capacity)),
+      storage_(load == IniLoad::kParts ? extra_capacity + 1 : FirstCapacity(file_name_, extra_capacity)),
       auto_add_(auto_add == IniAutoAdd::kOn) {
   if (load == IniLoad::kLoad) not_loaded_ = !LoadTop();
 }

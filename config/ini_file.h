@@ -18,8 +18,10 @@ namespace ordwright {
 
 // Whether typed reads of a missing key store the default (config/ini_values.h).
 enum class IniAutoAdd { kOff, kOn };
-// Whether construction loads the file.
-enum class IniLoad { kLoad, kSkip };
+// Whether construction loads the file: kParts loads nothing and starts with
+// a small storage, for a document that holds one part of the file at a time
+// (LoadPart).
+enum class IniLoad { kLoad, kSkip, kParts };
 
 // A configuration (INI) document in memory: sections in file order, each with
 // its keys in file order, each key with one value.
@@ -82,6 +84,14 @@ class IniFile {
   // was read and parsed; false (and an empty document) when it could not be
   // opened or was empty. NotLoaded() keeps its value.
   [[nodiscard]] bool Reload();
+  // Empties the document and reads `text`, a part of the document's own
+  // file that begins at line `first_line` + 1 (one section as IniOutline
+  // cuts it), as a load of the whole file reads those lines: the section
+  // and its keys are those a document of the whole file holds. Include
+  // directives in `text` are not followed. Sections are told to come from
+  // the document's own file. Throws std::bad_alloc when `text` cannot be
+  // held.
+  void LoadPart(std::string_view text, std::int32_t first_line);
   // Removes every section and key and empties the storage. Every IniSection
   // and IniKey pointer and every text pointer taken before is invalid after.
   void Clear();
@@ -186,7 +196,7 @@ class IniFile {
   bool LoadTop();
   bool LoadOne(const std::string &name, LoadState &state);
   void ParseText(char *text, std::size_t size, const std::string &loading_name,
-                 std::vector<std::string> &includes);
+                 std::vector<std::string> &includes, std::int32_t first_line = 0);
   IniSection *NewSection(const char *name);
   void AppendKey(IniSection &section, IniKey *key);
   void RemoveSectionAt(std::int32_t position);

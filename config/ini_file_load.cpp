@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "config/ini_file.h"
+#include "config/ini_file_text.h"
+#include "config/ini_line.h"
 #include "config/number_text.h"
 #include "files/file_manager.h"
 #include "util/debug_message.h"
@@ -20,15 +23,13 @@ namespace {
 // Includes nest at most this deep below the file being loaded.
 constexpr int kMaxIncludeDepth = 32;
 
-bool IsLineSpace(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
-
 // Trims the NUL-terminated line in place: returns its first non-blank
 // character and terminates it after its last one.
 std::string_view TrimLine(char *line, std::size_t length) {
   std::size_t begin = 0;
-  while (begin < length && IsLineSpace(line[begin])) ++begin;
+  while (begin < length && IsIniLineSpace(line[begin])) ++begin;
   std::size_t end = length;
-  while (end > begin && IsLineSpace(line[end - 1])) --end;
+  while (end > begin && IsIniLineSpace(line[end - 1])) --end;
   line[end] = '\0';
   return {line + begin, end - begin};
 }
@@ -93,54 +94,14 @@ bool IniFile::LoadTop() {
 }
 
 bool IniFile::LoadOne(const std::string &name, LoadState &state) {
-  FileManager &files = TheFileManager();
-  const int handle = files.OpenFile(name);
-  if (handle < 0) {
-    state.error = errno;
+  const IniFileText file = ReadIniFileText(name, storage_);
+  if (file.text == nullptr) {
+    if (file.error != 0) state.error = file.error;
     return false;
   }
-
-  // Read the whole file as its size reports it, one byte more so that the
-  // text ends in NUL. The reported size bounds the read: a device or a file
-  // that keeps growing cannot make the document take more.
-  const std::int64_t reported = files.Size(name);
-  const auto size = static_cast<std::size_t>(std::max<std::int64_t>(reported, 0));
-  char *text = size > 0 ? storage_.TakeBlock(size + 1) : nullptr;
-  if (text == nullptr) {
-    if (size > 0) {
-      DebugMessage("Unable to allocate %zu bytes to load %s!", size + 1, name.c_str());
-      state.error = ENOMEM;
-    }
-    files.Close(handle);
-    return false;
-  }
-  std::size_t length = 0;
-  // A short read with errno set is a read error; without, the file shrank.
-  int read_error = 0;
-  while (length < size) {
-    errno = 0;
-    const std::int64_t got = files.Read(handle, text + length, static_cast<std::int64_t>(size - length));
-    if (got <= 0) {
-      read_error = errno;
-      break;
-    }
-    length += static_cast<std::size_t>(got);
-  }
-  files.Close(handle);
-  if (read_error != 0) {
-    // Half a file is not loaded: what is missing would be lost on saving.
-    DebugMessage("Unable to read %s!", name.c_str());
-    state.error = read_error;
-    storage_.ReleaseLastBlock(text, size + 1);
-    return false;
-  }
-  if (length == 0) {
-    storage_.ReleaseLastBlock(text, size + 1);
-    return false;
-  }
-  text = storage_.ShrinkLastBlock(text, size + 1, length + 1);
-  const std::size_t capacity = length + 1;
-  text[length] = '\0';
+  char *const text = file.text;
+  const std::size_t length = file.length;
+  const std::size_t capacity = file.capacity;
 
   const std::pair<std::size_t, std::uint64_t> identity{length, HashBytes(text, length)};
   if (state.depth > 0 && std::find(state.texts.begin(), state.texts.end(), identity) != state.texts.end()) {
@@ -168,13 +129,24 @@ bool IniFile::LoadOne(const std::string &name, LoadState &state) {
   return true;
 }
 
+void IniFile::LoadPart(std::string_view text, std::int32_t first_line) {
+  Clear();
+  not_loaded_ = false;
+  load_error_ = 0;
+  loaded_files_.push_back(file_name_);
+  char *const copy = storage_.Append(text);
+  if (copy == nullptr) throw std::bad_alloc();
+  std::vector<std::string> includes;
+  ParseText(copy, text.size(), file_name_, includes, first_line);
+}
+
 void IniFile::ParseText(char *text, std::size_t size, const std::string &loading_name,
-                        std::vector<std::string> &includes) {
+                        std::vector<std::string> &includes, std::int32_t first_line) {
   // Each line end becomes NUL as its line is reached: each line is then one
   // terminated text, and CR LF, LF and CR all end lines.
   char *const end = text + size;  // *end is the NUL after the text
   char *line = text;
-  std::int32_t line_number = 0;
+  std::int32_t line_number = first_line;
   const auto source = static_cast<std::int32_t>(loaded_files_.size()) - 1;
 
   // Cuts the next line, moves past it and returns it trimmed.
@@ -201,19 +173,7 @@ void IniFile::ParseText(char *text, std::size_t size, const std::string &loading
     loaded_only_blanks_ = false;
     char *const start = const_cast<char *>(trimmed.data());
     if (start[0] == '#') {
-      // "#name argument": only "include" is known; a line without a blank
-      // after the name is ignored.
-      const std::string_view directive = trimmed.substr(1);
-      const std::size_t blank = directive.find(' ');
-      if (blank == std::string_view::npos || !TextEqual(directive.substr(0, blank), "include")) continue;
-      std::string_view argument = directive.substr(blank + 1);
-      std::string_view include;
-      if (!argument.empty() && argument.front() == '"') {
-        argument.remove_prefix(1);
-        include = argument.substr(0, argument.find('"'));
-      } else {
-        include = argument.substr(0, argument.find(' '));
-      }
+      const std::string_view include = IncludedName(trimmed);
       if (!include.empty()) includes.emplace_back(include);
       continue;
     }
@@ -255,7 +215,7 @@ void IniFile::ParseText(char *text, std::size_t size, const std::string &loading
       key_start[equals] = '\0';
       const std::string_view key_name = TrimLine(key_start, equals);
       std::string_view value = key_line.substr(equals + 1);
-      while (!value.empty() && IsLineSpace(value.front())) value.remove_prefix(1);
+      while (!value.empty() && IsIniLineSpace(value.front())) value.remove_prefix(1);
 
       IniKey *key = key_pool_.Acquire();
       key->name_ = key_name.data();

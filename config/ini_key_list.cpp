@@ -32,7 +32,11 @@ bool IniKeyArena::ExtendInPlace(IniKey **data, std::size_t size, std::size_t new
   return true;
 }
 
-void IniKeyArena::Clear() { chunks_.clear(); }
+void IniKeyArena::Clear() {
+  // The first chunk stays for the next load.
+  if (chunks_.size() > 1) chunks_.resize(1);
+  if (!chunks_.empty()) chunks_.front().used = 0;
+}
 
 void IniKeyList::PushBack(IniKey *key, IniKeyArena &arena) {
   if (size_ == capacity_) {

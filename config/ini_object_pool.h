@@ -19,7 +19,7 @@ class IniObjectPool {
       return object;
     }
     if (blocks_.empty() || used_in_last_ == last_size_) {
-      last_size_ = blocks_.empty() ? 64 : last_size_ * 2;
+      last_size_ = blocks_.empty() ? kFirstBlock : last_size_ * 2;
       if (last_size_ > kMaxBlock) last_size_ = kMaxBlock;
       blocks_.push_back(std::make_unique<T[]>(last_size_));
       used_in_last_ = 0;
@@ -34,15 +34,24 @@ class IniObjectPool {
     free_.push_back(object);
   }
 
-  // Frees every object.
+  // Gives every object back. The first block is kept, its objects made new,
+  // so that a document loaded again and again (one part of a file at a
+  // time) does not allocate each time.
   void Clear() {
-    blocks_.clear();
+    if (blocks_.empty()) return;
+    const std::size_t used_in_first = blocks_.size() == 1 ? used_in_last_ : kFirstBlock;
+    for (std::size_t i = 0; i < used_in_first; ++i) {
+      std::destroy_at(&blocks_.front()[i]);
+      std::construct_at(&blocks_.front()[i]);
+    }
+    blocks_.resize(1);
     free_.clear();
     used_in_last_ = 0;
-    last_size_ = 0;
+    last_size_ = kFirstBlock;
   }
 
  private:
+  static constexpr std::size_t kFirstBlock = 64;
   static constexpr std::size_t kMaxBlock = 65536;
   std::vector<std::unique_ptr<T[]>> blocks_;
   std::vector<T *> free_;

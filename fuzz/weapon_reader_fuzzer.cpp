@@ -1,16 +1,22 @@
 // Reads arbitrary bytes as a weapon data file, builds the image file's bytes,
 // saves the weapons and reads the saved file again: it must give the same
-// weapons by name and data type.
+// weapons by name and data type. Reading one section at a time must give
+// what a document of the whole file gives (the same bytes with an include
+// directive at the end are read that way), and a glance at a section the
+// name and data type its weapon gets.
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "weapons/weapon_file_source.h"
 #include "weapons/weapon_image_file.h"
 #include "weapons/weapon_list.h"
 #include "weapons/weapon_reader.h"
@@ -57,6 +63,55 @@ std::string_view TrimmedName(const WeaponRecord &record) {
   return name;
 }
 
+bool SameRecords(const WeaponList &a, const WeaponList &b) {
+  if (a.Count() != b.Count()) return false;
+  for (std::int32_t i = 0; i < a.Count(); ++i) {
+    const WeaponRecord &x = *a.RecordAt(i);
+    const WeaponRecord &y = *b.RecordAt(i);
+    if (x.data_type() != y.data_type() || x.kept_keys().size() != y.kept_keys().size()) return false;
+    if (!std::equal(x.bytes().begin(), x.bytes().end(), y.bytes().begin(), y.bytes().end())) return false;
+    for (std::size_t k = 0; k < x.kept_keys().size(); ++k) {
+      if (x.kept_keys()[k].name != y.kept_keys()[k].name || x.kept_keys()[k].value != y.kept_keys()[k].value) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+bool SameSkipped(const WeaponReadReport &a, const WeaponReadReport &b) {
+  if (a.skipped.size() != b.skipped.size()) return false;
+  for (std::size_t i = 0; i < a.skipped.size(); ++i) {
+    const SkippedSection &x = a.skipped[i];
+    const SkippedSection &y = b.skipped[i];
+    if (x.name != y.name || x.line != y.line || x.reason != y.reason || x.why != y.why) return false;
+  }
+  return true;
+}
+
+void CheckSectionAtATime(const std::uint8_t *data, std::size_t size, const WeaponList &list,
+                         const WeaponReadReport &report) {
+  std::string whole(reinterpret_cast<const char *>(data), size);
+  whole += "\n#include none.ini\n";
+  if (!WriteFile("whole.ini", reinterpret_cast<const std::uint8_t *>(whole.data()), whole.size())) return;
+  WeaponList from_document;
+  WeaponReadReport document_report;
+  (void)ReadWeaponDataFile("whole.ini", from_document, &document_report);
+  Check(SameRecords(list, from_document));
+  Check(SameSkipped(report, document_report));
+
+  WeaponFileSource source("input.ini");
+  for (std::int32_t number = 1; number <= source.Count(); ++number) {
+    const WeaponGlance glance = source.Glance(number);
+    const std::unique_ptr<WeaponRecord> record = source.Read(number);
+    Check(glance.IsWeapon() == (record != nullptr));
+    if (record != nullptr) {
+      Check(glance.type == ToCode(record->data_type()));
+      Check(glance.name == TextOf(record->header().TypeName));
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
@@ -65,7 +120,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   if (!WriteFile("input.ini", data, size)) return 0;
 
   WeaponList list;
-  (void)ReadWeaponDataFile("input.ini", list);
+  WeaponReadReport report;
+  (void)ReadWeaponDataFile("input.ini", list, &report);
+  CheckSectionAtATime(data, size, list, report);
   std::size_t expected_size = 4;
   list.ForEach([&](const WeaponRecord &record) {
     expected_size += 4 + static_cast<std::size_t>(record.length());

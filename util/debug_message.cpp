@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 namespace ordwright {
 namespace {
@@ -19,7 +20,12 @@ DebugHook &CurrentHook() {
 
 void Dispatch(int level, const char *format, std::va_list args) {
   const DebugHook &hook = CurrentHook();
-  if (hook) hook(level, format, args);
+  if (!hook) return;
+  // Files may be read on several threads at once; a hook sees one message
+  // at a time.
+  static std::mutex one_at_a_time;
+  const std::lock_guard<std::mutex> lock(one_at_a_time);
+  hook(level, format, args);
 }
 
 }  // namespace

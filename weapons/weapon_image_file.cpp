@@ -9,10 +9,6 @@
 namespace ordwright {
 namespace {
 
-// Pieces handed to the sink are about this large: few writes, and little
-// memory however many weapons there are.
-constexpr std::size_t kPieceSize = std::size_t{1} << 20;
-
 void Append(std::vector<std::byte> &bytes, const void *data, std::size_t size) {
   const auto *first = static_cast<const std::byte *>(data);
   bytes.insert(bytes.end(), first, first + size);
@@ -20,20 +16,27 @@ void Append(std::vector<std::byte> &bytes, const void *data, std::size_t size) {
 
 }  // namespace
 
-bool WriteWeaponImage(const WeaponList &list, const std::function<bool(std::span<const std::byte>)> &sink) {
-  std::vector<std::byte> piece;
-  piece.reserve(kPieceSize + sizeof(std::int32_t) + kMaxRecordLength);
+void AppendWeaponImageCount(std::vector<std::byte> &bytes, std::int32_t count) {
   // The record image is little-endian (checked in weapon_record.h), and so
   // are the count and the data type codes.
-  const std::int32_t count = list.Count();
-  Append(piece, &count, sizeof count);
+  Append(bytes, &count, sizeof count);
+}
+
+void AppendWeaponImage(std::vector<std::byte> &bytes, const WeaponRecord &record) {
+  const std::int32_t code = ToCode(record.data_type());
+  Append(bytes, &code, sizeof code);
+  Append(bytes, record.bytes().data(), record.bytes().size());
+}
+
+bool WriteWeaponImage(const WeaponList &list, const std::function<bool(std::span<const std::byte>)> &sink) {
+  std::vector<std::byte> piece;
+  piece.reserve(kWeaponImagePieceSize + sizeof(std::int32_t) + kMaxRecordLength);
+  AppendWeaponImageCount(piece, list.Count());
   bool ok = true;
   list.ForEach([&](const WeaponRecord &record) {
     if (!ok) return;
-    const std::int32_t code = ToCode(record.data_type());
-    Append(piece, &code, sizeof code);
-    Append(piece, record.bytes().data(), record.bytes().size());
-    if (piece.size() >= kPieceSize) {
+    AppendWeaponImage(piece, record);
+    if (piece.size() >= kWeaponImagePieceSize) {
       ok = sink(piece);
       piece.clear();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
@@ -8,6 +9,16 @@
 namespace ordwright {
 
 class WeaponList;
+class WeaponRecord;
+
+// Pieces of the image file are about this large: few writes, and little
+// memory however many weapons there are.
+inline constexpr std::size_t kWeaponImagePieceSize = std::size_t{1} << 20;
+
+// The image file's parts for writing it piece by piece: the record count
+// that starts it, and one weapon's data type code and record image.
+void AppendWeaponImageCount(std::vector<std::byte> &bytes, std::int32_t count);
+void AppendWeaponImage(std::vector<std::byte> &bytes, const WeaponRecord &record);
 
 // Hands the weapon image file's bytes for `list` to `sink`, in order and in
 // pieces of about a megabyte: the record count as a little-endian int32, then

@@ -17,6 +17,7 @@
 #include "config/ini_values.h"
 #include "util/text_equal.h"
 #include "weapons/weapon_file_keys.h"
+#include "weapons/weapon_file_source.h"
 #include "weapons/weapon_finalize.h"
 #include "weapons/weapon_list.h"
 #include "weapons/weapon_record.h"
@@ -24,8 +25,6 @@
 namespace ordwright {
 namespace {
 
-// Room the document gets beyond the file's own size.
-constexpr std::size_t kReadExtraCapacity = 61440;
 // Nation lists and rack codes are read into a path-sized buffer.
 constexpr std::size_t kListTextCapacity = 260;
 
@@ -278,6 +277,8 @@ void KeepOtherKeys(const IniSection &section, WeaponRecord &record) {
   }
 }
 
+}  // namespace
+
 std::unique_ptr<WeaponRecord> ReadWeapon(IniSection &section) {
   SectionReader in(section);
   // A missing WeaponDataType reads as 0, a Bomb; a code without a data type
@@ -292,70 +293,20 @@ std::unique_ptr<WeaponRecord> ReadWeapon(IniSection &section) {
   return record;
 }
 
-
-// Every section of the document that is not read as one of the `count`
-// weapons, in document order.
-std::vector<SkippedSection> FindSkippedSections(IniFile &ini, std::int32_t count) {
-  std::vector<SkippedSection> skipped;
-  for (IniSection *section : ini.Sections()) {
-    SkippedSection entry;
-    const std::optional<std::int32_t> number = WeaponSectionNumber(section->name());
-    if (number && *number <= count) {
-      const std::int32_t type = ReadInt(*section, "WeaponDataType", 0);
-      if (type >= static_cast<std::int32_t>(WeaponDataType::kBomb) &&
-          type <= static_cast<std::int32_t>(WeaponDataType::kWeaponsRack)) {
-        continue;
-      }
-      entry.reason = SkipReason::kUnknownDataType;
-      entry.why = "WeaponDataType " + std::to_string(type) + " is not a data type (0 to 6)";
-    } else if (number) {
-      entry.reason = SkipReason::kAfterGap;
-      entry.why = "after the gap in the numbering: " + WeaponSectionName(count + 1) + " is missing";
-    } else {
-      entry.reason = SkipReason::kNotWeaponSection;
-      entry.why = "not a weapon section";
-    }
-    entry.name = std::string(section->name());
-    if (section->source() > 0) entry.file = ini.LoadedFiles()[static_cast<std::size_t>(section->source())];
-    entry.line = section->line();
-    skipped.push_back(std::move(entry));
-  }
-  return skipped;
-}
-
-void ReadInto(std::string_view path, WeaponList &list, WeaponReadReport &report) {
-  IniFile ini(path, IniAutoAdd::kOff, IniLoad::kLoad, kReadExtraCapacity);
-  if (ini.NotLoaded() && ini.LoadError() != 0) {
-    report.error = ini.LoadError();
-    report.failure = std::string(path) + ": " + std::strerror(report.error);
-    return;
-  }
-  report.loaded = true;
-  report.blank = ini.LoadedOnlyBlanks();
-  const std::int32_t count = ini.CountNumberedSections(kWeaponSectionPattern);
-  report.skipped = FindSkippedSections(ini, count);
-  for (std::int32_t i = 1; i <= count; ++i) {
-    char section_name[32];
-    std::snprintf(section_name, sizeof section_name, kWeaponSectionPattern, i);
-    // Counted above, so present.
-    IniSection *section = ini.FindSection(section_name);
-    if (section == nullptr) continue;
-    if (auto record = ReadWeapon(*section)) {
-      list.Add(std::move(record));
-      ++report.weapons;
-    }
-  }
-}
-
-}  // namespace
-
 bool ReadWeaponDataFile(std::string_view path, WeaponList &list, WeaponReadReport *report) {
   WeaponReadReport local;
   WeaponReadReport &out = report != nullptr ? *report : local;
   out = WeaponReadReport();
   const std::int32_t count_before = list.Count();
   try {
-    ReadInto(path, list, out);
+    WeaponFileSource source(path);
+    out = source.Report();
+    for (std::unique_ptr<WeaponRecord> &record : source.ReadAll()) {
+      if (record == nullptr) continue;
+      list.Add(std::move(record));
+      ++out.weapons;
+    }
+    out.skipped = source.Skipped();
   } catch (const std::bad_alloc &) {
     // Part of a file is not the file: take back what was appended.
     while (list.Count() > count_before) {

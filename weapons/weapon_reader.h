@@ -1,12 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "weapons/weapon_read_report.h"
 
 namespace ordwright {
 
+class IniSection;
 class WeaponList;
+class WeaponRecord;
 
 // Appends the weapons of the weapon data file at `path` to `list`, which may
 // already hold weapons. A path without extension gets "ini". Sections
@@ -26,5 +29,10 @@ class WeaponList;
 // way through) appends nothing.
 [[nodiscard]] bool ReadWeaponDataFile(std::string_view path, WeaponList &list,
                                       WeaponReadReport *report = nullptr);
+
+// Reads one weapon section: its WeaponDataType chooses the data type and
+// the keys read; keys that no read step names are kept with the weapon.
+// nullptr when WeaponDataType is not 0 to 6.
+[[nodiscard]] std::unique_ptr<WeaponRecord> ReadWeapon(IniSection &section);
 
 }  // namespace ordwright

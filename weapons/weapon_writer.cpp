@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <new>
 #include <span>
 #include <string>
@@ -289,51 +290,83 @@ std::string TargetPath(std::string_view path, std::string_view extension) {
 std::string WeaponImageFilePath(std::string_view path) { return TargetPath(WeaponDataFilePath(path), "dat"); }
 std::string WeaponDataFilePath(std::string_view path) { return TargetPath(path, "ini"); }
 
-bool WriteWeaponText(WeaponList &list, const std::function<bool(std::string_view)> &sink) {
-  IniTextWriter ini(sink);
-  int number = 1;
-  for (list.Rewind(); list.Current() != nullptr; list.Next()) {
-    char section[32];
-    std::snprintf(section, sizeof section, kWeaponSectionPattern, number++);
-    ini.BeginSection(section);
-    SectionWriter out(ini);
-    WriteWeapon(out, *list.Current());
-  }
-  return ini.Finish();
-}
-
 namespace {
 
-Status WriteBothFiles(std::string_view path, WeaponList &list) {
-  // The image is written before the text (which marks camera stores).
-  AtomicFile image;
-  if (Status opened = image.Open(WeaponImageFilePath(path)); !opened) return opened;
-  Status image_written;
-  (void)WriteWeaponImage(list, [&image, &image_written](std::span<const std::byte> piece) {
-    image_written = image.Write(piece.data(), piece.size());
-    return image_written.ok();
-  });
-  if (!image_written) return image_written;
-  if (Status finished = image.Finish(); !finished) return finished;
+void WriteSection(IniTextWriter &ini, std::int32_t number, WeaponRecord &record) {
+  char section[32];
+  std::snprintf(section, sizeof section, kWeaponSectionPattern, number);
+  ini.BeginSection(section);
+  SectionWriter out(ini);
+  WriteWeapon(out, record);
+}
 
-  AtomicFile text;
-  if (Status opened = text.Open(WeaponDataFilePath(path)); !opened) return opened;
-  Status text_written;
-  if (!WriteWeaponText(list, [&text, &text_written](std::string_view piece) {
-        text_written = text.Write(piece);
-        return text_written.ok();
-      })) {
-    return text_written;
+Status WriteBothFiles(std::string_view path, WeaponList &list) {
+  WeaponFileWriter writer;
+  if (Status opened = writer.Open(path, list.Count()); !opened) return opened;
+  for (list.Rewind(); list.Current() != nullptr; list.Next()) {
+    if (Status added = writer.Add(*list.Current()); !added) return added;
   }
-  if (Status finished = text.Finish(); !finished) return finished;
-  // The text is the document and the image is derived from it: the text goes
-  // first, so a save cut short leaves at worst a new text beside an old
-  // image, which the next save rewrites.
-  AtomicFile *const files[] = {&text, &image};
-  return CommitFiles(files);
+  return writer.Commit();
 }
 
 }  // namespace
+
+bool WriteWeaponText(WeaponList &list, const std::function<bool(std::string_view)> &sink) {
+  IniTextWriter ini(sink);
+  std::int32_t number = 1;
+  for (list.Rewind(); list.Current() != nullptr; list.Next()) WriteSection(ini, number++, *list.Current());
+  return ini.Finish();
+}
+
+WeaponFileWriter::WeaponFileWriter() = default;
+WeaponFileWriter::~WeaponFileWriter() = default;
+
+Status WeaponFileWriter::Open(std::string_view path, std::int32_t count) {
+  count_ = count;
+  // The image before the text, as their commit goes the other way round.
+  if (status_ = image_.Open(WeaponImageFilePath(path)); !status_) return status_;
+  if (status_ = text_.Open(WeaponDataFilePath(path)); !status_) return status_;
+  image_piece_.reserve(kWeaponImagePieceSize + sizeof(std::int32_t) + kMaxRecordLength);
+  AppendWeaponImageCount(image_piece_, count);
+  ini_ = std::make_unique<IniTextWriter>([this](std::string_view piece) {
+    if (Status written = text_.Write(piece); !written) {
+      if (status_) status_ = written;
+      return false;
+    }
+    return true;
+  });
+  return status_;
+}
+
+Status WeaponFileWriter::FlushImage() {
+  if (status_ && !image_piece_.empty()) status_ = image_.Write(image_piece_.data(), image_piece_.size());
+  image_piece_.clear();
+  return status_;
+}
+
+Status WeaponFileWriter::Add(WeaponRecord &record) {
+  if (!status_ || ini_ == nullptr) return status_;
+  ++added_;
+  // The image is taken before the text marks a camera store.
+  AppendWeaponImage(image_piece_, record);
+  if (image_piece_.size() >= kWeaponImagePieceSize && !FlushImage()) return status_;
+  WriteSection(*ini_, added_, record);
+  return status_;
+}
+
+Status WeaponFileWriter::Commit() {
+  if (!status_ || ini_ == nullptr) return status_;
+  if (added_ != count_) return Status::SystemError(text_.target(), EINVAL);
+  if (!FlushImage()) return status_;
+  if (!ini_->Finish()) return status_;
+  if (status_ = image_.Finish(); !status_) return status_;
+  if (status_ = text_.Finish(); !status_) return status_;
+  // The text is the document and the image is derived from it: the text goes
+  // first, so a save cut short leaves at worst a new text beside an old
+  // image, which the next save rewrites.
+  AtomicFile *const files[] = {&text_, &image_};
+  return status_ = CommitFiles(files);
+}
 
 Status WriteWeaponDataFile(std::string_view path, WeaponList &list) {
   try {

@@ -1,14 +1,21 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "util/atomic_file.h"
 #include "util/status.h"
 
 namespace ordwright {
 
+class IniTextWriter;
 class WeaponList;
+class WeaponRecord;
 
 // Saves `list` as the weapon image file (path with extension "dat") and the
 // weapon data file (path with extension "ini"; an extension that already
@@ -30,6 +37,40 @@ class WeaponList;
 // removed and the status names the file that failed with the system's
 // reason. The list's cursor ends past the last weapon.
 Status WriteWeaponDataFile(std::string_view path, WeaponList &list);
+
+// Writes the two files of WriteWeaponDataFile one weapon at a time, for a
+// caller that never holds every weapon: the same bytes, the same temporary
+// files and the same commit. Open, Add each weapon, then Commit; a writer
+// destroyed before its commit leaves both old files as they were.
+class WeaponFileWriter {
+ public:
+  WeaponFileWriter();
+  ~WeaponFileWriter();
+  WeaponFileWriter(const WeaponFileWriter &) = delete;
+  WeaponFileWriter &operator=(const WeaponFileWriter &) = delete;
+
+  // Creates both temporaries for the files of `path`; exactly `count`
+  // weapons are to follow (the image file starts with the count).
+  Status Open(std::string_view path, std::int32_t count);
+  // Writes the next weapon's section and image, marking a camera store as a
+  // save does. The first failure sticks.
+  Status Add(WeaponRecord &record);
+  // Completes both files and puts them in place, the text first. Fails (and
+  // writes nothing) when the weapons added are not the count given.
+  Status Commit();
+
+ private:
+  // Hands the image bytes gathered so far to the image file.
+  Status FlushImage();
+
+  AtomicFile image_;
+  AtomicFile text_;
+  std::vector<std::byte> image_piece_;
+  std::unique_ptr<IniTextWriter> ini_;
+  Status status_;
+  std::int32_t count_ = 0;
+  std::int32_t added_ = 0;
+};
 
 // The weapon data file's text for `list`, exactly as WriteWeaponDataFile
 // writes it, handed to `sink` piece by piece; the sink returns false to stop.

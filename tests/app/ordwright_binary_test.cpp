@@ -258,32 +258,34 @@ TEST(OrdwrightBinary, DataFileThatDoesNotFitInMemoryIsNotSavedOver) {
   if (kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer needs an unlimited address space";
   TemporaryFolder folder;
   WriteFileBytes(folder / "list.ini", ReadFileBytes(SourceDir() + "/examples/add-list.ini"));
-  // The program starts in well under 128 MiB of address space; the first
-  // file cannot even be held, the second can, but not its weapons.
+  // The program starts in well under 128 MiB of address space; the file
+  // cannot even be held.
   constexpr rlim_t kLimit = 160u << 20;
-  struct Case {
-    const char *label;
-    int weapons;
-    off_t size;  // sparse: the weapons, then a hole up to this size
-  };
-  for (const Case c :
-       {Case{"text larger than memory", 1, off_t{1} << 30}, Case{"weapons larger than memory", 100000, 0}}) {
-    SCOPED_TRACE(c.label);
-    const std::string data = folder / "data.ini";
-    WriteFileBytes(data, GeneratedWeapons(c.weapons));
-    if (c.size != 0) {
-      ASSERT_EQ(::truncate(data.c_str(), c.size), 0);
-    }
-    const FileState before(data, c.size == 0);
-    const Result result = RunProgram(folder.path(), {"data", "-a:list"}, {RLIMIT_AS, kLimit});
-    EXPECT_EQ(result.status, 1) << result.out;
-    EXPECT_NE(
-        result.out.find("ERROR! Unable to read data.ini: Cannot allocate memory! Nothing was written.\n"),
-        std::string::npos)
-        << result.out;
-    EXPECT_TRUE(FileState(data, c.size == 0) == before);
-    EXPECT_EQ(FolderListing(folder.path()), "data.ini,list.ini");
-  }
+  const std::string data = folder / "data.ini";
+  WriteFileBytes(data, GeneratedWeapons(1));
+  ASSERT_EQ(::truncate(data.c_str(), off_t{1} << 30), 0);
+  const FileState before(data, false);
+  const Result result = RunProgram(folder.path(), {"data", "-a:list"}, {RLIMIT_AS, kLimit});
+  EXPECT_EQ(result.status, 1) << result.out;
+  EXPECT_NE(result.out.find("ERROR! Unable to read data.ini: Cannot allocate memory! Nothing was written.\n"),
+            std::string::npos)
+      << result.out;
+  EXPECT_TRUE(FileState(data, false) == before);
+  EXPECT_EQ(FolderListing(folder.path()), "data.ini,list.ini");
+}
+
+// A batch run holds the file's text and one weapon at a time, not every
+// weapon: 100,000 weapons (72 MB of text, 65 MB of records) go through in
+// the same 160 MiB.
+TEST(OrdwrightBinary, BatchRunHoldsOneWeaponAtATime) {
+  if (kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer needs an unlimited address space";
+  TemporaryFolder folder;
+  WriteFileBytes(folder / "list.ini", ReadFileBytes(SourceDir() + "/examples/add-list.ini"));
+  WriteFileBytes(folder / "data.ini", GeneratedWeapons(100000));
+  const Result result = RunProgram(folder.path(), {"data", "-a:list", "-o:out"}, {RLIMIT_AS, 160u << 20});
+  EXPECT_EQ(result.status, 0) << result.out;
+  EXPECT_NE(result.out.find("Output saved as out.ini."), std::string::npos) << result.out;
+  EXPECT_EQ(FolderListing(folder.path()), "data.ini,list.ini,out.dat,out.ini");
 }
 
 // Between "cannot be read" and "saved" lies "read, but the save runs out of

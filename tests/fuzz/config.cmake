@@ -1,1 +1,2 @@
 ordwright_add_fuzz_replay(ini_fuzzer fuzz/ini_fuzzer.cpp ordwright_config)
+ordwright_add_fuzz_replay(ini_outline_fuzzer fuzz/ini_outline_fuzzer.cpp ordwright_config)

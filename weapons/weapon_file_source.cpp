@@ -1,0 +1,198 @@
+#include "weapons/weapon_file_source.h"
+
+#include <cstring>
+#include <exception>
+#include <system_error>
+#include <thread>
+#include <span>
+#include <utility>
+
+#include "config/ini_file.h"
+#include "config/ini_outline.h"
+#include "config/ini_values.h"
+#include "config/number_text.h"
+#include "util/text.h"
+#include "weapons/weapon_enums.h"
+#include "weapons/weapon_file_keys.h"
+#include "weapons/weapon_reader.h"
+#include "weapons/weapon_record.h"
+
+namespace ordwright {
+namespace {
+
+// Room a whole document gets beyond the file's own size.
+constexpr std::size_t kDocumentExtraCapacity = 61440;
+// A one-section document's first storage: most sections fit in it.
+constexpr std::size_t kPartCapacity = 65536;
+
+bool IsDataTypeCode(std::int32_t code) {
+  return code >= ToCode(WeaponDataType::kBomb) && code <= ToCode(WeaponDataType::kWeaponsRack);
+}
+
+// The name a weapon read from `text` gets: its name field's worth of it.
+std::string WeaponNameOf(std::string_view text) {
+  char name[kWeaponTextCapacity];
+  (void)CopyText(name, text, sizeof name);
+  return name;
+}
+
+}  // namespace
+
+bool WeaponGlance::IsWeapon() const { return IsDataTypeCode(type); }
+
+WeaponFileSource::WeaponFileSource(std::string_view path) : outline_(std::make_unique<IniOutline>(path)) {
+  if (outline_->HasIncludes()) {
+    outline_.reset();
+    document_ = std::make_unique<IniFile>(path, IniAutoAdd::kOff, IniLoad::kLoad, kDocumentExtraCapacity);
+    report_.error = document_->NotLoaded() ? document_->LoadError() : 0;
+    report_.blank = document_->LoadedOnlyBlanks();
+    count_ = document_->CountNumberedSections(kWeaponSectionPattern);
+  } else {
+    report_.error = outline_->LoadError();
+    report_.blank = outline_->LoadedOnlyBlanks();
+    // The weapon sections are found once; reading them later goes straight
+    // to their places.
+    const IniOutline::Section *first = outline_->Sections().data();
+    while (const IniOutline::Section *section = outline_->FindSection(WeaponSectionName(count_ + 1))) {
+      numbered_.push_back(static_cast<std::uint32_t>(section - first));
+      ++count_;
+    }
+    document_ = std::make_unique<IniFile>(outline_->file_name(), IniAutoAdd::kOff, IniLoad::kParts, kPartCapacity);
+  }
+  report_.loaded = report_.error == 0;
+  if (!report_.loaded) {
+    report_.blank = false;
+    report_.failure = std::string(path) + ": " + std::strerror(report_.error);
+    count_ = 0;
+  }
+  types_.resize(static_cast<std::size_t>(count_) + 1);
+}
+
+WeaponFileSource::~WeaponFileSource() = default;
+
+IniSection *WeaponFileSource::Section(std::int32_t number, IniFile &part) {
+  if (outline_ == nullptr) return document_->FindSection(WeaponSectionName(number));
+  const IniOutline::Section &section = Numbered(number);
+  part.LoadPart(outline_->Text(section), section.line - 1);
+  // The part holds that one section.
+  return part.SectionCount() == 1 ? part.Sections().front() : nullptr;
+}
+
+const IniOutline::Section &WeaponFileSource::Numbered(std::int32_t number) const {
+  return outline_->Sections()[numbered_[static_cast<std::size_t>(number - 1)]];
+}
+
+std::unique_ptr<WeaponRecord> WeaponFileSource::Read(std::int32_t number) { return ReadWith(number, *document_); }
+
+std::unique_ptr<WeaponRecord> WeaponFileSource::ReadWith(std::int32_t number, IniFile &part) {
+  IniSection *section = number >= 1 && number <= count_ ? Section(number, part) : nullptr;
+  if (section == nullptr) return nullptr;
+  std::unique_ptr<WeaponRecord> record = ReadWeapon(*section);
+  types_[static_cast<std::size_t>(number)] =
+      record != nullptr ? ToCode(record->data_type()) : ReadInt(*section, "WeaponDataType", 0);
+  return record;
+}
+
+std::vector<std::unique_ptr<WeaponRecord>> WeaponFileSource::ReadAll() {
+  std::vector<std::unique_ptr<WeaponRecord>> records(static_cast<std::size_t>(count_));
+  // Below this many weapons a second thread does not pay for itself.
+  constexpr std::int32_t kWeaponsForTwoThreads = 2000;
+  const std::int32_t middle =
+      outline_ != nullptr && count_ >= kWeaponsForTwoThreads && std::thread::hardware_concurrency() > 1
+          ? count_ / 2
+          : count_;
+  // The second half has its own one-section document; the outline, and each
+  // weapon's place in `records` and types_, are the halves' own.
+  std::exception_ptr second_failure;
+  std::thread second;
+  if (middle < count_) {
+    try {
+      second = std::thread([this, middle, &records, &second_failure] {
+        try {
+          IniFile part(outline_->file_name(), IniAutoAdd::kOff, IniLoad::kParts, kPartCapacity);
+          for (std::int32_t number = middle + 1; number <= count_; ++number) {
+            records[static_cast<std::size_t>(number - 1)] = ReadWith(number, part);
+          }
+        } catch (...) {
+          second_failure = std::current_exception();
+        }
+      });
+    } catch (const std::system_error &) {
+      // No thread to be had: one reads it all.
+    }
+  }
+  const std::int32_t first_last = second.joinable() ? middle : count_;
+  try {
+    for (std::int32_t number = 1; number <= first_last; ++number) {
+      records[static_cast<std::size_t>(number - 1)] = ReadWith(number, *document_);
+    }
+  } catch (...) {
+    if (second.joinable()) second.join();
+    throw;
+  }
+  if (second.joinable()) second.join();
+  if (second_failure) std::rethrow_exception(second_failure);
+  return records;
+}
+
+WeaponGlance WeaponFileSource::Glance(std::int32_t number) {
+  WeaponGlance glance;
+  if (number < 1 || number > count_) return glance;
+  if (outline_ != nullptr) {
+    // The two keys are found in the section's text without making a
+    // document of it.
+    const auto values = outline_->FindValues(Numbered(number), {"WeaponDataType", "TypeName"});
+    glance.type = values[0] ? LeadingInt(*values[0]) : 0;
+    glance.name = WeaponNameOf(values[1].value_or(std::string_view()));
+  } else if (IniSection *section = Section(number, *document_)) {
+    glance.type = ReadInt(*section, "WeaponDataType", 0);
+    const IniKey *name = section->FindKey("TypeName");
+    glance.name = WeaponNameOf(name != nullptr ? name->text() : std::string_view());
+  }
+  types_[static_cast<std::size_t>(number)] = glance.type;
+  return glance;
+}
+
+std::optional<std::int32_t> WeaponFileSource::NumberedType(std::int32_t number) {
+  std::optional<std::int32_t> &type = types_[static_cast<std::size_t>(number)];
+  if (!type) type = Glance(number).type;
+  return type;
+}
+
+const std::vector<SkippedSection> &WeaponFileSource::Skipped() {
+  std::vector<SkippedSection> &skipped = report_.skipped;
+  skipped.clear();
+  auto consider = [&](std::string_view name, std::int32_t line, const std::string &file) {
+    SkippedSection entry;
+    const std::optional<std::int32_t> number = WeaponSectionNumber(name);
+    if (number && *number <= count_) {
+      const std::int32_t type = *NumberedType(*number);
+      if (IsDataTypeCode(type)) return;
+      entry.reason = SkipReason::kUnknownDataType;
+      entry.why = "WeaponDataType " + std::to_string(type) + " is not a data type (0 to 6)";
+    } else if (number) {
+      entry.reason = SkipReason::kAfterGap;
+      entry.why = "after the gap in the numbering: " + WeaponSectionName(count_ + 1) + " is missing";
+    } else {
+      entry.reason = SkipReason::kNotWeaponSection;
+      entry.why = "not a weapon section";
+    }
+    entry.name = std::string(name);
+    entry.file = file;
+    entry.line = line;
+    skipped.push_back(std::move(entry));
+  };
+  if (outline_ != nullptr) {
+    for (const IniOutline::Section &section : outline_->Sections()) {
+      if (!IniOutline::Repeated(section)) consider(outline_->Name(section), section.line, {});
+    }
+  } else {
+    for (IniSection *section : document_->Sections()) {
+      const auto source = static_cast<std::size_t>(section->source());
+      consider(section->name(), section->line(), source > 0 ? document_->LoadedFiles()[source] : std::string());
+    }
+  }
+  return skipped;
+}
+
+}  // namespace ordwright

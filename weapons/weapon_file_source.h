@@ -1,0 +1,89 @@
+#pragma once
+
+// A weapon data file opened to be read one weapon at a time: the file's
+// text is held once, and a weapon's section becomes a small document only
+// while that weapon is read, so that reading a file costs little more than
+// its text, whatever its size.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/ini_outline.h"
+#include "weapons/weapon_read_report.h"
+
+namespace ordwright {
+
+class IniFile;
+class IniSection;
+class WeaponRecord;
+
+// What a look at a weapon section tells without reading the weapon: its
+// WeaponDataType code and its name, each as the weapon read would have it.
+struct WeaponGlance {
+  std::int32_t type = 0;
+  std::string name;
+  // True when the type is a data type (0 to 6): the section reads as a weapon.
+  [[nodiscard]] bool IsWeapon() const;
+};
+
+class WeaponFileSource {
+ public:
+  // Reads the file at `path` (a path without extension gets "ini"). Whether
+  // that worked, and why not, is in Report().
+  explicit WeaponFileSource(std::string_view path);
+  ~WeaponFileSource();
+  WeaponFileSource(const WeaponFileSource &) = delete;
+  WeaponFileSource &operator=(const WeaponFileSource &) = delete;
+
+  // Whether the file loaded, whether it is blank, and (after Skipped() or
+  // reading every weapon) what was skipped. `weapons` stays 0: the caller
+  // counts what it takes.
+  [[nodiscard]] const WeaponReadReport &Report() const { return report_; }
+
+  // The weapon sections "WeaponData001" on up to the first missing number.
+  [[nodiscard]] std::int32_t Count() const { return count_; }
+  // Reads weapon section `number` (1 to Count()); nullptr when its
+  // WeaponDataType is not a data type. Throws std::bad_alloc when memory
+  // runs out.
+  [[nodiscard]] std::unique_ptr<WeaponRecord> Read(std::int32_t number);
+  // Every weapon section in order, as Read gives them (nullptr for a section
+  // that is not a weapon). A large file is read on two threads when the
+  // machine has the cores. Throws std::bad_alloc when memory runs out.
+  [[nodiscard]] std::vector<std::unique_ptr<WeaponRecord>> ReadAll();
+  // The data type code and name of weapon section `number`, without reading
+  // the weapon.
+  [[nodiscard]] WeaponGlance Glance(std::int32_t number);
+
+  // Every section of the file that is not read as one of the Count()
+  // weapons, in file order; also stored in Report().skipped.
+  const std::vector<SkippedSection> &Skipped();
+
+ private:
+  // The section of weapon `number`, as a document holding it: `part` in
+  // an outline, else the whole document.
+  IniSection *Section(std::int32_t number, IniFile &part);
+  // Read(), with the section loaded into `part`.
+  std::unique_ptr<WeaponRecord> ReadWith(std::int32_t number, IniFile &part);
+  // Weapon section `number` (1 to Count()) in the outline.
+  const IniOutline::Section &Numbered(std::int32_t number) const;
+  std::optional<std::int32_t> NumberedType(std::int32_t number);
+
+  WeaponReadReport report_;
+  // Files without includes are read through the outline and one section at
+  // a time; a file that includes others needs a whole document.
+  std::unique_ptr<IniOutline> outline_;
+  // The whole document, or the one-section document of an outline.
+  std::unique_ptr<IniFile> document_;
+  std::int32_t count_ = 0;
+  // Where weapon sections 1, 2, ... stand among the outline's sections.
+  std::vector<std::uint32_t> numbered_;
+  // Data type codes of the weapon sections as far as they are known, so
+  // that listing the skipped sections does not look at a section twice.
+  std::vector<std::optional<std::int32_t>> types_;
+};
+
+}  // namespace ordwright
