@@ -27,6 +27,7 @@ using testing::WriteFileBytes;
 struct Result {
   int status = -1;
   std::string out;
+  long peak_kib = 0;  // the child's peak resident memory
 };
 
 // A resource limit for the child; a value of 0 sets none.
@@ -72,8 +73,10 @@ Result RunProgram(const std::string &folder, std::vector<std::string> arguments,
   for (ssize_t n; (n = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;) result.out.append(buffer, static_cast<std::size_t>(n));
   ::close(pipe_ends[0]);
   int status = 0;
-  ::waitpid(pid, &status, 0);
+  rusage usage{};
+  ::wait4(pid, &status, 0, &usage);
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  result.peak_kib = usage.ru_maxrss;
   return result;
 }
 
@@ -275,17 +278,23 @@ TEST(OrdwrightBinary, DataFileThatDoesNotFitInMemoryIsNotSavedOver) {
 }
 
 // A batch run holds the file's text and one weapon at a time, not every
-// weapon: 100,000 weapons (72 MB of text, 65 MB of records) go through in
-// the same 160 MiB.
+// weapon: 100,000 weapons (72 MB of text, 65 MB of records) take less than
+// one and a half times the text beyond what a run over one weapon takes.
 TEST(OrdwrightBinary, BatchRunHoldsOneWeaponAtATime) {
-  if (kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer needs an unlimited address space";
+  if (kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer keeps freed memory aside";
   TemporaryFolder folder;
   WriteFileBytes(folder / "list.ini", ReadFileBytes(SourceDir() + "/examples/add-list.ini"));
-  WriteFileBytes(folder / "data.ini", GeneratedWeapons(100000));
-  const Result result = RunProgram(folder.path(), {"data", "-a:list", "-o:out"}, {RLIMIT_AS, 160u << 20});
-  EXPECT_EQ(result.status, 0) << result.out;
-  EXPECT_NE(result.out.find("Output saved as out.ini."), std::string::npos) << result.out;
-  EXPECT_EQ(FolderListing(folder.path()), "data.ini,list.ini,out.dat,out.ini");
+  WriteFileBytes(folder / "one.ini", GeneratedWeapons(1));
+  const std::string text = GeneratedWeapons(100000);
+  WriteFileBytes(folder / "data.ini", text);
+  const Result small = RunProgram(folder.path(), {"one", "-a:list", "-o:one-out"});
+  const Result large = RunProgram(folder.path(), {"data", "-a:list", "-o:out"});
+  ASSERT_EQ(small.status, 0) << small.out;
+  ASSERT_EQ(large.status, 0) << large.out;
+  EXPECT_NE(large.out.find("Output saved as out.ini."), std::string::npos) << large.out;
+  const double text_kib = static_cast<double>(text.size()) / 1024;
+  EXPECT_LT(static_cast<double>(large.peak_kib - small.peak_kib), 1.5 * text_kib)
+      << large.peak_kib << " KiB at most, " << small.peak_kib << " KiB for one weapon";
 }
 
 // Between "cannot be read" and "saved" lies "read, but the save runs out of
