@@ -99,7 +99,8 @@ class IniFile {
   // then "name=value" per key in the form of its value kind, then an empty
   // line, per section. With `new_file_name` the name is composed as at
   // construction and becomes the document's name when the save succeeds.
-  // The file is replaced atomically (util/atomic_file.h), keeping its mode,
+  // A name that matches an existing file without regard to case writes that
+  // file. The file is replaced atomically (util/atomic_file.h), keeping its mode,
   // owner and group and writing through a symbolic link. Ok on success; on
   // failure the old file is as it was and the status (also given as a
   // diagnostic) names the file and the reason.

@@ -3,6 +3,7 @@
 
 #include "config/ini_file.h"
 #include "config/number_text.h"
+#include "files/file_manager_disk_path.h"
 #include "util/atomic_file.h"
 #include "util/debug_message.h"
 #include "util/path.h"
@@ -49,7 +50,9 @@ std::string IniFile::Text() const {
 
 Status IniFile::Save(std::string_view new_file_name) {
   const std::string target = new_file_name.empty() ? file_name_ : ComposePath("", new_file_name, "ini");
-  Status saved = ReplaceFileContents(target, Text());
+  // A name that finds a file without regard to case writes that file, as
+  // loading it read it, never a second one beside it.
+  Status saved = ReplaceFileContents(ResolvePathForCreate(target), Text());
   if (!saved) {
     DebugMessage("Unable to save %s!", saved.message().c_str());
     return saved;

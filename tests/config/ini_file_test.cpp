@@ -209,6 +209,19 @@ TEST(IniFileSave, NewNameGetsTheDefaultExtensionAndBecomesTheDocumentsName) {
   EXPECT_EQ(folder.Read("sub/Upper.INI"), "[S]\r\nk=1\r\n\r\n");
 }
 
+TEST(IniFileSave, ANameThatFindsAFileInOtherCaseWritesThatFile) {
+  TemporaryWorkingFolder folder;
+  folder.Write("settings.ini", "[S]\nk=1\n");
+  IniFile ini("Settings");
+  ASSERT_FALSE(ini.NotLoaded());
+  ASSERT_TRUE(WriteInt(ini, "S", "k", 2));
+  ASSERT_TRUE(ini.Save());
+  EXPECT_EQ(folder.Read("settings.ini"), "[S]\r\nk=2\r\n\r\n");
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto &entry : std::filesystem::directory_iterator(folder.path())) ++files;
+  EXPECT_EQ(files, 1u);
+}
+
 TEST(IniFileSave, FailedSaveReportsFalseAndKeepsOldFileAndName) {
   TemporaryWorkingFolder folder;
   folder.Write("keep.ini", "[Old]\na=1\n");
