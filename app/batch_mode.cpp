@@ -214,6 +214,12 @@ int RunBatchMode(const CommandLine &arguments, std::FILE *out, std::FILE *errors
   }
   std::fprintf(out, "\nEditing weapon data file %s...\n", data_path.c_str());
   const std::optional<std::string> output_option = arguments.Option("-o");
+  if (output_option && output_option->empty()) {
+    // "-o:" alone would write the hidden files ".ini" and ".dat".
+    std::fputs("ERROR! -o: names no output file!\n", out);
+    PrintBatchUsage(out);
+    return 1;
+  }
   const std::string output_path = output_option ? WithIniExtension(*output_option) : data_path;
 
   // When both are given, only the addition is carried out.

@@ -139,6 +139,7 @@ TEST_F(BatchModeTest, ArgumentsThatStopBeforeAnyWork) {
       {"base -A:extra", editing + kUsage},
       {"base -o:out", editing + kUsage},
       {"base -a", editing + kUsage},
+      {"base -a:base -o:", editing + "ERROR! -o: names no output file!\n" + kUsage},
       {"base -a:nothere", editing + "Adding weapons listed in file nothere.ini...\nERROR! nothere.ini not found!\n" + kUsage},
       {"base -d:nothere -o:x", editing + "Deleting weapons listed in file nothere.ini...\nERROR! nothere.ini not found!\n" + kUsage},
   };
