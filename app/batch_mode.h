@@ -43,9 +43,8 @@ struct BatchReport {
 // Batch mode over the program's arguments:
 //   filename -a|d:infilename [-o:outfilename]
 // Every name gets the extension "ini"; an empty "-o:" is a usage error.
-// Prints the banner, the progress and
-// the result to `out` (and the reason of a failed save to `errors`). Returns
-// the exit status: 0 when the output was saved, 1 for a usage error, a
+// Prints the banner, the progress and the result to `out` (and the reason
+// of a failed save to `errors`). Returns the exit status: 0 when the output was saved, 1 for a usage error, a
 // missing file, a file refused as BatchAdd describes, or a failed save.
 [[nodiscard]] int RunBatchMode(const CommandLine &arguments, std::FILE *out, std::FILE *errors);
 
