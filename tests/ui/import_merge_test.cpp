@@ -53,6 +53,12 @@ TEST_F(ImportMergeTest, AddsFirstOfEachNewNameAndKeepsExistingWeapons) {
   ASSERT_EQ(ui_.file_dialogs.size(), 1u);
   EXPECT_EQ(ui_.file_dialogs[0].kind, FileDialogKind::Open);
   EXPECT_EQ(ui_.file_dialogs[0].proposed_name, "");
+  // The two left out are named.
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].text,
+            "These weapons of " + path +
+                " are not imported: the list already has a weapon of the same name (without regard to case), "
+                "which stays as it is:\n\n  gp250\n  ROCKET\n");
 }
 
 TEST_F(ImportMergeTest, AFileWhoseWeaponsAllExistAddsNothingButSetsModified) {
@@ -81,7 +87,30 @@ TEST_F(ImportMergeTest, AFileWithoutWeaponsChangesOnlyTheImportDirectory) {
   EXPECT_EQ(RowNames(editor_), (std::vector<std::string>{"GP250"}));
   EXPECT_FALSE(editor_.Modified());
   EXPECT_EQ(editor_.document.import_directory, folder_.file("other"));
-  EXPECT_TRUE(ui_.messages.empty());
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].caption, "ERROR!");
+  EXPECT_EQ(ui_.messages[0].text, folder_.file("other/none.ini") +
+                                      " holds no weapon data!\n\n  [Other] line 1: not a weapon section\n");
+}
+
+TEST_F(ImportMergeTest, SectionsNotReadAreNamedAndAnUnreadableFileChangesNothing) {
+  WriteFileBytes(folder_.file("gap.ini"),
+                 "[WeaponData001]\r\nTypeName=Tank\r\nWeaponDataType=5\r\n[WeaponData003]\r\nTypeName=Lost\r\n");
+  ui_.file_choices.push_back({folder_.file("gap.ini")});
+  EXPECT_EQ(ImportMergeCommand(editor_), 1);
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_NE(ui_.messages[0].text.find("They are not imported:\n\n  [WeaponData003] line 4: after the gap"),
+            std::string::npos)
+      << ui_.messages[0].text;
+
+  ui_.messages.clear();
+  const int steps = editor_.undo_stack.count();
+  ui_.file_choices.push_back({folder_.file("missing.ini")});
+  EXPECT_EQ(ImportMergeCommand(editor_), 0);
+  EXPECT_EQ(editor_.undo_stack.count(), steps);
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].text,
+            "Unable to open " + folder_.file("missing.ini") + " for reading! (No such file or directory)");
 }
 
 TEST_F(ImportMergeTest, RestoresTheWorkingDirectoryWhenTheFileManagerRuns) {
