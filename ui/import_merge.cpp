@@ -42,7 +42,9 @@ bool RefuseUnreadable(const EditorState &editor, const std::string &path, const 
 void ReportLeftOut(const EditorState &editor, const std::string &path, const std::vector<std::string> &names) {
   if (names.empty()) return;
   std::string listed;
-  for (std::size_t i = 0; i < names.size() && i < kListedLines; ++i) listed += "  " + (names[i].empty() ? std::string("(no name)") : names[i]) + "\n";
+  for (std::size_t i = 0; i < names.size() && i < kListedLines; ++i) {
+    listed += "  " + (names[i].empty() ? std::string("(no name)") : names[i]) + "\n";
+  }
   if (names.size() > kListedLines) listed += "  ... and " + std::to_string(names.size() - kListedLines) + " more\n";
   ShowWarningBox(editor.owner, kProgramTitle.data(),
                  "These weapons of %s are not imported: the list already has a weapon of the same name "
