@@ -195,6 +195,7 @@ TEST(OrdwrightBinary, EachArgumentIsOneWordAsTheShellPassedIt) {
 }
 
 TEST(OrdwrightBinary, EditorWithoutADisplayExplainsInsteadOfAborting) {
+  if (!ORDWRIGHT_HAS_EDITOR) GTEST_SKIP() << "built without the editor";
   TemporaryFolder folder;
   const Result result = RunProgram(folder.path(), {});
   EXPECT_EQ(result.status, 1);
