@@ -46,36 +46,42 @@ std::size_t Distance(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-KnownKey FindKnownKey(WeaponDataType type, std::string_view key) {
+KnownKey FindKnownKey(WeaponDataType type, std::string_view key, std::size_t key_hash) {
+  struct HashedName {
+    std::string_view name;
+    std::size_t hash;
+    bool operator==(const HashedName &other) const { return hash == other.hash && TextEqual(name, other.name); }
+  };
+  struct TakeHash {
+    std::size_t operator()(const HashedName &key) const { return key.hash; }
+  };
   // Every name once, with its row in each data type that reads it.
   struct Entry {
     std::array<const WeaponField *, kWeaponDataTypeCount> fields{};
-    std::int32_t row = 0;
+    KnownKey any;  // the row of the first data type that reads it
   };
   struct Index {
     std::deque<std::string> names;
-    std::unordered_map<std::string_view, Entry, FoldedNameHash, FoldedNameEqual> keys;
+    std::unordered_map<HashedName, Entry, TakeHash> keys;
     Index() {
       for (int code = 0; code < kWeaponDataTypeCount; ++code) {
         ForEachKey(static_cast<WeaponDataType>(code), [&](const WeaponField &field, std::string_view name, int row) {
-          auto found = keys.find(name);
-          if (found == keys.end()) found = keys.emplace(names.emplace_back(name), Entry{{}, row}).first;
+          const HashedName hashed{name, FoldedNameHash()(name)};
+          auto found = keys.find(hashed);
+          if (found == keys.end()) {
+            found = keys.emplace(HashedName{names.emplace_back(name), hashed.hash}, Entry{{}, {&field, row, 0}}).first;
+          }
           found->second.fields[static_cast<std::size_t>(code)] = &field;
+          found->second.any.data_types |= 1u << code;
         });
       }
     }
   };
   static const Index index;
-  const auto found = index.keys.find(key);
+  const auto found = index.keys.find(HashedName{key, key_hash});
   if (found == index.keys.end()) return KnownKey{};
-  const Entry &entry = found->second;
-  KnownKey known{entry.fields[static_cast<std::size_t>(ToCode(type))], entry.row, 0};
-  for (int code = 0; code < kWeaponDataTypeCount; ++code) {
-    const WeaponField *field = entry.fields[static_cast<std::size_t>(code)];
-    if (field == nullptr) continue;
-    known.data_types |= 1u << code;
-    if (known.field == nullptr) known.field = field;
-  }
+  KnownKey known = found->second.any;
+  if (const WeaponField *own = found->second.fields[static_cast<std::size_t>(ToCode(type))]) known.field = own;
   return known;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,7 +21,8 @@ struct KnownKey {
 
 // The key `key` (compared without regard to case; numbered keys included) as
 // a weapon of `type` reads it, and which data types read it at all.
-[[nodiscard]] KnownKey FindKnownKey(WeaponDataType type, std::string_view key);
+// `key_hash` is FoldedNameHash of `key`, which the scan has already taken.
+[[nodiscard]] KnownKey FindKnownKey(WeaponDataType type, std::string_view key, std::size_t key_hash);
 
 // The key `type` reads that is spelled most like `key` (without regard to
 // case) when the difference is small enough to be a likely misspelling; empty

@@ -48,7 +48,7 @@ void MarkRepeatedKeys(ScannedSection &section) {
   static thread_local std::vector<std::pair<std::size_t, std::size_t>> order;  // hash, key index
   order.clear();
   for (std::size_t i = 0; i < section.keys.size(); ++i) {
-    if (!section.keys[i].name.empty()) order.emplace_back(FoldedNameHash()(section.keys[i].name), i);
+    if (!section.keys[i].name.empty()) order.emplace_back(section.keys[i].hash, i);
   }
   std::sort(order.begin(), order.end());
   for (std::size_t group = 0; group < order.size();) {
@@ -86,7 +86,10 @@ ScannedText ScanWeaponText(std::string_view text) {
     if (line.front() == '[') {
       std::string_view name = line.substr(1);
       if (!name.empty() && name.back() == ']') name.remove_suffix(1);
+      // Weapon sections hold much the same number of keys each.
+      const std::size_t keys_before = scanned.sections.empty() ? 0 : scanned.sections.back().keys.size();
       ScannedSection &added = scanned.sections.emplace_back();
+      added.keys.reserve(keys_before);
       added.name = name;
       added.line = number;
       // An empty name is never found again, so it repeats nothing.
@@ -131,6 +134,7 @@ ScannedText ScanWeaponText(std::string_view text) {
     }
     ScannedKey &key = section->keys.emplace_back();
     key.name = Trim(line.substr(0, equals));
+    key.hash = FoldedNameHash()(key.name);
     std::string_view value = line.substr(equals + 1);
     while (!value.empty() && IsLineSpace(value.front())) value.remove_prefix(1);
     key.value = value;

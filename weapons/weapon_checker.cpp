@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -132,7 +134,7 @@ struct WeaponContext {
   // it reads it in this weapon.
   [[nodiscard]] std::string IgnoredBecause(const KnownKey &known) const {
     if (row_count != nullptr && known.row > rows) return Backquoted(row_count->key) + " is " + std::to_string(rows);
-    const std::string unused = "`StoreType` " + std::to_string(store_type) + " does not use it";
+    const auto unused = [this] { return "`StoreType` " + std::to_string(store_type) + " does not use it"; };
     switch (known.field->options.read_if) {
       case FieldWhen::kExported: return exported ? "" : "the weapon is not Exported";
       case FieldWhen::kRetarded:
@@ -140,12 +142,12 @@ struct WeaponContext {
         return IsMunition(type) ? "the weapon is not Retarded" : "only a Retarded Bomb or Missile reads it";
       case FieldWhen::kSustainer: return sustainer ? "" : "`CapabilityFlags` has no sustainer bit (0x10000000)";
       case FieldWhen::kEjectShells: return eject_shells ? "" : "`EjectShells` is 0";
-      case FieldWhen::kJammerStore: return IsJammerStore(store_type) ? "" : unused;
-      case FieldWhen::kDecoyStore: return IsDecoyStore(store_type) ? "" : unused;
-      case FieldWhen::kCameraStore: return IsCameraStore(store_type) ? "" : unused;
-      case FieldWhen::kSeekerStore: return HasSeekerStore(store_type) ? "" : unused;
+      case FieldWhen::kJammerStore: return IsJammerStore(store_type) ? "" : unused();
+      case FieldWhen::kDecoyStore: return IsDecoyStore(store_type) ? "" : unused();
+      case FieldWhen::kCameraStore: return IsCameraStore(store_type) ? "" : unused();
+      case FieldWhen::kSeekerStore: return HasSeekerStore(store_type) ? "" : unused();
       case FieldWhen::kSearchFov:
-        if (!HasSeekerStore(store_type)) return unused;
+        if (!HasSeekerStore(store_type)) return unused();
         return (eo_flags & eo_display_flags::kDualFov) != 0 ? "" : "`EODisplayFlags` has no search bit (0x40000)";
       case FieldWhen::kAsymmetrical: return asymmetrical ? "" : "the tank is not Asymmetrical";
       // Conditions of writing only.
@@ -166,6 +168,7 @@ class Checker {
 
   std::vector<CheckFinding> Run() {
     const std::int32_t count = CountWeapons();
+    names_.reserve(static_cast<std::size_t>(count));
     std::int32_t hidden = 0;
     const ScannedSection *first_hidden = nullptr;
     for (const ScannedSection &section : scanned_.sections) {
@@ -288,7 +291,7 @@ class Checker {
       Report(section, key.line, CheckSeverity::kError, "the line has no key name before `=`: it is not read");
       return;
     }
-    const KnownKey known = FindKnownKey(context.type, key.name);
+    const KnownKey known = FindKnownKey(context.type, key.name, key.hash);
     if ((known.data_types & (1u << ToCode(context.type))) == 0) return ReportUnreadKey(section, context, known, key);
     const std::string ignored = context.IgnoredBecause(known);
     if (!ignored.empty()) {
@@ -411,6 +414,11 @@ Status CheckWeaponDataFile(const std::string &path, std::vector<CheckFinding> &f
   const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
   if (file == nullptr) return Status::SystemError(path, errno);
   std::string text;
+  // The whole file is held at once; taking its size first spares the copies
+  // of a growing string.
+  std::error_code size_error;
+  const std::uintmax_t size = std::filesystem::file_size(path, size_error);
+  if (!size_error) text.reserve(static_cast<std::size_t>(size));
   char buffer[65536];
   std::size_t got = 0;
   while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, got);
