@@ -4,10 +4,10 @@
 #include <array>
 #include <deque>
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 #include "util/text_equal.h"
+#include "weapons/weapon_check_name_map.h"
 #include "weapons/weapon_check_scan.h"
 #include "weapons/weapon_file_keys.h"
 
@@ -47,14 +47,6 @@ std::size_t Distance(std::string_view a, std::string_view b) {
 }  // namespace
 
 KnownKey FindKnownKey(WeaponDataType type, std::string_view key, std::size_t key_hash) {
-  struct HashedName {
-    std::string_view name;
-    std::size_t hash;
-    bool operator==(const HashedName &other) const { return hash == other.hash && TextEqual(name, other.name); }
-  };
-  struct TakeHash {
-    std::size_t operator()(const HashedName &key) const { return key.hash; }
-  };
   // Every name once, with its row in each data type that reads it.
   struct Entry {
     std::array<const WeaponField *, kWeaponDataTypeCount> fields{};
@@ -62,26 +54,24 @@ KnownKey FindKnownKey(WeaponDataType type, std::string_view key, std::size_t key
   };
   struct Index {
     std::deque<std::string> names;
-    std::unordered_map<HashedName, Entry, TakeHash> keys;
+    FoldedNameMap<Entry> keys;
     Index() {
       for (int code = 0; code < kWeaponDataTypeCount; ++code) {
         ForEachKey(static_cast<WeaponDataType>(code), [&](const WeaponField &field, std::string_view name, int row) {
-          const HashedName hashed{name, FoldedNameHash()(name)};
-          auto found = keys.find(hashed);
-          if (found == keys.end()) {
-            found = keys.emplace(HashedName{names.emplace_back(name), hashed.hash}, Entry{{}, {&field, row, 0}}).first;
-          }
-          found->second.fields[static_cast<std::size_t>(code)] = &field;
-          found->second.any.data_types |= 1u << code;
+          const std::size_t hash = FoldedNameHash()(name);
+          if (keys.Find(name, hash) == nullptr) name = names.emplace_back(name);
+          Entry &entry = *keys.TryEmplace(name, hash, Entry{{}, {&field, row, 0}}).first;
+          entry.fields[static_cast<std::size_t>(code)] = &field;
+          entry.any.data_types |= 1u << code;
         });
       }
     }
   };
   static const Index index;
-  const auto found = index.keys.find(HashedName{key, key_hash});
-  if (found == index.keys.end()) return KnownKey{};
-  KnownKey known = found->second.any;
-  if (const WeaponField *own = found->second.fields[static_cast<std::size_t>(ToCode(type))]) known.field = own;
+  const Entry *found = index.keys.Find(key, key_hash);
+  if (found == nullptr) return KnownKey{};
+  KnownKey known = found->any;
+  if (const WeaponField *own = found->fields[static_cast<std::size_t>(ToCode(type))]) known.field = own;
   return known;
 }
 

@@ -1,8 +1,9 @@
 #include "weapons/weapon_check_scan.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <utility>
+
+#include "weapons/weapon_check_name_map.h"
 
 
 namespace ordwright {
@@ -15,8 +16,6 @@ std::string_view Trim(std::string_view text) {
   while (!text.empty() && IsLineSpace(text.back())) text.remove_suffix(1);
   return text;
 }
-
-using FirstLines = std::unordered_map<std::string_view, std::int32_t, FoldedNameHash, FoldedNameEqual>;
 
 // Hands out the lines of a text with their 1-based numbers.
 class LineReader {
@@ -72,7 +71,7 @@ void MarkRepeatedKeys(ScannedSection &section) {
 
 ScannedText ScanWeaponText(std::string_view text) {
   ScannedText scanned;
-  FirstLines first_header;
+  FoldedNameMap<std::int32_t> first_header;  // the line of the first section of each name
   ScannedSection *section = nullptr;  // the section whose keys are being read
   std::int32_t directive_line = 0;
   std::int32_t ended_section = -1;
@@ -86,16 +85,21 @@ ScannedText ScanWeaponText(std::string_view text) {
     if (line.front() == '[') {
       std::string_view name = line.substr(1);
       if (!name.empty() && name.back() == ']') name.remove_suffix(1);
-      // Weapon sections hold much the same number of keys each.
-      const std::size_t keys_before = scanned.sections.empty() ? 0 : scanned.sections.back().keys.size();
+      // The keys of the section before are marked while they are at hand;
+      // weapon sections hold much the same number of keys each.
+      std::size_t keys_before = 0;
+      if (!scanned.sections.empty()) {
+        MarkRepeatedKeys(scanned.sections.back());
+        keys_before = scanned.sections.back().keys.size();
+      }
       ScannedSection &added = scanned.sections.emplace_back();
       added.keys.reserve(keys_before);
       added.name = name;
       added.line = number;
       // An empty name is never found again, so it repeats nothing.
       if (!name.empty()) {
-        const auto [place, inserted] = first_header.try_emplace(name, number);
-        if (!inserted) added.first_line = place->second;
+        const auto [first, inserted] = first_header.TryEmplace(name, FoldedNameHash()(name), number);
+        if (!inserted) added.first_line = *first;
       }
       section = added.first_line == 0 ? &added : nullptr;
       directive_line = 0;
@@ -140,7 +144,7 @@ ScannedText ScanWeaponText(std::string_view text) {
     key.value = value;
     key.line = number;
   }
-  for (ScannedSection &each : scanned.sections) MarkRepeatedKeys(each);
+  if (!scanned.sections.empty()) MarkRepeatedKeys(scanned.sections.back());
   return scanned;
 }
 

@@ -7,12 +7,12 @@
 #include <system_error>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 
 #include "config/number_text.h"
 #include "util/text.h"
 #include "util/text_equal.h"
 #include "weapons/weapon_check_keys.h"
+#include "weapons/weapon_check_name_map.h"
 #include "weapons/weapon_check_scan.h"
 #include "weapons/weapon_check_values.h"
 #include "weapons/weapon_enums.h"
@@ -168,7 +168,7 @@ class Checker {
 
   std::vector<CheckFinding> Run() {
     const std::int32_t count = CountWeapons();
-    names_.reserve(static_cast<std::size_t>(count));
+    names_.Reserve(static_cast<std::size_t>(count));
     std::int32_t hidden = 0;
     const ScannedSection *first_hidden = nullptr;
     for (const ScannedSection &section : scanned_.sections) {
@@ -267,9 +267,9 @@ class Checker {
       Report(section, key->line, CheckSeverity::kWarning, "`TypeName` is empty: the weapon has no name");
       return;
     }
-    const auto [first, inserted] = names_.try_emplace(name, NamedWeapon{&section, key->line});
+    const auto [first, inserted] = names_.TryEmplace(name, FoldedNameHash()(name), NamedWeapon{&section, key->line});
     if (inserted) return;
-    const NamedWeapon &earlier = first->second;
+    const NamedWeapon earlier = *first;
     const std::string_view earlier_name = WeaponName(*earlier.section);
     const std::string message =
         earlier_name == name
@@ -389,14 +389,14 @@ class Checker {
   }
 
   struct NamedWeapon {
-    const ScannedSection *section;
-    std::int32_t line;
+    const ScannedSection *section = nullptr;
+    std::int32_t line = 0;
   };
 
   std::string_view file_;
   ScannedText scanned_;
   std::vector<CheckFinding> findings_;
-  std::unordered_map<std::string_view, NamedWeapon, FoldedNameHash, FoldedNameEqual> names_;
+  FoldedNameMap<NamedWeapon> names_;
 };
 
 }  // namespace
