@@ -19,27 +19,30 @@ consteval auto Join(const std::array<WeaponField, N> &...parts) {
 }
 
 #define F ORDWRIGHT_FIELD
+// A key of the header that the common read step takes.
+#define COMMON(key, form, member, ...) \
+  F(key, form, WeaponHeader, member, .step = kCommonKeys __VA_OPT__(, ) __VA_ARGS__)
 
 // Every section starts with these. The export keys are written whatever
-// `Exported` says.
+// `Exported` says. The data type is read before any other key, to make the
+// record.
 constexpr std::array kCommon = {
-    F("TypeName", kText, WeaponHeader, TypeName, .step = kCommonKeys),
-    F("FullName", kText, WeaponHeader, FullName, .step = kCommonKeys),
-    F("ModelName", kText, WeaponHeader, ModelName, .step = kCommonKeys),
-    F("Mass", kReal, WeaponHeader, Mass, .step = kCommonKeys),
-    F("Diameter", kReal, WeaponHeader, Diameter, .step = kCommonKeys),
-    F("Length", kReal, WeaponHeader, Length, .step = kCommonKeys),
-    F("AttachmentType", kNations, WeaponHeader, AttachmentType, .step = kCommonKeys),
-    F("NationName", kText, WeaponHeader, NationName, .step = kCommonKeys),
-    F("StartYear", kShort, WeaponHeader, StartYear, .step = kCommonKeys),
-    F("EndYear", kShort, WeaponHeader, EndYear, .step = kCommonKeys),
-    F("Availability", kShort, WeaponHeader, Availability, .step = kCommonKeys),
-    F("BaseQuantity", kShort, WeaponHeader, BaseQuantity, .step = kCommonKeys),
-    F("Exported", kBoolean, WeaponHeader, Exported, .step = kCommonKeys),
-    F("ExportStartYear", kShort, WeaponHeader, ExportStartYear, .read_if = kExported, .step = kCommonKeys),
-    F("ExportEndYear", kShort, WeaponHeader, ExportEndYear, .read_if = kExported, .step = kCommonKeys,
-      .rule = FieldRule::kExportEndYear),
-    F("ExportAvailability", kShort, WeaponHeader, ExportAvailability, .read_if = kExported, .step = kCommonKeys),
+    COMMON("TypeName", kText, TypeName),
+    COMMON("FullName", kText, FullName),
+    COMMON("ModelName", kText, ModelName),
+    COMMON("Mass", kReal, Mass),
+    COMMON("Diameter", kReal, Diameter),
+    COMMON("Length", kReal, Length),
+    COMMON("AttachmentType", kNations, AttachmentType),
+    COMMON("NationName", kText, NationName),
+    COMMON("StartYear", kShort, StartYear),
+    COMMON("EndYear", kShort, EndYear),
+    COMMON("Availability", kShort, Availability),
+    COMMON("BaseQuantity", kShort, BaseQuantity),
+    COMMON("Exported", kBoolean, Exported),
+    COMMON("ExportStartYear", kShort, ExportStartYear, .read_if = kExported),
+    COMMON("ExportEndYear", kShort, ExportEndYear, .read_if = kExported, .rule = FieldRule::kExportEndYear),
+    COMMON("ExportAvailability", kShort, ExportAvailability, .read_if = kExported),
     F(kWeaponDataTypeKey, kInteger, WeaponHeader, WeaponDataType, .rule = FieldRule::kDataType),
 };
 
@@ -47,11 +50,10 @@ constexpr std::array kCommon = {
 // multiplier. Bomb and Missile write them among their own keys; the other
 // data types never write the multiplier (they are never Retarded) and write
 // the effect class last, only when there is one, so that it is not lost.
-constexpr WeaponField kEffectClass =
-    F("EffectClassName", kText, WeaponHeader, EffectClassName, .step = kCommonKeys);
-constexpr WeaponField kDragAreaMultiplier =
-    F("DragAreaMultiplier", kReal, WeaponHeader, effective_drag_area, .read_if = kRetarded, .step = kCommonKeys,
-      .rule = FieldRule::kDragAreaMultiplier, .fallback = 8.0f);
+constexpr WeaponField kEffectClass = COMMON("EffectClassName", kText, EffectClassName);
+constexpr WeaponField kDragAreaMultiplier = COMMON("DragAreaMultiplier", kReal, effective_drag_area,
+                                                   .read_if = kRetarded, .rule = FieldRule::kDragAreaMultiplier,
+                                                   .fallback = 8.0f);
 constexpr WeaponField WrittenIf(WeaponField field, FieldWhen when) {
   field.options.write_if = when;
   return field;
@@ -209,6 +211,7 @@ constexpr std::array kWeaponsRackOwn = {
 
 #undef STORE
 #undef FLAG
+#undef COMMON
 #undef F
 
 constexpr auto kBomb = Join(kCommon, kBombOwn, kMunition, kReleaseAnimationAndEo);
@@ -228,7 +231,7 @@ std::span<const WeaponField> WeaponFields(WeaponDataType type) {
   return kTables[static_cast<std::size_t>(ToCode(type))];
 }
 
-bool FieldWhenHolds(FieldWhen when, const WeaponRecord &record) {
+bool fields_detail::ConditionHolds(FieldWhen when, const WeaponRecord &record) {
   const WeaponHeader &header = record.header();
   switch (when) {
     case kAlways: return true;

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -68,9 +69,9 @@ enum class ReadStep : std::uint8_t { kTypeKeys, kCommonKeys };
 
 // Optional columns of a row.
 struct FieldOptions {
+  ReadStep step = ReadStep::kTypeKeys;
   FieldWhen read_if = FieldWhen::kAlways;
   FieldWhen write_if = FieldWhen::kAlways;
-  ReadStep step = ReadStep::kTypeKeys;
   FieldRule rule = FieldRule::kNone;
   float fallback = 0.0f;     // what a missing key reads as (numbers only)
   std::int32_t clamp = 0;    // a count: below 1 gives 0, this or more gives this; 0 for none
@@ -134,8 +135,28 @@ inline constexpr std::string_view kWeaponDataTypeKey = "WeaponDataType";
 // block first, then the data type's own keys.
 [[nodiscard]] std::span<const WeaponField> WeaponFields(WeaponDataType type);
 
-// Whether `when` holds for `record` as it stands.
-[[nodiscard]] bool FieldWhenHolds(FieldWhen when, const WeaponRecord &record);
+namespace fields_detail {
+[[nodiscard]] bool ConditionHolds(FieldWhen when, const WeaponRecord &record);
+}  // namespace fields_detail
+
+// Whether `when` holds for `record` as it stands. Most keys have no
+// condition, so that case costs no call.
+[[nodiscard]] inline bool FieldWhenHolds(FieldWhen when, const WeaponRecord &record) {
+  return when == FieldWhen::kAlways || fields_detail::ConditionHolds(when, record);
+}
+
+// The value held at `member`, a place in a record image that a row names.
+template <typename T>
+[[nodiscard]] T LoadMember(const std::byte *member) {
+  T value;
+  std::memcpy(&value, member, sizeof value);
+  return value;
+}
+// Replaces the value held at `member`.
+template <typename T>
+void StoreMember(std::byte *member, T value) {
+  std::memcpy(member, &value, sizeof value);
+}
 
 // A count as the reader takes it: below 1 gives 0, `limit` or more gives
 // `limit`.

@@ -30,17 +30,6 @@ constexpr std::size_t kReadExtraCapacity = 61440;
 // Nation lists and rack codes are read into a path-sized buffer.
 constexpr std::size_t kListTextCapacity = 260;
 
-template <typename T>
-T Load(const std::byte *member) {
-  T value;
-  std::memcpy(&value, member, sizeof value);
-  return value;
-}
-template <typename T>
-void Store(std::byte *member, T value) {
-  std::memcpy(member, &value, sizeof value);
-}
-
 // Reads the keys of one section into a record, as the record's table of keys
 // says. The section is found once; every key is then looked up in it directly.
 class FieldReader {
@@ -75,26 +64,26 @@ class FieldReader {
   void ReadField(const WeaponField &field, std::string_view key, std::byte *member) {
     const FieldOptions &options = field.options;
     switch (field.form) {
-      case FieldForm::kInteger: return Store(member, ReadInteger(field, key));
+      case FieldForm::kInteger: return StoreMember(member, ReadInteger(field, key));
       // 16-bit fields keep the low 16 bits of the number.
-      case FieldForm::kShort: return Store(member, static_cast<std::int16_t>(static_cast<std::uint16_t>(ReadInteger(field, key))));
-      case FieldForm::kReal: return Store(member, ReadReal(section_, key, options.fallback));
+      case FieldForm::kShort: return StoreMember(member, static_cast<std::int16_t>(static_cast<std::uint16_t>(ReadInteger(field, key))));
+      case FieldForm::kReal: return StoreMember(member, ReadReal(section_, key, options.fallback));
       case FieldForm::kBoolean: {
         const bool value = ReadBool(section_, key, false);
-        return field.size == sizeof(std::int16_t) ? Store<std::int16_t>(member, value ? 1 : 0)
-                                                  : Store<std::int32_t>(member, value ? 1 : 0);
+        return field.size == sizeof(std::int16_t) ? StoreMember<std::int16_t>(member, value ? 1 : 0)
+                                                  : StoreMember<std::int32_t>(member, value ? 1 : 0);
       }
       case FieldForm::kFlag:
-        if (ReadBool(section_, key, false)) Store(member, Load<std::uint32_t>(member) | options.bit);
+        if (ReadBool(section_, key, false)) StoreMember(member, LoadMember<std::uint32_t>(member) | options.bit);
         return;
-      case FieldForm::kHexadecimal: return Store(member, ReadHex(section_, key, 0));
+      case FieldForm::kHexadecimal: return StoreMember(member, ReadHex(section_, key, 0));
       case FieldForm::kText:
         ReadText(section_, key, "", std::span<char>(reinterpret_cast<char *>(member), field.size));
         return;
       case FieldForm::kTriple: {
         if (options.rule == FieldRule::kKeepWhenMissing && !HasText(section_, key)) return;
         const IniRealTriple<float> value = ReadFloatTriple(section_, key);
-        Store(member, Vec3{value.x, value.y, value.z});
+        StoreMember(member, Vec3{value.x, value.y, value.z});
         if (options.rule == FieldRule::kAlsoSustainer) {
           record_.As<MissileData>().SustainerPosition = Vec3{value.x, value.y, value.z};
         }
@@ -102,10 +91,10 @@ class FieldReader {
       }
       case FieldForm::kOrientation: {
         const IniOrientation value = ReadOrientation(section_, key);
-        return Store(member, Vec3{value.first, value.second, value.third});
+        return StoreMember(member, Vec3{value.first, value.second, value.third});
       }
-      case FieldForm::kNations: return Store(member, ParseNationList(BoundedText(key)));
-      case FieldForm::kRackCode: return Store(member, ParseRackCode(BoundedText(key)));
+      case FieldForm::kNations: return StoreMember(member, ParseNationList(BoundedText(key)));
+      case FieldForm::kRackCode: return StoreMember(member, ParseRackCode(BoundedText(key)));
     }
   }
 

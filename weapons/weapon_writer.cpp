@@ -45,13 +45,6 @@ class SectionWriter {
   IniTextWriter &out_;
 };
 
-template <typename T>
-T Load(const std::byte *member) {
-  T value;
-  std::memcpy(&value, member, sizeof value);
-  return value;
-}
-
 // The multiplier a Retarded weapon is read with; `fallback` when it cannot
 // be recovered (no drag area to divide by), which is also what a missing key
 // reads as.
@@ -70,13 +63,13 @@ std::int32_t IntegerToWrite(const WeaponField &field, const std::byte *member, c
     // The record's own data type, also for a record not yet finalized.
     case FieldRule::kDataType: return ToCode(record.data_type());
     case FieldRule::kReleaseAnimation: {
-      const std::int32_t animation = Load<std::int32_t>(member);
+      const std::int32_t animation = LoadMember<std::int32_t>(member);
       if (animation < 0) return -1;
       // The largest held number has no file number above it; the largest the
       // file can hold is the nearest (it reads back one lower).
       return animation == INT32_MAX ? INT32_MAX : animation + 1;
     }
-    default: return Load<std::int32_t>(member);
+    default: return LoadMember<std::int32_t>(member);
   }
 }
 
@@ -84,28 +77,28 @@ void WriteField(SectionWriter &out, const WeaponField &field, std::string_view k
                 const WeaponRecord &record) {
   switch (field.form) {
     case FieldForm::kInteger: return out.Int(key, IntegerToWrite(field, member, record));
-    case FieldForm::kShort: return out.Int(key, Load<std::int16_t>(member));
+    case FieldForm::kShort: return out.Int(key, LoadMember<std::int16_t>(member));
     case FieldForm::kReal:
       return out.Real(key, field.options.rule == FieldRule::kDragAreaMultiplier
                                ? DragAreaMultiplier(record.header(), field.options.fallback)
-                               : Load<float>(member));
+                               : LoadMember<float>(member));
     case FieldForm::kBoolean:
-      return out.Bool(key, field.size == sizeof(std::int16_t) ? Load<std::int16_t>(member) != 0
-                                                              : Load<std::int32_t>(member) != 0);
-    case FieldForm::kFlag: return out.Bool(key, (Load<std::uint32_t>(member) & field.options.bit) != 0);
-    case FieldForm::kHexadecimal: return out.Hex(key, Load<std::uint32_t>(member));
+      return out.Bool(key, field.size == sizeof(std::int16_t) ? LoadMember<std::int16_t>(member) != 0
+                                                              : LoadMember<std::int32_t>(member) != 0);
+    case FieldForm::kFlag: return out.Bool(key, (LoadMember<std::uint32_t>(member) & field.options.bit) != 0);
+    case FieldForm::kHexadecimal: return out.Hex(key, LoadMember<std::uint32_t>(member));
     case FieldForm::kText: {
       const char *text = reinterpret_cast<const char *>(member);
       const void *end = std::memchr(text, 0, field.size);
       return out.Text(key, std::string_view(text, end != nullptr ? static_cast<const char *>(end) - text : field.size));
     }
-    case FieldForm::kTriple: return out.Triple(key, Load<Vec3>(member));
-    case FieldForm::kOrientation: return out.Orientation(key, Load<Vec3>(member));
-    case FieldForm::kNations: return out.Text(key, FormatNationList(Load<std::uint32_t>(member)));
+    case FieldForm::kTriple: return out.Triple(key, LoadMember<Vec3>(member));
+    case FieldForm::kOrientation: return out.Orientation(key, LoadMember<Vec3>(member));
+    case FieldForm::kNations: return out.Text(key, FormatNationList(LoadMember<std::uint32_t>(member)));
     case FieldForm::kRackCode:
       // A code outside the table has no name; the key is left out and the
       // rack reads back with code 0.
-      if (const RackTypeEntry *entry = FindRackType(Load<std::uint32_t>(member))) out.Text(key, entry->short_name);
+      if (const RackTypeEntry *entry = FindRackType(LoadMember<std::uint32_t>(member))) out.Text(key, entry->short_name);
       return;
   }
 }

@@ -19,11 +19,6 @@ namespace {
 using testing::TemporaryFolder;
 using testing::WriteFileBytes;
 
-template <typename T>
-void Put(std::byte *member, T value) {
-  std::memcpy(member, &value, sizeof value);
-}
-
 // Gives every member the table names a value of its own that no missing key
 // reads as, every flag set and every count at its largest.
 void FillEveryField(WeaponRecord &record) {
@@ -34,28 +29,28 @@ void FillEveryField(WeaponRecord &record) {
       std::byte *member = record.mutable_bytes().data() + field.offset + row * field.size;
       switch (field.form) {
         case FieldForm::kInteger:
-          Put<std::int32_t>(member, field.options.clamp != 0 ? field.options.clamp : 100 + n);
+          StoreMember<std::int32_t>(member, field.options.clamp != 0 ? field.options.clamp : 100 + n);
           break;
-        case FieldForm::kShort: Put<std::int16_t>(member, static_cast<std::int16_t>(1900 + n)); break;
-        case FieldForm::kReal: Put<float>(member, 0.5f + static_cast<float>(n)); break;
+        case FieldForm::kShort: StoreMember<std::int16_t>(member, static_cast<std::int16_t>(1900 + n)); break;
+        case FieldForm::kReal: StoreMember<float>(member, 0.5f + static_cast<float>(n)); break;
         case FieldForm::kBoolean:
-          if (field.size == 2) Put<std::int16_t>(member, 1);
-          else Put<std::int32_t>(member, 1);
+          if (field.size == 2) StoreMember<std::int16_t>(member, 1);
+          else StoreMember<std::int32_t>(member, 1);
           break;
         case FieldForm::kFlag: record.header().weapon_flags |= field.options.bit; break;
-        case FieldForm::kHexadecimal: Put<std::uint32_t>(member, 0xFFFFFFFFu); break;
+        case FieldForm::kHexadecimal: StoreMember<std::uint32_t>(member, 0xFFFFFFFFu); break;
         case FieldForm::kText: {
           const std::string text = "text" + std::to_string(n);
           std::memcpy(member, text.c_str(), text.size() + 1);
           break;
         }
         case FieldForm::kTriple:
-          Put(member, Vec3{static_cast<float>(n), 0.25f + static_cast<float>(n), -static_cast<float>(n)});
+          StoreMember(member, Vec3{static_cast<float>(n), 0.25f + static_cast<float>(n), -static_cast<float>(n)});
           break;
         // Whole degrees, so that the text holds the angle exactly.
-        case FieldForm::kOrientation: Put(member, Vec3{0.5235988f, 0.7853982f, 1.0471976f}); break;
-        case FieldForm::kNations: Put<std::uint32_t>(member, 0x5u); break;
-        case FieldForm::kRackCode: Put<std::uint32_t>(member, kRackTypes[1].code); break;
+        case FieldForm::kOrientation: StoreMember(member, Vec3{0.5235988f, 0.7853982f, 1.0471976f}); break;
+        case FieldForm::kNations: StoreMember<std::uint32_t>(member, 0x5u); break;
+        case FieldForm::kRackCode: StoreMember<std::uint32_t>(member, kRackTypes[1].code); break;
       }
     }
   }
