@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "config/ini_text_writer.h"
@@ -73,8 +74,10 @@ std::int32_t IntegerToWrite(const WeaponField &field, const std::byte *member, c
   }
 }
 
-void WriteField(SectionWriter &out, const WeaponField &field, std::string_view key, const std::byte *member,
-                const WeaponRecord &record) {
+// Inlined where a row is known at compile time, which leaves only the one
+// write its form calls for.
+[[gnu::always_inline]] inline void WriteField(SectionWriter &out, const WeaponField &field, std::string_view key,
+                                              const std::byte *member, const WeaponRecord &record) {
   switch (field.form) {
     case FieldForm::kInteger: return out.Int(key, IntegerToWrite(field, member, record));
     case FieldForm::kShort: return out.Int(key, LoadMember<std::int16_t>(member));
@@ -103,40 +106,65 @@ void WriteField(SectionWriter &out, const WeaponField &field, std::string_view k
   }
 }
 
-// Writes the numbered rows that start `rows` row by row: every key of the
-// first row, then of the second, ... Returns how many fields they are.
-std::size_t WriteRows(SectionWriter &out, std::span<const WeaponField> rows, const WeaponRecord &record) {
-  std::size_t fields = 0;
-  while (fields < rows.size() && rows[fields].numbered()) ++fields;
+// How many numbered rows follow each other from `first` on.
+consteval std::size_t NumberedRun(std::span<const WeaponField> table, std::size_t first) {
+  std::size_t end = first;
+  while (end < table.size() && table[end].numbered()) ++end;
+  return end - first;
+}
+
+// The run of numbered rows that starts at row `kFirst`, number by number:
+// every row of the first number, then of the second, ...
+template <const auto &kTable, std::size_t kFirst, std::size_t... kRun>
+void WriteNumberedRows(SectionWriter &out, const WeaponRecord &record, std::index_sequence<kRun...>) {
   const std::byte *image = record.bytes().data();
   // The key of a numbered row is its name's pattern, a literal.
   char name[64];
-  const std::int32_t count = FieldRowCount(rows[0], record);
+  const std::int32_t count = FieldRowCount(kTable[kFirst], record);
   for (std::int32_t k = 1; k <= count; ++k) {
-    for (const WeaponField &field : rows.first(fields)) {
-      WriteField(out, field, NumberedKey(name, field.key.data(), k), image + field.offset + (k - 1) * field.size,
-                 record);
-    }
+    (WriteField(out, kTable[kFirst + kRun], NumberedKey(name, kTable[kFirst + kRun].key.data(), k),
+                image + kTable[kFirst + kRun].offset + (k - 1) * kTable[kFirst + kRun].size, record),
+     ...);
   }
-  return fields;
 }
 
-void WriteWeapon(SectionWriter &out, WeaponRecord &record) {
-  const std::span<const WeaponField> fields = WeaponFields(record.data_type());
-  for (std::size_t i = 0; i < fields.size();) {
-    const WeaponField &field = fields[i];
-    if (field.numbered()) {
-      i += WriteRows(out, fields.subspan(i), record);
-      continue;
+template <const auto &kTable, std::size_t kRow>
+void WriteRow(SectionWriter &out, WeaponRecord &record) {
+  constexpr const WeaponField &field = kTable[kRow];
+  if constexpr (field.numbered()) {
+    if constexpr (kRow == 0 || !kTable[kRow - 1].numbered()) {
+      WriteNumberedRows<kTable, kRow>(out, record, std::make_index_sequence<NumberedRun(kTable, kRow)>{});
     }
-    ++i;
-    if (!FieldWhenHolds(field.options.write_if, record)) continue;
-    if (field.options.rule == FieldRule::kCameraStoreBit) {
+  } else {
+    if (!FieldWhenHolds(field.options.write_if, record)) return;
+    if constexpr (field.options.rule == FieldRule::kCameraStoreBit) {
       // The game tells camera stores by this bit. The record keeps it, so
       // the image file holds it from the next save on.
       record.As<MiscStoreData>().EODisplayFlags |= eo_display_flags::kCameraStore;
     }
     WriteField(out, field, field.key, record.bytes().data() + field.offset, record);
+  }
+}
+
+// The keys of a table in order. The rows are unrolled at compile time, so
+// each data type's writer comes out as the plain sequence of writes one
+// would write by hand, with nothing to decide per row.
+template <const auto &kTable>
+void WriteTable(SectionWriter &out, WeaponRecord &record) {
+  [&]<std::size_t... kRow>(std::index_sequence<kRow...>) {
+    (WriteRow<kTable, kRow>(out, record), ...);
+  }(std::make_index_sequence<kTable.size()>{});
+}
+
+void WriteWeapon(SectionWriter &out, WeaponRecord &record) {
+  switch (record.data_type()) {
+    case WeaponDataType::kBomb: WriteTable<field_tables::kBomb>(out, record); break;
+    case WeaponDataType::kMissile: WriteTable<field_tables::kMissile>(out, record); break;
+    case WeaponDataType::kRocketPod: WriteTable<field_tables::kRocketPod>(out, record); break;
+    case WeaponDataType::kGunPod: WriteTable<field_tables::kGunPod>(out, record); break;
+    case WeaponDataType::kMiscStore: WriteTable<field_tables::kMiscStore>(out, record); break;
+    case WeaponDataType::kFuelTank: WriteTable<field_tables::kFuelTank>(out, record); break;
+    case WeaponDataType::kWeaponsRack: WriteTable<field_tables::kWeaponsRack>(out, record); break;
   }
   for (const KeptKey &key : record.kept_keys()) out.Kept(key);
 }
