@@ -14,9 +14,10 @@
 namespace ordwright {
 namespace {
 
-// Calls `visit(name, row)` for every key the table of `type` names, numbered
+// Calls `visit(field, name, row)` for every key the table of `type` names, numbered
 // rows spelled out.
-void ForEachKey(WeaponDataType type, const std::function<void(const WeaponField &, std::string_view, int)> &visit) {
+void ForEachKey(WeaponDataType type,
+                const std::function<void(const WeaponField &, std::string_view, int)> &visit) {
   char name[64];
   for (const WeaponField &field : WeaponFields(type)) {
     if (!field.numbered()) {
@@ -57,13 +58,14 @@ KnownKey FindKnownKey(WeaponDataType type, std::string_view key, std::size_t key
     FoldedNameMap<Entry> keys;
     Index() {
       for (int code = 0; code < kWeaponDataTypeCount; ++code) {
-        ForEachKey(static_cast<WeaponDataType>(code), [&](const WeaponField &field, std::string_view name, int row) {
-          const std::size_t hash = FoldedNameHash()(name);
-          if (keys.Find(name, hash) == nullptr) name = names.emplace_back(name);
-          Entry &entry = *keys.TryEmplace(name, hash, Entry{{}, {&field, row, 0}}).first;
-          entry.fields[static_cast<std::size_t>(code)] = &field;
-          entry.any.data_types |= 1u << code;
-        });
+        ForEachKey(static_cast<WeaponDataType>(code),
+                   [&](const WeaponField &field, std::string_view name, int row) {
+                     const std::size_t hash = FoldedNameHash()(name);
+                     if (keys.Find(name, hash) == nullptr) name = names.emplace_back(name);
+                     Entry &entry = *keys.TryEmplace(name, hash, Entry{{}, {&field, row, 0}}).first;
+                     entry.fields[static_cast<std::size_t>(code)] = &field;
+                     entry.any.data_types |= 1u << code;
+                   });
       }
     }
   };

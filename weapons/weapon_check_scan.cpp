@@ -5,7 +5,6 @@
 
 #include "weapons/weapon_check_name_map.h"
 
-
 namespace ordwright {
 namespace {
 

@@ -247,18 +247,27 @@ std::string Backquoted(std::string_view text) {
 
 std::string DescribeValueChange(const WeaponField &field, std::string_view value) {
   switch (field.form) {
-    case FieldForm::kInteger: return DescribeInteger(value, false);
-    case FieldForm::kShort: return DescribeInteger(value, true);
-    case FieldForm::kReal: return DescribeReal(value);
+    case FieldForm::kInteger:
+      return DescribeInteger(value, false);
+    case FieldForm::kShort:
+      return DescribeInteger(value, true);
+    case FieldForm::kReal:
+      return DescribeReal(value);
     case FieldForm::kBoolean:
-    case FieldForm::kFlag: return DescribeBoolean(value);
-    case FieldForm::kHexadecimal: return DescribeHexadecimal(value);
-    case FieldForm::kText: return DescribeText(value, field.size);
+    case FieldForm::kFlag:
+      return DescribeBoolean(value);
+    case FieldForm::kHexadecimal:
+      return DescribeHexadecimal(value);
+    case FieldForm::kText:
+      return DescribeText(value, field.size);
     // An orientation is a triple of degrees in the file.
     case FieldForm::kTriple:
-    case FieldForm::kOrientation: return DescribeTriple(value);
-    case FieldForm::kNations: return DescribeNations(value);
-    case FieldForm::kRackCode: return DescribeRackCode(value);
+    case FieldForm::kOrientation:
+      return DescribeTriple(value);
+    case FieldForm::kNations:
+      return DescribeNations(value);
+    case FieldForm::kRackCode:
+      return DescribeRackCode(value);
   }
   return {};
 }

@@ -4,9 +4,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <system_error>
 #include <memory>
 #include <optional>
+#include <system_error>
 
 #include "config/number_text.h"
 #include "util/text.h"
@@ -23,8 +23,6 @@
 namespace ordwright {
 namespace {
 
-
-
 // The number of a numbered key such as "Rocket40Position" spelled as
 // `pattern` ("Rocket%02dPosition") spells it, with any number of digits
 // (large numbers held as one past the largest row); 0 when `key` is not
@@ -34,7 +32,8 @@ int RowOf(std::string_view key, std::string_view pattern) {
   const std::string_view prefix = pattern.substr(0, conversion);
   const std::string_view suffix = pattern.substr(pattern.find('d', conversion) + 1);
   if (key.size() <= prefix.size() + suffix.size()) return 0;
-  if (!TextEqual(key.substr(0, prefix.size()), prefix) || !TextEqual(key.substr(key.size() - suffix.size()), suffix)) {
+  if (!TextEqual(key.substr(0, prefix.size()), prefix) ||
+      !TextEqual(key.substr(key.size() - suffix.size()), suffix)) {
     return 0;
   }
   int row = 0;
@@ -86,7 +85,9 @@ bool SameTriple(std::string_view a, std::string_view b) {
   return true;
 }
 
-bool IsMunition(WeaponDataType type) { return type == WeaponDataType::kBomb || type == WeaponDataType::kMissile; }
+bool IsMunition(WeaponDataType type) {
+  return type == WeaponDataType::kBomb || type == WeaponDataType::kMissile;
+}
 
 // The row of the data type's table that follows `rule`; nullptr when none does.
 const WeaponField *FieldWithRule(WeaponDataType type, FieldRule rule) {
@@ -121,7 +122,8 @@ struct WeaponContext {
     for (const WeaponField &field : WeaponFields(type)) {
       if (field.options.clamp != 0) row_count = &field;
     }
-    if (row_count != nullptr) rows = ClampCount(IntOf(FindKey(section, row_count->key)), row_count->options.clamp);
+    if (row_count != nullptr)
+      rows = ClampCount(IntOf(FindKey(section, row_count->key)), row_count->options.clamp);
     if (type == WeaponDataType::kGunPod) eject_shells = IntOf(FindKey(section, "EjectShells")) != 0;
     if (type == WeaponDataType::kMiscStore) {
       store_type = IntOf(FindKey(section, "StoreType"));
@@ -133,28 +135,39 @@ struct WeaponContext {
   // Why the reader passes over `known`, a key of this data type; empty when
   // it reads it in this weapon.
   [[nodiscard]] std::string IgnoredBecause(const KnownKey &known) const {
-    if (row_count != nullptr && known.row > rows) return Backquoted(row_count->key) + " is " + std::to_string(rows);
+    if (row_count != nullptr && known.row > rows)
+      return Backquoted(row_count->key) + " is " + std::to_string(rows);
     const auto unused = [this] { return "`StoreType` " + std::to_string(store_type) + " does not use it"; };
     switch (known.field->options.read_if) {
-      case FieldWhen::kExported: return exported ? "" : "the weapon is not Exported";
+      case FieldWhen::kExported:
+        return exported ? "" : "the weapon is not Exported";
       case FieldWhen::kRetarded:
         if (retarded) return {};
         return IsMunition(type) ? "the weapon is not Retarded" : "only a Retarded Bomb or Missile reads it";
-      case FieldWhen::kSustainer: return sustainer ? "" : "`CapabilityFlags` has no sustainer bit (0x10000000)";
-      case FieldWhen::kEjectShells: return eject_shells ? "" : "`EjectShells` is 0";
-      case FieldWhen::kJammerStore: return IsJammerStore(store_type) ? "" : unused();
-      case FieldWhen::kDecoyStore: return IsDecoyStore(store_type) ? "" : unused();
-      case FieldWhen::kCameraStore: return IsCameraStore(store_type) ? "" : unused();
-      case FieldWhen::kSeekerStore: return HasSeekerStore(store_type) ? "" : unused();
+      case FieldWhen::kSustainer:
+        return sustainer ? "" : "`CapabilityFlags` has no sustainer bit (0x10000000)";
+      case FieldWhen::kEjectShells:
+        return eject_shells ? "" : "`EjectShells` is 0";
+      case FieldWhen::kJammerStore:
+        return IsJammerStore(store_type) ? "" : unused();
+      case FieldWhen::kDecoyStore:
+        return IsDecoyStore(store_type) ? "" : unused();
+      case FieldWhen::kCameraStore:
+        return IsCameraStore(store_type) ? "" : unused();
+      case FieldWhen::kSeekerStore:
+        return HasSeekerStore(store_type) ? "" : unused();
       case FieldWhen::kSearchFov:
         if (!HasSeekerStore(store_type)) return unused();
-        return (eo_flags & eo_display_flags::kDualFov) != 0 ? "" : "`EODisplayFlags` has no search bit (0x40000)";
-      case FieldWhen::kAsymmetrical: return asymmetrical ? "" : "the tank is not Asymmetrical";
+        return (eo_flags & eo_display_flags::kDualFov) != 0 ? ""
+                                                            : "`EODisplayFlags` has no search bit (0x40000)";
+      case FieldWhen::kAsymmetrical:
+        return asymmetrical ? "" : "the tank is not Asymmetrical";
       // Conditions of writing only.
       case FieldWhen::kAlways:
       case FieldWhen::kNever:
       case FieldWhen::kReleaseAnimation:
-      case FieldWhen::kHasEffectClass: break;
+      case FieldWhen::kHasEffectClass:
+        break;
     }
     return {};
   }
@@ -267,7 +280,8 @@ class Checker {
       Report(section, key->line, CheckSeverity::kWarning, "`TypeName` is empty: the weapon has no name");
       return;
     }
-    const auto [first, inserted] = names_.TryEmplace(name, FoldedNameHash()(name), NamedWeapon{&section, key->line});
+    const auto [first, inserted] =
+        names_.TryEmplace(name, FoldedNameHash()(name), NamedWeapon{&section, key->line});
     if (inserted) return;
     const NamedWeapon earlier = *first;
     const std::string_view earlier_name = WeaponName(*earlier.section);

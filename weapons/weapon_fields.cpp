@@ -21,10 +21,14 @@ bool fields_detail::ConditionHolds(FieldWhen when, const WeaponRecord &record) {
   using enum FieldWhen;
   const WeaponHeader &header = record.header();
   switch (when) {
-    case kAlways: return true;
-    case kNever: return false;
-    case kExported: return header.Exported != 0;
-    case kRetarded: return (header.weapon_flags & weapon_flags::kRetarded) != 0;
+    case kAlways:
+      return true;
+    case kNever:
+      return false;
+    case kExported:
+      return header.Exported != 0;
+    case kRetarded:
+      return (header.weapon_flags & weapon_flags::kRetarded) != 0;
     case kSustainer: {
       const MissileData *missile = record.TryAs<MissileData>();
       return missile != nullptr && (missile->CapabilityFlags & capability_flags::kSustainer) != 0;
@@ -48,13 +52,15 @@ bool fields_detail::ConditionHolds(FieldWhen when, const WeaponRecord &record) {
       if (when == kJammerStore) return IsJammerStore(code);
       if (when == kDecoyStore) return IsDecoyStore(code);
       if (when == kCameraStore) return IsCameraStore(code);
-      return HasSeekerStore(code) && (when == kSeekerStore || (store->EODisplayFlags & eo_display_flags::kDualFov) != 0);
+      return HasSeekerStore(code) &&
+             (when == kSeekerStore || (store->EODisplayFlags & eo_display_flags::kDualFov) != 0);
     }
     case kAsymmetrical: {
       const FuelTankData *tank = record.TryAs<FuelTankData>();
       return tank != nullptr && tank->Asymmetrical != 0;
     }
-    case kHasEffectClass: return !TextOf(header.EffectClassName).empty();
+    case kHasEffectClass:
+      return !TextOf(header.EffectClassName).empty();
   }
   return false;
 }

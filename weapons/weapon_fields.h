@@ -5,11 +5,11 @@
 // keys the reader names and the checker all walk it. What a column cannot say
 // is a named rule (`FieldRule`), carried out by the walkers.
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <algorithm>
-#include <array>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -75,10 +75,10 @@ struct FieldOptions {
   FieldWhen read_if = FieldWhen::kAlways;
   FieldWhen write_if = FieldWhen::kAlways;
   FieldRule rule = FieldRule::kNone;
-  float fallback = 0.0f;     // what a missing key reads as (numbers only)
-  std::int32_t clamp = 0;    // a count: below 1 gives 0, this or more gives this; 0 for none
-  std::uint32_t bit = 0;     // kFlag: the weapon flags bit
-  std::int32_t rows = 0;     // numbered rows: `key` is a pattern such as "Rocket%02dPosition", rows 1 to this
+  float fallback = 0.0f;   // what a missing key reads as (numbers only)
+  std::int32_t clamp = 0;  // a count: below 1 gives 0, this or more gives this; 0 for none
+  std::uint32_t bit = 0;   // kFlag: the weapon flags bit
+  std::int32_t rows = 0;   // numbered rows: `key` is a pattern such as "Rocket%02dPosition", rows 1 to this
 };
 
 // One key of a weapon section.
@@ -100,17 +100,24 @@ template <FieldForm F, typename M>
 constexpr bool kFits = [] {
   using E = std::remove_all_extents_t<M>;
   switch (F) {
-    case FieldForm::kInteger: return std::is_same_v<M, std::int32_t> || std::is_same_v<M, std::uint32_t>;
-    case FieldForm::kShort: return std::is_same_v<M, std::int16_t>;
-    case FieldForm::kReal: return std::is_same_v<M, float>;
-    case FieldForm::kBoolean: return std::is_same_v<M, std::int16_t> || std::is_same_v<M, std::int32_t>;
+    case FieldForm::kInteger:
+      return std::is_same_v<M, std::int32_t> || std::is_same_v<M, std::uint32_t>;
+    case FieldForm::kShort:
+      return std::is_same_v<M, std::int16_t>;
+    case FieldForm::kReal:
+      return std::is_same_v<M, float>;
+    case FieldForm::kBoolean:
+      return std::is_same_v<M, std::int16_t> || std::is_same_v<M, std::int32_t>;
     case FieldForm::kFlag:
     case FieldForm::kHexadecimal:
     case FieldForm::kNations:
-    case FieldForm::kRackCode: return std::is_same_v<M, std::uint32_t>;
-    case FieldForm::kText: return std::is_array_v<M> && std::is_same_v<E, char>;
+    case FieldForm::kRackCode:
+      return std::is_same_v<M, std::uint32_t>;
+    case FieldForm::kText:
+      return std::is_array_v<M> && std::is_same_v<E, char>;
     case FieldForm::kTriple:
-    case FieldForm::kOrientation: return std::is_same_v<E, Vec3>;
+    case FieldForm::kOrientation:
+      return std::is_same_v<E, Vec3>;
   }
   return false;
 }();
@@ -119,14 +126,15 @@ template <FieldForm F, typename M>
 consteval WeaponField MakeField(std::string_view key, std::size_t offset, FieldOptions options) {
   static_assert(kFits<F, M>, "the member cannot hold a value of this form");
   using Element = std::conditional_t<F == FieldForm::kText, M, std::remove_all_extents_t<M>>;
-  return WeaponField{key, F, static_cast<std::uint16_t>(offset), static_cast<std::uint16_t>(sizeof(Element)), options};
+  return WeaponField{key, F, static_cast<std::uint16_t>(offset), static_cast<std::uint16_t>(sizeof(Element)),
+                     options};
 }
 
 }  // namespace fields_detail
 
 // A row: key, value form, the member of `Record` that holds it, then the
 // optional columns as designated initializers.
-#define ORDWRIGHT_FIELD(key, form, Record, member, ...)                                             \
+#define ORDWRIGHT_FIELD(key, form, Record, member, ...)                                          \
   ::ordwright::fields_detail::MakeField<::ordwright::FieldForm::form, decltype(Record::member)>( \
       key, offsetof(Record, member), ::ordwright::FieldOptions{__VA_ARGS__})
 
@@ -182,9 +190,9 @@ inline constexpr std::array kCommon = {
 // data types never write the multiplier (they are never Retarded) and write
 // the effect class last, only when there is one, so that it is not lost.
 inline constexpr WeaponField kEffectClass = COMMON("EffectClassName", kText, EffectClassName);
-inline constexpr WeaponField kDragAreaMultiplier = COMMON("DragAreaMultiplier", kReal, effective_drag_area,
-                                                   .read_if = kRetarded, .rule = FieldRule::kDragAreaMultiplier,
-                                                   .fallback = 8.0f);
+inline constexpr WeaponField kDragAreaMultiplier =
+    COMMON("DragAreaMultiplier", kReal, effective_drag_area, .read_if = kRetarded,
+           .rule = FieldRule::kDragAreaMultiplier, .fallback = 8.0f);
 inline constexpr WeaponField WrittenIf(WeaponField field, FieldWhen when) {
   field.options.write_if = when;
   return field;
@@ -218,9 +226,11 @@ inline constexpr std::array kMunition = {
 
 // Time and delay are read whatever the animation, but written only with one.
 inline constexpr std::array kReleaseAnimationAndEo = {
-    F("ReleaseAnimationID", kInteger, BombData, munition.ReleaseAnimationID, .rule = FieldRule::kReleaseAnimation),
+    F("ReleaseAnimationID", kInteger, BombData, munition.ReleaseAnimationID,
+      .rule = FieldRule::kReleaseAnimation),
     F("ReleaseAnimationTime", kReal, BombData, munition.ReleaseAnimationTime, .write_if = kReleaseAnimation),
-    F("ReleaseAnimationDelay", kReal, BombData, munition.ReleaseAnimationDelay, .write_if = kReleaseAnimation),
+    F("ReleaseAnimationDelay", kReal, BombData, munition.ReleaseAnimationDelay,
+      .write_if = kReleaseAnimation),
     F("EODisplayFlags", kInteger, BombData, munition.EODisplayFlags),
 };
 
@@ -314,8 +324,8 @@ inline constexpr std::array kMiscStoreOwn = {
     STORE("CameraPitch", kReal, CameraPitch, kCameraStore),
     STORE("CameraRoll", kReal, CameraRoll, kCameraStore),
     STORE("SightTexture", kText, SightTexture, kCameraStore),
-    F("EODisplayFlags", kInteger, MiscStoreData, EODisplayFlags, .read_if = kCameraStore, .write_if = kCameraStore,
-      .rule = FieldRule::kCameraStoreBit),
+    F("EODisplayFlags", kInteger, MiscStoreData, EODisplayFlags, .read_if = kCameraStore,
+      .write_if = kCameraStore, .rule = FieldRule::kCameraStoreBit),
     STORE("SeekerRange", kReal, SeekerRange, kSeekerStore),
     STORE("SeekerGimbleLimit", kReal, SeekerGimbleLimit, kSeekerStore),
     STORE("SeekerNodeName", kText, SeekerNodeName, kSeekerStore),
@@ -326,7 +336,8 @@ inline constexpr std::array kMiscStoreOwn = {
 inline constexpr std::array kFuelTankOwn = {
     F("MaxFuelAmount", kReal, FuelTankData, MaxFuelAmount),
     F("Asymmetrical", kBoolean, FuelTankData, Asymmetrical),
-    F("RightModelName", kText, FuelTankData, RightModelName, .read_if = kAsymmetrical, .write_if = kAsymmetrical),
+    F("RightModelName", kText, FuelTankData, RightModelName, .read_if = kAsymmetrical,
+      .write_if = kAsymmetrical),
 };
 
 // Position and angle rows are written in turn for each attachment.

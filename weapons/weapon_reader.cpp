@@ -64,19 +64,25 @@ class FieldReader {
   void ReadField(const WeaponField &field, std::string_view key, std::byte *member) {
     const FieldOptions &options = field.options;
     switch (field.form) {
-      case FieldForm::kInteger: return StoreMember(member, ReadInteger(field, key));
+      case FieldForm::kInteger:
+        return StoreMember(member, ReadInteger(field, key));
       // 16-bit fields keep the low 16 bits of the number.
-      case FieldForm::kShort: return StoreMember(member, static_cast<std::int16_t>(static_cast<std::uint16_t>(ReadInteger(field, key))));
-      case FieldForm::kReal: return StoreMember(member, ReadReal(section_, key, options.fallback));
+      case FieldForm::kShort:
+        return StoreMember(member,
+                           static_cast<std::int16_t>(static_cast<std::uint16_t>(ReadInteger(field, key))));
+      case FieldForm::kReal:
+        return StoreMember(member, ReadReal(section_, key, options.fallback));
       case FieldForm::kBoolean: {
         const bool value = ReadBool(section_, key, false);
         return field.size == sizeof(std::int16_t) ? StoreMember<std::int16_t>(member, value ? 1 : 0)
                                                   : StoreMember<std::int32_t>(member, value ? 1 : 0);
       }
       case FieldForm::kFlag:
-        if (ReadBool(section_, key, false)) StoreMember(member, LoadMember<std::uint32_t>(member) | options.bit);
+        if (ReadBool(section_, key, false))
+          StoreMember(member, LoadMember<std::uint32_t>(member) | options.bit);
         return;
-      case FieldForm::kHexadecimal: return StoreMember(member, ReadHex(section_, key, 0));
+      case FieldForm::kHexadecimal:
+        return StoreMember(member, ReadHex(section_, key, 0));
       case FieldForm::kText:
         ReadText(section_, key, "", std::span<char>(reinterpret_cast<char *>(member), field.size));
         return;
@@ -93,15 +99,18 @@ class FieldReader {
         const IniOrientation value = ReadOrientation(section_, key);
         return StoreMember(member, Vec3{value.first, value.second, value.third});
       }
-      case FieldForm::kNations: return StoreMember(member, ParseNationList(BoundedText(key)));
-      case FieldForm::kRackCode: return StoreMember(member, ParseRackCode(BoundedText(key)));
+      case FieldForm::kNations:
+        return StoreMember(member, ParseNationList(BoundedText(key)));
+      case FieldForm::kRackCode:
+        return StoreMember(member, ParseRackCode(BoundedText(key)));
     }
   }
 
   std::int32_t ReadInteger(const WeaponField &field, std::string_view key) {
     const FieldOptions &options = field.options;
     switch (options.rule) {
-      case FieldRule::kExportEndYear: return ReadInt(section_, key, record_.header().EndYear);
+      case FieldRule::kExportEndYear:
+        return ReadInt(section_, key, record_.header().EndYear);
       case FieldRule::kReleaseAnimation: {
         // The file counts animations from 1; 0 or a missing key means none
         // (-1). The lowest number stays the lowest (none either way, and
@@ -109,7 +118,8 @@ class FieldReader {
         const std::int32_t value = ReadInt(section_, key, 0);
         return value == INT32_MIN ? INT32_MIN : value - 1;
       }
-      default: break;
+      default:
+        break;
     }
     const std::int32_t value = ReadInt(section_, key, static_cast<std::int32_t>(options.fallback));
     return options.clamp != 0 ? ClampCount(value, options.clamp) : value;

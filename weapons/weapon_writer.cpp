@@ -62,7 +62,8 @@ float DragAreaMultiplier(const WeaponHeader &header, float fallback) {
 std::int32_t IntegerToWrite(const WeaponField &field, const std::byte *member, const WeaponRecord &record) {
   switch (field.options.rule) {
     // The record's own data type, also for a record not yet finalized.
-    case FieldRule::kDataType: return ToCode(record.data_type());
+    case FieldRule::kDataType:
+      return ToCode(record.data_type());
     case FieldRule::kReleaseAnimation: {
       const std::int32_t animation = LoadMember<std::int32_t>(member);
       if (animation < 0) return -1;
@@ -70,17 +71,21 @@ std::int32_t IntegerToWrite(const WeaponField &field, const std::byte *member, c
       // file can hold is the nearest (it reads back one lower).
       return animation == INT32_MAX ? INT32_MAX : animation + 1;
     }
-    default: return LoadMember<std::int32_t>(member);
+    default:
+      return LoadMember<std::int32_t>(member);
   }
 }
 
 // Inlined where a row is known at compile time, which leaves only the one
 // write its form calls for.
-[[gnu::always_inline]] inline void WriteField(SectionWriter &out, const WeaponField &field, std::string_view key,
-                                              const std::byte *member, const WeaponRecord &record) {
+[[gnu::always_inline]] inline void WriteField(SectionWriter &out, const WeaponField &field,
+                                              std::string_view key, const std::byte *member,
+                                              const WeaponRecord &record) {
   switch (field.form) {
-    case FieldForm::kInteger: return out.Int(key, IntegerToWrite(field, member, record));
-    case FieldForm::kShort: return out.Int(key, LoadMember<std::int16_t>(member));
+    case FieldForm::kInteger:
+      return out.Int(key, IntegerToWrite(field, member, record));
+    case FieldForm::kShort:
+      return out.Int(key, LoadMember<std::int16_t>(member));
     case FieldForm::kReal:
       return out.Real(key, field.options.rule == FieldRule::kDragAreaMultiplier
                                ? DragAreaMultiplier(record.header(), field.options.fallback)
@@ -88,20 +93,27 @@ std::int32_t IntegerToWrite(const WeaponField &field, const std::byte *member, c
     case FieldForm::kBoolean:
       return out.Bool(key, field.size == sizeof(std::int16_t) ? LoadMember<std::int16_t>(member) != 0
                                                               : LoadMember<std::int32_t>(member) != 0);
-    case FieldForm::kFlag: return out.Bool(key, (LoadMember<std::uint32_t>(member) & field.options.bit) != 0);
-    case FieldForm::kHexadecimal: return out.Hex(key, LoadMember<std::uint32_t>(member));
+    case FieldForm::kFlag:
+      return out.Bool(key, (LoadMember<std::uint32_t>(member) & field.options.bit) != 0);
+    case FieldForm::kHexadecimal:
+      return out.Hex(key, LoadMember<std::uint32_t>(member));
     case FieldForm::kText: {
       const char *text = reinterpret_cast<const char *>(member);
       const void *end = std::memchr(text, 0, field.size);
-      return out.Text(key, std::string_view(text, end != nullptr ? static_cast<const char *>(end) - text : field.size));
+      return out.Text(
+          key, std::string_view(text, end != nullptr ? static_cast<const char *>(end) - text : field.size));
     }
-    case FieldForm::kTriple: return out.Triple(key, LoadMember<Vec3>(member));
-    case FieldForm::kOrientation: return out.Orientation(key, LoadMember<Vec3>(member));
-    case FieldForm::kNations: return out.Text(key, FormatNationList(LoadMember<std::uint32_t>(member)));
+    case FieldForm::kTriple:
+      return out.Triple(key, LoadMember<Vec3>(member));
+    case FieldForm::kOrientation:
+      return out.Orientation(key, LoadMember<Vec3>(member));
+    case FieldForm::kNations:
+      return out.Text(key, FormatNationList(LoadMember<std::uint32_t>(member)));
     case FieldForm::kRackCode:
       // A code outside the table has no name; the key is left out and the
       // rack reads back with code 0.
-      if (const RackTypeEntry *entry = FindRackType(LoadMember<std::uint32_t>(member))) out.Text(key, entry->short_name);
+      if (const RackTypeEntry *entry = FindRackType(LoadMember<std::uint32_t>(member)))
+        out.Text(key, entry->short_name);
       return;
   }
 }
@@ -151,20 +163,33 @@ void WriteRow(SectionWriter &out, WeaponRecord &record) {
 // would write by hand, with nothing to decide per row.
 template <const auto &kTable>
 void WriteTable(SectionWriter &out, WeaponRecord &record) {
-  [&]<std::size_t... kRow>(std::index_sequence<kRow...>) {
-    (WriteRow<kTable, kRow>(out, record), ...);
-  }(std::make_index_sequence<kTable.size()>{});
+  [&]<std::size_t... kRow>(std::index_sequence<kRow...>) { (WriteRow<kTable, kRow>(out, record), ...); }
+  (std::make_index_sequence<kTable.size()>{});
 }
 
 void WriteWeapon(SectionWriter &out, WeaponRecord &record) {
   switch (record.data_type()) {
-    case WeaponDataType::kBomb: WriteTable<field_tables::kBomb>(out, record); break;
-    case WeaponDataType::kMissile: WriteTable<field_tables::kMissile>(out, record); break;
-    case WeaponDataType::kRocketPod: WriteTable<field_tables::kRocketPod>(out, record); break;
-    case WeaponDataType::kGunPod: WriteTable<field_tables::kGunPod>(out, record); break;
-    case WeaponDataType::kMiscStore: WriteTable<field_tables::kMiscStore>(out, record); break;
-    case WeaponDataType::kFuelTank: WriteTable<field_tables::kFuelTank>(out, record); break;
-    case WeaponDataType::kWeaponsRack: WriteTable<field_tables::kWeaponsRack>(out, record); break;
+    case WeaponDataType::kBomb:
+      WriteTable<field_tables::kBomb>(out, record);
+      break;
+    case WeaponDataType::kMissile:
+      WriteTable<field_tables::kMissile>(out, record);
+      break;
+    case WeaponDataType::kRocketPod:
+      WriteTable<field_tables::kRocketPod>(out, record);
+      break;
+    case WeaponDataType::kGunPod:
+      WriteTable<field_tables::kGunPod>(out, record);
+      break;
+    case WeaponDataType::kMiscStore:
+      WriteTable<field_tables::kMiscStore>(out, record);
+      break;
+    case WeaponDataType::kFuelTank:
+      WriteTable<field_tables::kFuelTank>(out, record);
+      break;
+    case WeaponDataType::kWeaponsRack:
+      WriteTable<field_tables::kWeaponsRack>(out, record);
+      break;
   }
   for (const KeptKey &key : record.kept_keys()) out.Kept(key);
 }

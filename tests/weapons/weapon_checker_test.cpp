@@ -193,7 +193,8 @@ TEST(WeaponCheckerTest, FindsRepeatsAmongManySections) {
   std::string text;
   for (int n = 1; n <= 300; ++n) {
     char section[64];
-    std::snprintf(section, sizeof section, "[WeaponData%03d]\nTypeName=W%d\nWeaponDataType=0\nMass=1\n", n, n);
+    std::snprintf(section, sizeof section, "[WeaponData%03d]\nTypeName=W%d\nWeaponDataType=0\nMass=1\n", n,
+                  n);
     text += section;
   }
   const std::int32_t line = 300 * 4 + 1;
@@ -203,11 +204,13 @@ TEST(WeaponCheckerTest, FindsRepeatsAmongManySections) {
   ASSERT_EQ(findings.size(), 3u) << Lines(findings);
   EXPECT_EQ(findings[0].line, 298 * 4 + 2);
   EXPECT_EQ(findings[0].message,
-            "`w5` and `W5` of [WeaponData005] at line 18 are one name without regard to case: look-ups by name find "
+            "`w5` and `W5` of [WeaponData005] at line 18 are one name without regard to case: look-ups by "
+            "name find "
             "the first");
   EXPECT_EQ(findings[1].line, line);
-  EXPECT_EQ(findings[1].message,
-            "repeated section header: the keys under it are not read; the section of this name at line 25 is read");
+  EXPECT_EQ(
+      findings[1].message,
+      "repeated section header: the keys under it are not read; the section of this name at line 25 is read");
   EXPECT_EQ(findings[2].line, line + 2);
 }
 

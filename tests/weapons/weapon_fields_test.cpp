@@ -31,26 +31,43 @@ void FillEveryField(WeaponRecord &record) {
         case FieldForm::kInteger:
           StoreMember<std::int32_t>(member, field.options.clamp != 0 ? field.options.clamp : 100 + n);
           break;
-        case FieldForm::kShort: StoreMember<std::int16_t>(member, static_cast<std::int16_t>(1900 + n)); break;
-        case FieldForm::kReal: StoreMember<float>(member, 0.5f + static_cast<float>(n)); break;
-        case FieldForm::kBoolean:
-          if (field.size == 2) StoreMember<std::int16_t>(member, 1);
-          else StoreMember<std::int32_t>(member, 1);
+        case FieldForm::kShort:
+          StoreMember<std::int16_t>(member, static_cast<std::int16_t>(1900 + n));
           break;
-        case FieldForm::kFlag: record.header().weapon_flags |= field.options.bit; break;
-        case FieldForm::kHexadecimal: StoreMember<std::uint32_t>(member, 0xFFFFFFFFu); break;
+        case FieldForm::kReal:
+          StoreMember<float>(member, 0.5f + static_cast<float>(n));
+          break;
+        case FieldForm::kBoolean:
+          if (field.size == 2)
+            StoreMember<std::int16_t>(member, 1);
+          else
+            StoreMember<std::int32_t>(member, 1);
+          break;
+        case FieldForm::kFlag:
+          record.header().weapon_flags |= field.options.bit;
+          break;
+        case FieldForm::kHexadecimal:
+          StoreMember<std::uint32_t>(member, 0xFFFFFFFFu);
+          break;
         case FieldForm::kText: {
           const std::string text = "text" + std::to_string(n);
           std::memcpy(member, text.c_str(), text.size() + 1);
           break;
         }
         case FieldForm::kTriple:
-          StoreMember(member, Vec3{static_cast<float>(n), 0.25f + static_cast<float>(n), -static_cast<float>(n)});
+          StoreMember(member,
+                      Vec3{static_cast<float>(n), 0.25f + static_cast<float>(n), -static_cast<float>(n)});
           break;
         // Whole degrees, so that the text holds the angle exactly.
-        case FieldForm::kOrientation: StoreMember(member, Vec3{0.5235988f, 0.7853982f, 1.0471976f}); break;
-        case FieldForm::kNations: StoreMember<std::uint32_t>(member, 0x5u); break;
-        case FieldForm::kRackCode: StoreMember<std::uint32_t>(member, kRackTypes[1].code); break;
+        case FieldForm::kOrientation:
+          StoreMember(member, Vec3{0.5235988f, 0.7853982f, 1.0471976f});
+          break;
+        case FieldForm::kNations:
+          StoreMember<std::uint32_t>(member, 0x5u);
+          break;
+        case FieldForm::kRackCode:
+          StoreMember<std::uint32_t>(member, kRackTypes[1].code);
+          break;
       }
     }
   }
