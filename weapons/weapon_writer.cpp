@@ -161,10 +161,13 @@ void WriteRow(SectionWriter &out, WeaponRecord &record) {
 // The keys of a table in order. The rows are unrolled at compile time, so
 // each data type's writer comes out as the plain sequence of writes one
 // would write by hand, with nothing to decide per row.
+template <const auto &kTable, std::size_t... kRow>
+void WriteTable(SectionWriter &out, WeaponRecord &record, std::index_sequence<kRow...>) {
+  (WriteRow<kTable, kRow>(out, record), ...);
+}
 template <const auto &kTable>
 void WriteTable(SectionWriter &out, WeaponRecord &record) {
-  [&]<std::size_t... kRow>(std::index_sequence<kRow...>) { (WriteRow<kTable, kRow>(out, record), ...); }
-  (std::make_index_sequence<kTable.size()>{});
+  WriteTable<kTable>(out, record, std::make_index_sequence<kTable.size()>{});
 }
 
 void WriteWeapon(SectionWriter &out, WeaponRecord &record) {

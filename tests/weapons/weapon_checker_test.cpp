@@ -1,13 +1,13 @@
 #include "weapons/weapon_checker.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "tests/weapons/weapon_file_test_support.h"
+#include "weapons/weapon_file_keys.h"
 #include "weapons/weapon_list.h"
 #include "weapons/weapon_record.h"
 #include "weapons/weapon_writer.h"
@@ -192,10 +192,7 @@ TEST(WeaponCheckerTest, WhatSavingWritesAnywayIsNoFinding) {
 TEST(WeaponCheckerTest, FindsRepeatsAmongManySections) {
   std::string text;
   for (int n = 1; n <= 300; ++n) {
-    char section[64];
-    std::snprintf(section, sizeof section, "[WeaponData%03d]\nTypeName=W%d\nWeaponDataType=0\nMass=1\n", n,
-                  n);
-    text += section;
+    text += "[" + WeaponSectionName(n) + "]\nTypeName=W" + std::to_string(n) + "\nWeaponDataType=0\nMass=1\n";
   }
   const std::int32_t line = 300 * 4 + 1;
   text += "[weapondata007]\nMass=2\n[Notes]\nA=1\n";
