@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <string>
 #include <unordered_set>
-#include <vector>
 
 #include "config/ini_name_index.h"
 #include "util/text_equal.h"

@@ -30,6 +30,14 @@ constexpr std::size_t kReadExtraCapacity = 61440;
 // Nation lists and rack codes are read into a path-sized buffer.
 constexpr std::size_t kListTextCapacity = 260;
 
+// The record's release animation for the file's number: the file counts
+// animations from 1, and 0 or a missing key means none (-1). The lowest
+// number stays the lowest (none either way, and written back as -1) rather
+// than wrapping round to the highest animation.
+std::int32_t ReleaseAnimationOf(std::int32_t file_number) {
+  return file_number == INT32_MIN ? INT32_MIN : file_number - 1;
+}
+
 // Reads the keys of one section into a record, as the record's table of keys
 // says. The section is found once; every key is then looked up in it directly.
 class FieldReader {
@@ -111,13 +119,8 @@ class FieldReader {
     switch (options.rule) {
       case FieldRule::kExportEndYear:
         return ReadInt(section_, key, record_.header().EndYear);
-      case FieldRule::kReleaseAnimation: {
-        // The file counts animations from 1; 0 or a missing key means none
-        // (-1). The lowest number stays the lowest (none either way, and
-        // written back as -1) rather than wrapping round to the highest.
-        const std::int32_t value = ReadInt(section_, key, 0);
-        return value == INT32_MIN ? INT32_MIN : value - 1;
-      }
+      case FieldRule::kReleaseAnimation:
+        return ReleaseAnimationOf(ReadInt(section_, key, 0));
       default:
         break;
     }

@@ -59,18 +59,27 @@ float DragAreaMultiplier(const WeaponHeader &header, float fallback) {
   return std::isfinite(multiplier) ? multiplier : fallback;
 }
 
+// The file's number for the record's release animation: one more than the
+// record's, -1 for none. The largest held number has no file number above
+// it; the largest the file can hold is the nearest (it reads back one lower).
+std::int32_t ReleaseAnimationNumber(std::int32_t animation) {
+  if (animation < 0) return -1;
+  return animation == INT32_MAX ? INT32_MAX : animation + 1;
+}
+
+// The game tells camera stores by this bit. The record keeps it, so the
+// image file, written before the text, holds it from the next save on.
+void MarkCameraStore(WeaponRecord &record) {
+  record.As<MiscStoreData>().EODisplayFlags |= eo_display_flags::kCameraStore;
+}
+
 std::int32_t IntegerToWrite(const WeaponField &field, const std::byte *member, const WeaponRecord &record) {
   switch (field.options.rule) {
     // The record's own data type, also for a record not yet finalized.
     case FieldRule::kDataType:
       return ToCode(record.data_type());
-    case FieldRule::kReleaseAnimation: {
-      const std::int32_t animation = LoadMember<std::int32_t>(member);
-      if (animation < 0) return -1;
-      // The largest held number has no file number above it; the largest the
-      // file can hold is the nearest (it reads back one lower).
-      return animation == INT32_MAX ? INT32_MAX : animation + 1;
-    }
+    case FieldRule::kReleaseAnimation:
+      return ReleaseAnimationNumber(LoadMember<std::int32_t>(member));
     default:
       return LoadMember<std::int32_t>(member);
   }
@@ -149,11 +158,7 @@ void WriteRow(SectionWriter &out, WeaponRecord &record) {
     }
   } else {
     if (!FieldWhenHolds(field.options.write_if, record)) return;
-    if constexpr (field.options.rule == FieldRule::kCameraStoreBit) {
-      // The game tells camera stores by this bit. The record keeps it, so
-      // the image file holds it from the next save on.
-      record.As<MiscStoreData>().EODisplayFlags |= eo_display_flags::kCameraStore;
-    }
+    if constexpr (field.options.rule == FieldRule::kCameraStoreBit) MarkCameraStore(record);
     WriteField(out, field, field.key, record.bytes().data() + field.offset, record);
   }
 }
