@@ -1,7 +1,6 @@
 #include "weapons/weapon_fields.h"
 
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -86,29 +85,21 @@ std::string SavedText(WeaponList &list) {
 // written again, a weapon whose every key has a value of its own and whose
 // every conditional key is in use comes out as it went in.
 TEST(WeaponFieldsTest, EveryKeyWrittenIsReadBack) {
-  // A Misc. Store reads other keys for each kind of store.
-  const std::function<void(WeaponRecord &)> kStoreOf[] = {
-      [](WeaponRecord &) {},
-      [](WeaponRecord &record) { record.As<MiscStoreData>().StoreType = 1; },
-      [](WeaponRecord &record) { record.As<MiscStoreData>().StoreType = 2; },
-      [](WeaponRecord &record) {
-        MiscStoreData &store = record.As<MiscStoreData>();
-        store.StoreType = 3;
-        store.EODisplayFlags |= eo_display_flags::kDualFov;
-      },
-  };
   WeaponList list;
   for (int code = 0; code < kWeaponDataTypeCount; ++code) {
-    for (const auto &store_of : kStoreOf) {
-      std::unique_ptr<WeaponRecord> record = WeaponRecord::Create(code);
-      FillEveryField(*record);
-      if (record->data_type() == WeaponDataType::kMiscStore) {
-        store_of(*record);
-      } else if (&store_of != &kStoreOf[0]) {
-        continue;
-      }
-      list.Add(std::move(record));
-    }
+    std::unique_ptr<WeaponRecord> record = WeaponRecord::Create(code);
+    FillEveryField(*record);
+    list.Add(std::move(record));
+  }
+  // A Misc. Store reads other keys for each kind of store: a jammer, a decoy
+  // dispenser, a camera store with a seeker and a search view.
+  for (const std::int32_t store_type : {1, 2, 3}) {
+    std::unique_ptr<WeaponRecord> record = WeaponRecord::Create(WeaponDataType::kMiscStore);
+    FillEveryField(*record);
+    MiscStoreData &store = record->As<MiscStoreData>();
+    store.StoreType = store_type;
+    store.EODisplayFlags |= eo_display_flags::kDualFov;
+    list.Add(std::move(record));
   }
   const std::string written = SavedText(list);
 
