@@ -6,39 +6,23 @@
 #include <string_view>
 
 #include "weapons/weapon_enums.h"
+#include "weapons/weapon_fields.h"
 
 namespace ordwright {
 
-// How the reader takes a key's text.
-enum class KeyForm {
-  kInteger,      // 32-bit decimal
-  kShort,        // decimal kept in a 16-bit field
-  kReal,         // 32-bit float
-  kBoolean,      // TRUE/FALSE, else a number tested for nonzero
-  kHexadecimal,  // unsigned, 0x hexadecimal, leading 0 octal, else decimal
-  kText,         // cut to the field's capacity - 1 bytes
-  kTriple,       // "x,y,z"
-  kNations,      // nation names separated by commas
-  kRackCode,     // a rack code name
-};
-
-struct KeyFormEntry {
-  std::string_view name;
-  KeyForm form;
-  std::size_t capacity = 0;  // kText: bytes of the field, terminator included
-};
-
-// A key some data type reads: its form and the data types that read it.
+// A key some data type reads.
 struct KnownKey {
-  const KeyFormEntry *entry = nullptr;
+  // Its row in the table of the data type asked about, else in the first data
+  // type that reads it; nullptr for a key no data type reads.
+  const WeaponField *field = nullptr;
+  std::int32_t row = 0;          // of a numbered key such as "Rocket07Position"; 0 for the others
   std::uint32_t data_types = 0;  // bit n: data type n reads the key
 };
 
-// The form of a key some data type reads and which data types read it (the
-// name compared without regard to case; numbered keys such as
-// "Rocket07Position" included); an entry of nullptr for a key no data type
-// reads.
-[[nodiscard]] KnownKey FindKnownKey(std::string_view key);
+// The key `key` (compared without regard to case; numbered keys included) as
+// a weapon of `type` reads it, and which data types read it at all.
+// `key_hash` is FoldedNameHash of `key`, which the scan has already taken.
+[[nodiscard]] KnownKey FindKnownKey(WeaponDataType type, std::string_view key, std::size_t key_hash);
 
 // The key `type` reads that is spelled most like `key` (without regard to
 // case) when the difference is small enough to be a likely misspelling; empty

@@ -1,9 +1,9 @@
 #include "weapons/weapon_check_scan.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <utility>
 
+#include "weapons/weapon_check_name_map.h"
 
 namespace ordwright {
 namespace {
@@ -15,8 +15,6 @@ std::string_view Trim(std::string_view text) {
   while (!text.empty() && IsLineSpace(text.back())) text.remove_suffix(1);
   return text;
 }
-
-using FirstLines = std::unordered_map<std::string_view, std::int32_t, FoldedNameHash, FoldedNameEqual>;
 
 // Hands out the lines of a text with their 1-based numbers.
 class LineReader {
@@ -48,7 +46,7 @@ void MarkRepeatedKeys(ScannedSection &section) {
   static thread_local std::vector<std::pair<std::size_t, std::size_t>> order;  // hash, key index
   order.clear();
   for (std::size_t i = 0; i < section.keys.size(); ++i) {
-    if (!section.keys[i].name.empty()) order.emplace_back(FoldedNameHash()(section.keys[i].name), i);
+    if (!section.keys[i].name.empty()) order.emplace_back(section.keys[i].hash, i);
   }
   std::sort(order.begin(), order.end());
   for (std::size_t group = 0; group < order.size();) {
@@ -72,7 +70,7 @@ void MarkRepeatedKeys(ScannedSection &section) {
 
 ScannedText ScanWeaponText(std::string_view text) {
   ScannedText scanned;
-  FirstLines first_header;
+  FoldedNameMap<std::int32_t> first_header;  // the line of the first section of each name
   ScannedSection *section = nullptr;  // the section whose keys are being read
   std::int32_t directive_line = 0;
   std::int32_t ended_section = -1;
@@ -86,13 +84,21 @@ ScannedText ScanWeaponText(std::string_view text) {
     if (line.front() == '[') {
       std::string_view name = line.substr(1);
       if (!name.empty() && name.back() == ']') name.remove_suffix(1);
+      // The keys of the section before are marked while they are at hand;
+      // weapon sections hold much the same number of keys each.
+      std::size_t keys_before = 0;
+      if (!scanned.sections.empty()) {
+        MarkRepeatedKeys(scanned.sections.back());
+        keys_before = scanned.sections.back().keys.size();
+      }
       ScannedSection &added = scanned.sections.emplace_back();
+      added.keys.reserve(keys_before);
       added.name = name;
       added.line = number;
       // An empty name is never found again, so it repeats nothing.
       if (!name.empty()) {
-        const auto [place, inserted] = first_header.try_emplace(name, number);
-        if (!inserted) added.first_line = place->second;
+        const auto [first, inserted] = first_header.TryEmplace(name, FoldedNameHash()(name), number);
+        if (!inserted) added.first_line = *first;
       }
       section = added.first_line == 0 ? &added : nullptr;
       directive_line = 0;
@@ -131,12 +137,13 @@ ScannedText ScanWeaponText(std::string_view text) {
     }
     ScannedKey &key = section->keys.emplace_back();
     key.name = Trim(line.substr(0, equals));
+    key.hash = FoldedNameHash()(key.name);
     std::string_view value = line.substr(equals + 1);
     while (!value.empty() && IsLineSpace(value.front())) value.remove_prefix(1);
     key.value = value;
     key.line = number;
   }
-  for (ScannedSection &each : scanned.sections) MarkRepeatedKeys(each);
+  if (!scanned.sections.empty()) MarkRepeatedKeys(scanned.sections.back());
   return scanned;
 }
 

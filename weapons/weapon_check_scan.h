@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/ini_name_index.h"
 #include "util/text_equal.h"
 
 namespace ordwright {
@@ -12,11 +13,7 @@ namespace ordwright {
 // Hashing and equality of names without regard to case, as the document
 // finds sections and keys.
 struct FoldedNameHash {
-  std::size_t operator()(std::string_view name) const {
-    std::size_t hash = 14695981039346656037ull;
-    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(FoldAscii(c))) * 1099511628211ull;
-    return hash;
-  }
+  std::size_t operator()(std::string_view name) const { return HashFoldedName(nullptr, name); }
 };
 struct FoldedNameEqual {
   bool operator()(std::string_view a, std::string_view b) const { return TextEqual(a, b); }
@@ -31,6 +28,7 @@ struct ScannedKey {
   std::string_view name;   // trimmed
   std::string_view value;  // blanks before it removed, as the document loads it
   std::int32_t line = 0;
+  std::size_t hash = 0;  // FoldedNameHash of the name
   // Another key of this name (without regard to case) stands earlier in the
   // section; that one is read.
   std::int32_t first_line = 0;  // 0 when this key is the first of its name

@@ -245,17 +245,29 @@ std::string Backquoted(std::string_view text) {
   return quoted;
 }
 
-std::string DescribeValueChange(const KeyFormEntry &entry, std::string_view value) {
-  switch (entry.form) {
-    case KeyForm::kInteger: return DescribeInteger(value, false);
-    case KeyForm::kShort: return DescribeInteger(value, true);
-    case KeyForm::kReal: return DescribeReal(value);
-    case KeyForm::kBoolean: return DescribeBoolean(value);
-    case KeyForm::kHexadecimal: return DescribeHexadecimal(value);
-    case KeyForm::kText: return DescribeText(value, entry.capacity);
-    case KeyForm::kTriple: return DescribeTriple(value);
-    case KeyForm::kNations: return DescribeNations(value);
-    case KeyForm::kRackCode: return DescribeRackCode(value);
+std::string DescribeValueChange(const WeaponField &field, std::string_view value) {
+  switch (field.form) {
+    case FieldForm::kInteger:
+      return DescribeInteger(value, false);
+    case FieldForm::kShort:
+      return DescribeInteger(value, true);
+    case FieldForm::kReal:
+      return DescribeReal(value);
+    case FieldForm::kBoolean:
+    case FieldForm::kFlag:
+      return DescribeBoolean(value);
+    case FieldForm::kHexadecimal:
+      return DescribeHexadecimal(value);
+    case FieldForm::kText:
+      return DescribeText(value, field.size);
+    // An orientation is a triple of degrees in the file.
+    case FieldForm::kTriple:
+    case FieldForm::kOrientation:
+      return DescribeTriple(value);
+    case FieldForm::kNations:
+      return DescribeNations(value);
+    case FieldForm::kRackCode:
+      return DescribeRackCode(value);
   }
   return {};
 }

@@ -3,23 +3,46 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
-#include <unordered_map>
+#include <system_error>
 
 #include "config/number_text.h"
 #include "util/text.h"
 #include "util/text_equal.h"
+#include "weapons/weapon_check_keys.h"
+#include "weapons/weapon_check_name_map.h"
 #include "weapons/weapon_check_scan.h"
 #include "weapons/weapon_check_values.h"
 #include "weapons/weapon_enums.h"
+#include "weapons/weapon_fields.h"
 #include "weapons/weapon_file_keys.h"
 #include "weapons/weapon_record.h"
 
 namespace ordwright {
 namespace {
 
-
+// The number of a numbered key such as "Rocket40Position" spelled as
+// `pattern` ("Rocket%02dPosition") spells it, with any number of digits
+// (large numbers held as one past the largest row); 0 when `key` is not
+// spelled so.
+int RowOf(std::string_view key, std::string_view pattern) {
+  const std::size_t conversion = pattern.find('%');
+  const std::string_view prefix = pattern.substr(0, conversion);
+  const std::string_view suffix = pattern.substr(pattern.find('d', conversion) + 1);
+  if (key.size() <= prefix.size() + suffix.size()) return 0;
+  if (!TextEqual(key.substr(0, prefix.size()), prefix) ||
+      !TextEqual(key.substr(key.size() - suffix.size()), suffix)) {
+    return 0;
+  }
+  int row = 0;
+  for (const char c : key.substr(prefix.size(), key.size() - prefix.size() - suffix.size())) {
+    if (c < '0' || c > '9') return 0;
+    row = std::min(row * 10 + (c - '0'), 1000);
+  }
+  return row;
+}
 
 // The key of that name the reader takes: the first of the section.
 const ScannedKey *FindKey(const ScannedSection &section, std::string_view name) {
@@ -48,26 +71,6 @@ std::string_view WeaponName(const ScannedSection &section) {
   return key->value.substr(0, Utf8SafeLength(key->value, kWeaponTextCapacity - 1));
 }
 
-// Below 1 gives none; `limit` or more gives `limit`.
-std::int32_t ClampCount(std::int32_t value, std::int32_t limit) {
-  if (value < 1) return 0;
-  return value >= limit ? limit : value;
-}
-
-// The row of a numbered key such as "Rocket07Position" (whose name the data
-// type reads), or 0 when `key` does not start with `prefix`.
-int RowOf(std::string_view key, std::string_view prefix) {
-  if (key.size() < prefix.size() + 2 || !TextEqual(key.substr(0, prefix.size()), prefix)) return 0;
-  const char tens = key[prefix.size()];
-  const char ones = key[prefix.size() + 1];
-  if (tens < '0' || tens > '9' || ones < '0' || ones > '9') return 0;
-  return (tens - '0') * 10 + (ones - '0');
-}
-
-bool IsOneOf(std::string_view key, std::initializer_list<std::string_view> names) {
-  return std::any_of(names.begin(), names.end(), [key](std::string_view name) { return TextEqual(key, name); });
-}
-
 // Whether two "x,y,z" texts hold the same three numbers.
 bool SameTriple(std::string_view a, std::string_view b) {
   for (int k = 0; k < 3; ++k) {
@@ -82,33 +85,45 @@ bool SameTriple(std::string_view a, std::string_view b) {
   return true;
 }
 
+bool IsMunition(WeaponDataType type) {
+  return type == WeaponDataType::kBomb || type == WeaponDataType::kMissile;
+}
+
+// The row of the data type's table that follows `rule`; nullptr when none does.
+const WeaponField *FieldWithRule(WeaponDataType type, FieldRule rule) {
+  for (const WeaponField &field : WeaponFields(type)) {
+    if (field.options.rule == rule) return &field;
+  }
+  return nullptr;
+}
+
 // What the reader takes from a weapon's section to decide which keys count.
 struct WeaponContext {
   WeaponDataType type = WeaponDataType::kBomb;
   bool exported = false;
   bool retarded = false;
   bool sustainer = false;
-  std::int32_t rockets = 0;
-  std::int32_t rack_weapons = 0;
   bool eject_shells = false;
   std::int32_t store_type = 0;
   std::uint32_t eo_flags = 0;
   bool asymmetrical = false;
+  const WeaponField *row_count = nullptr;  // the key that counts the numbered rows, if the data type has them
+  std::int32_t rows = 0;
 
   WeaponContext(WeaponDataType data_type, const ScannedSection &section) : type(data_type) {
     exported = BoolOf(FindKey(section, "Exported"));
-    const bool munition = type == WeaponDataType::kBomb || type == WeaponDataType::kMissile;
-    retarded = munition && BoolOf(FindKey(section, "Retarded"));
+    retarded = IsMunition(type) && BoolOf(FindKey(section, "Retarded"));
     if (type == WeaponDataType::kMissile) {
       const ScannedKey *flags = FindKey(section, "CapabilityFlags");
       sustainer = flags != nullptr &&
                   (LeadingUnsignedAnyBase(flags->value.substr(0, std::min<std::size_t>(flags->value.size(), 259))) &
                    capability_flags::kSustainer) != 0;
     }
-    if (type == WeaponDataType::kRocketPod) rockets = ClampCount(IntOf(FindKey(section, "NumRockets")), kMaxRockets);
-    if (type == WeaponDataType::kWeaponsRack) {
-      rack_weapons = ClampCount(IntOf(FindKey(section, "NumWeapons")), kMaxRackWeapons);
+    for (const WeaponField &field : WeaponFields(type)) {
+      if (field.options.clamp != 0) row_count = &field;
     }
+    if (row_count != nullptr)
+      rows = ClampCount(IntOf(FindKey(section, row_count->key)), row_count->options.clamp);
     if (type == WeaponDataType::kGunPod) eject_shells = IntOf(FindKey(section, "EjectShells")) != 0;
     if (type == WeaponDataType::kMiscStore) {
       store_type = IntOf(FindKey(section, "StoreType"));
@@ -117,58 +132,42 @@ struct WeaponContext {
     if (type == WeaponDataType::kFuelTank) asymmetrical = BoolOf(FindKey(section, "Asymmetrical"));
   }
 
-  // Why the reader passes over `key`, a key this data type reads under a
-  // condition; empty when it reads it in this weapon.
-  [[nodiscard]] std::string IgnoredBecause(std::string_view key) const {
-    if (IsOneOf(key, {"ExportStartYear", "ExportEndYear", "ExportAvailability"}) && !exported) {
-      return "the weapon is not Exported";
-    }
-    if (TextEqual(key, "DragAreaMultiplier") && !retarded) {
-      const bool munition = type == WeaponDataType::kBomb || type == WeaponDataType::kMissile;
-      return munition ? "the weapon is not Retarded" : "only a Retarded Bomb or Missile reads it";
-    }
-    switch (type) {
-      case WeaponDataType::kMissile:
-        if (!sustainer && IsOneOf(key, {"SustainerDuration", "SustainerAccel", "SustainerEffectName",
-                                        "SustainerSoundName", "SustainerPosition"})) {
-          return "`CapabilityFlags` has no sustainer bit (0x10000000)";
-        }
+  // Why the reader passes over `known`, a key of this data type; empty when
+  // it reads it in this weapon.
+  [[nodiscard]] std::string IgnoredBecause(const KnownKey &known) const {
+    if (row_count != nullptr && known.row > rows)
+      return Backquoted(row_count->key) + " is " + std::to_string(rows);
+    const auto unused = [this] { return "`StoreType` " + std::to_string(store_type) + " does not use it"; };
+    switch (known.field->options.read_if) {
+      case FieldWhen::kExported:
+        return exported ? "" : "the weapon is not Exported";
+      case FieldWhen::kRetarded:
+        if (retarded) return {};
+        return IsMunition(type) ? "the weapon is not Retarded" : "only a Retarded Bomb or Missile reads it";
+      case FieldWhen::kSustainer:
+        return sustainer ? "" : "`CapabilityFlags` has no sustainer bit (0x10000000)";
+      case FieldWhen::kEjectShells:
+        return eject_shells ? "" : "`EjectShells` is 0";
+      case FieldWhen::kJammerStore:
+        return IsJammerStore(store_type) ? "" : unused();
+      case FieldWhen::kDecoyStore:
+        return IsDecoyStore(store_type) ? "" : unused();
+      case FieldWhen::kCameraStore:
+        return IsCameraStore(store_type) ? "" : unused();
+      case FieldWhen::kSeekerStore:
+        return HasSeekerStore(store_type) ? "" : unused();
+      case FieldWhen::kSearchFov:
+        if (!HasSeekerStore(store_type)) return unused();
+        return (eo_flags & eo_display_flags::kDualFov) != 0 ? ""
+                                                            : "`EODisplayFlags` has no search bit (0x40000)";
+      case FieldWhen::kAsymmetrical:
+        return asymmetrical ? "" : "the tank is not Asymmetrical";
+      // Conditions of writing only.
+      case FieldWhen::kAlways:
+      case FieldWhen::kNever:
+      case FieldWhen::kReleaseAnimation:
+      case FieldWhen::kHasEffectClass:
         break;
-      case WeaponDataType::kRocketPod:
-        if (RowOf(key, "Rocket") > rockets) return "`NumRockets` is " + std::to_string(rockets);
-        break;
-      case WeaponDataType::kWeaponsRack:
-        if (RowOf(key, "Attachment") > rack_weapons) return "`NumWeapons` is " + std::to_string(rack_weapons);
-        break;
-      case WeaponDataType::kGunPod:
-        if (!eject_shells && IsOneOf(key, {"EjectPosition", "EjectVelocity"})) return "`EjectShells` is 0";
-        break;
-      case WeaponDataType::kMiscStore: return StoreIgnores(key);
-      case WeaponDataType::kFuelTank:
-        if (!asymmetrical && TextEqual(key, "RightModelName")) return "the tank is not Asymmetrical";
-        break;
-      case WeaponDataType::kBomb: break;
-    }
-    return {};
-  }
-
- private:
-  [[nodiscard]] std::string StoreIgnores(std::string_view key) const {
-    const std::string unused = "`StoreType` " + std::to_string(store_type) + " does not use it";
-    if (TextEqual(key, "JammerStrength")) return IsJammerStore(store_type) ? "" : unused;
-    if (IsOneOf(key, {"NumChaff", "NumFlare", "EjectPosition", "EjectVelocity"})) {
-      return IsDecoyStore(store_type) ? "" : unused;
-    }
-    if (IsOneOf(key, {"CameraFOV", "CameraPosition", "CameraYaw", "CameraPitch", "CameraRoll", "SightTexture",
-                      "EODisplayFlags"})) {
-      return IsCameraStore(store_type) ? "" : unused;
-    }
-    if (IsOneOf(key, {"SeekerRange", "SeekerGimbleLimit", "SeekerNodeName"})) {
-      return HasSeekerStore(store_type) ? "" : unused;
-    }
-    if (IsOneOf(key, {"SearchFOV", "SearchTexture"})) {
-      if (!HasSeekerStore(store_type)) return unused;
-      if ((eo_flags & eo_display_flags::kDualFov) == 0) return "`EODisplayFlags` has no search bit (0x40000)";
     }
     return {};
   }
@@ -182,6 +181,7 @@ class Checker {
 
   std::vector<CheckFinding> Run() {
     const std::int32_t count = CountWeapons();
+    names_.Reserve(static_cast<std::size_t>(count));
     std::int32_t hidden = 0;
     const ScannedSection *first_hidden = nullptr;
     for (const ScannedSection &section : scanned_.sections) {
@@ -241,7 +241,7 @@ class Checker {
   }
 
   void CheckWeapon(const ScannedSection &section) {
-    const ScannedKey *type_key = FindKey(section, "WeaponDataType");
+    const ScannedKey *type_key = FindKey(section, kWeaponDataTypeKey);
     const std::int32_t code = IntOf(type_key);
     const std::optional<WeaponDataType> type = ToWeaponDataType(code);
     if (!type) {
@@ -280,9 +280,10 @@ class Checker {
       Report(section, key->line, CheckSeverity::kWarning, "`TypeName` is empty: the weapon has no name");
       return;
     }
-    const auto [first, inserted] = names_.try_emplace(name, NamedWeapon{&section, key->line});
+    const auto [first, inserted] =
+        names_.TryEmplace(name, FoldedNameHash()(name), NamedWeapon{&section, key->line});
     if (inserted) return;
-    const NamedWeapon &earlier = first->second;
+    const NamedWeapon earlier = *first;
     const std::string_view earlier_name = WeaponName(*earlier.section);
     const std::string message =
         earlier_name == name
@@ -304,41 +305,38 @@ class Checker {
       Report(section, key.line, CheckSeverity::kError, "the line has no key name before `=`: it is not read");
       return;
     }
-    const KnownKey known = FindKnownKey(key.name);
+    const KnownKey known = FindKnownKey(context.type, key.name, key.hash);
     if ((known.data_types & (1u << ToCode(context.type))) == 0) return ReportUnreadKey(section, context, known, key);
-    const std::string ignored = context.IgnoredBecause(key.name);
+    const std::string ignored = context.IgnoredBecause(known);
     if (!ignored.empty()) {
-      if (!IsWhatSavingWrites(section, key)) {
+      if (!IsWhatSavingWrites(section, context.type, *known.field, key)) {
         Report(section, key.line, CheckSeverity::kWarning, Backquoted(key.name) + " is ignored: " + ignored);
       }
       return;
     }
-    std::string change = DescribeValueChange(*known.entry, key.value);
-    if (change.empty()) change = DescribeClamp(key);
+    std::string change = DescribeValueChange(*known.field, key.value);
+    if (change.empty()) change = DescribeClamp(*known.field, key);
     if (!change.empty()) Report(section, key.line, CheckSeverity::kWarning, Backquoted(key.name) + ": " + change);
   }
 
-  // Saving writes the export keys, the sustainer keys and the drag area
-  // multiplier whether they count or not, with the values the reader leaves
-  // in the record; a file that holds just those has nothing to say.
-  static bool IsWhatSavingWrites(const ScannedSection &section, const ScannedKey &key) {
-    if (TextEqual(key.name, "DragAreaMultiplier")) return LeadingDouble(key.value) == 1.0;
-    if (TextEqual(key.name, "SustainerPosition")) {
-      const ScannedKey *booster = FindKey(section, "BoosterPosition");
-      return booster != nullptr ? SameTriple(booster->value, key.value) : LeadingDouble(key.value) == 0.0;
+  // Saving writes some keys whether they count or not (the export keys, the
+  // sustainer keys, the drag area multiplier), with the values the reader
+  // leaves in the record; a file that holds just those has nothing to say.
+  static bool IsWhatSavingWrites(const ScannedSection &section, WeaponDataType type, const WeaponField &field,
+                                 const ScannedKey &key) {
+    if (field.numbered()) return false;
+    if (field.options.rule == FieldRule::kDragAreaMultiplier) return LeadingDouble(key.value) == 1.0;
+    if (field.options.rule == FieldRule::kKeepWhenMissing) {
+      const WeaponField *source = FieldWithRule(type, FieldRule::kAlsoSustainer);
+      const ScannedKey *copied = source != nullptr ? FindKey(section, source->key) : nullptr;
+      return copied != nullptr ? SameTriple(copied->value, key.value) : LeadingDouble(key.value) == 0.0;
     }
-    if (IsOneOf(key.name, {"ExportStartYear", "ExportEndYear", "ExportAvailability", "SustainerDuration",
-                           "SustainerAccel"})) {
-      return LeadingDouble(key.value) == 0.0;
-    }
-    if (IsOneOf(key.name, {"SustainerEffectName", "SustainerSoundName"})) return key.value.empty();
-    return false;
+    if (field.options.write_if != FieldWhen::kAlways) return false;
+    return field.form == FieldForm::kText ? key.value.empty() : LeadingDouble(key.value) == 0.0;
   }
 
-  static std::string DescribeClamp(const ScannedKey &key) {
-    std::int32_t limit = 0;
-    if (TextEqual(key.name, "NumRockets")) limit = kMaxRockets;
-    if (TextEqual(key.name, "NumWeapons")) limit = kMaxRackWeapons;
+  static std::string DescribeClamp(const WeaponField &field, const ScannedKey &key) {
+    const std::int32_t limit = field.options.clamp;
     if (limit == 0) return {};
     const std::int32_t value = LeadingInt(key.value);
     if (value < 0) return std::to_string(value) + " is below 0: read as 0";
@@ -377,15 +375,12 @@ class Checker {
   // Why a numbered row key past the last row a data type has is not read;
   // empty for any other key.
   static std::string RowBeyondLimit(WeaponDataType type, std::string_view key) {
-    auto ends_with = [key](std::string_view suffix) {
-      return key.size() >= suffix.size() && TextEqual(key.substr(key.size() - suffix.size()), suffix);
-    };
-    if (type == WeaponDataType::kRocketPod && RowOf(key, "Rocket") > kMaxRockets && ends_with("Position")) {
-      return "a rocket pod holds at most " + std::to_string(kMaxRockets) + " rockets";
-    }
-    if (type == WeaponDataType::kWeaponsRack && RowOf(key, "Attachment") > kMaxRackWeapons &&
-        (ends_with("Position") || ends_with("Angle"))) {
-      return "a weapons rack holds at most " + std::to_string(kMaxRackWeapons) + " weapons";
+    for (const WeaponField &field : WeaponFields(type)) {
+      if (field.numbered() && RowOf(key, field.key) > field.options.rows) {
+        const bool pod = type == WeaponDataType::kRocketPod;
+        return std::string(pod ? "a rocket pod" : "a weapons rack") + " holds at most " +
+               std::to_string(field.options.rows) + (pod ? " rockets" : " weapons");
+      }
     }
     return {};
   }
@@ -408,14 +403,14 @@ class Checker {
   }
 
   struct NamedWeapon {
-    const ScannedSection *section;
-    std::int32_t line;
+    const ScannedSection *section = nullptr;
+    std::int32_t line = 0;
   };
 
   std::string_view file_;
   ScannedText scanned_;
   std::vector<CheckFinding> findings_;
-  std::unordered_map<std::string_view, NamedWeapon, FoldedNameHash, FoldedNameEqual> names_;
+  FoldedNameMap<NamedWeapon> names_;
 };
 
 }  // namespace
@@ -433,6 +428,11 @@ Status CheckWeaponDataFile(const std::string &path, std::vector<CheckFinding> &f
   const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
   if (file == nullptr) return Status::SystemError(path, errno);
   std::string text;
+  // The whole file is held at once; taking its size first spares the copies
+  // of a growing string.
+  std::error_code size_error;
+  const std::uintmax_t size = std::filesystem::file_size(path, size_error);
+  if (!size_error) text.reserve(static_cast<std::size_t>(size));
   char buffer[65536];
   std::size_t got = 0;
   while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, got);

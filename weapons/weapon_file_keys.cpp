@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <string>
 #include <unordered_set>
-#include <vector>
 
 #include "config/ini_name_index.h"
 #include "util/text_equal.h"
+#include "weapons/weapon_fields.h"
 
 namespace ordwright {
 
@@ -33,90 +33,16 @@ struct FoldedEqual {
 };
 using KeySet = std::unordered_set<std::string, FoldedHash, FoldedEqual>;
 
-constexpr std::string_view kCommonKeys[] = {
-    "TypeName", "FullName", "ModelName", "Mass", "Diameter", "Length", "EffectClassName",
-    "AttachmentType", "NationName", "StartYear", "EndYear", "Availability", "BaseQuantity",
-    "Exported", "ExportStartYear", "ExportEndYear", "ExportAvailability", "WeaponDataType",
-    "DragAreaMultiplier"};
-
-constexpr std::string_view kMunitionKeys[] = {
-    "WarheadType", "Explosives", "FusingDistance", "ClusterBomblets", "ClusterDispersion",
-    "GuidanceType", "Accuracy", "MaxTurnRate", "MaxLaunchG", "LaunchReliability", "LockonChance",
-    "ArmingTime", "SeekerFOV", "SeekerGimbleLimit", "SeekerTrackRate", "SeekerRange",
-    "ReleaseAnimationID", "ReleaseAnimationTime", "ReleaseAnimationDelay", "EODisplayFlags"};
-
-void AddNumbered(KeySet &keys, const char *pattern, int count) {
-  char name[64];
-  for (int k = 1; k <= count; ++k) {
-    std::snprintf(name, sizeof name, pattern, k);
-    keys.emplace(name);
-  }
-}
-
+// Every key the table of `type` names, numbered rows spelled out.
 KeySet KeysOf(WeaponDataType type) {
   KeySet keys;
-  auto add = [&keys](std::span<const std::string_view> names) {
-    for (std::string_view name : names) keys.emplace(name);
-  };
-  add(kCommonKeys);
-  switch (type) {
-    case WeaponDataType::kBomb:
-      add(kMunitionKeys);
-      {
-      constexpr std::string_view names[] = {"RailLaunched", "Streamlined", "Retarded", "FinStabilized", "SpinStabilized"};
-      add(names);
+  char name[64];
+  for (const WeaponField &field : WeaponFields(type)) {
+    if (!field.numbered()) {
+      keys.emplace(field.key);
+      continue;
     }
-      break;
-    case WeaponDataType::kMissile:
-      add(kMunitionKeys);
-      {
-      constexpr std::string_view names[] = {"RailLaunched", "RocketPod", "Retarded", "FinStabilized", "SpinStabilized", "Streamlined",
-           "HasGrowl", "ReleaseDelay", "MinLaunchRange", "MaxLaunchRange", "Duration",
-           "CounterCountermeasure", "NoiseRejection", "CapabilityFlags", "BoosterStart",
-           "BoosterDuration", "BoosterAccel", "BoosterEffectName", "BoosterSoundName", "BoosterNodeName",
-           "BoosterPosition", "SustainerDuration", "SustainerAccel", "SustainerEffectName",
-           "SustainerSoundName", "SustainerPosition", "InFlightEffectName", "InFlightSoundName"};
-      add(names);
-    }
-      break;
-    case WeaponDataType::kRocketPod:
-      {
-      constexpr std::string_view names[] = {"RailLaunched", "RocketTypeName", "NumRockets", "ROF", "FireEffectName", "FireEffectTime",
-           "FrontCoverNodeName", "RearCoverNodeName", "ShowRockets"};
-      add(names);
-    }
-      AddNumbered(keys, "Rocket%02dPosition", 32);
-      break;
-    case WeaponDataType::kGunPod:
-      {
-      constexpr std::string_view names[] = {"GunTypeName", "MaxRounds", "MuzzlePosition", "LightPosition", "AimDirection", "EjectShells",
-           "EjectPosition", "EjectVelocity"};
-      add(names);
-    }
-      break;
-    case WeaponDataType::kMiscStore:
-      {
-      constexpr std::string_view names[] = {"StoreType", "JammerStrength", "NumChaff", "NumFlare", "EjectPosition", "EjectVelocity",
-           "CameraFOV", "CameraPosition", "CameraYaw", "CameraPitch", "CameraRoll", "SightTexture",
-           "EODisplayFlags", "SeekerRange", "SeekerGimbleLimit", "SeekerNodeName", "SearchFOV",
-           "SearchTexture"};
-      add(names);
-    }
-      break;
-    case WeaponDataType::kFuelTank:
-      {
-      constexpr std::string_view names[] = {"MaxFuelAmount", "Asymmetrical", "RightModelName"};
-      add(names);
-    }
-      break;
-    case WeaponDataType::kWeaponsRack:
-      {
-      constexpr std::string_view names[] = {"WeaponsRackType", "NumWeapons", "LoadLimit", "LengthLimit", "MaxFuelAmount"};
-      add(names);
-    }
-      AddNumbered(keys, "Attachment%02dPosition", 6);
-      AddNumbered(keys, "Attachment%02dAngle", 6);
-      break;
+    for (int k = 1; k <= field.options.rows; ++k) keys.emplace(NumberedKey(name, field.key.data(), k));
   }
   return keys;
 }

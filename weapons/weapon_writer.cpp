@@ -4,18 +4,21 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <new>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "config/ini_text_writer.h"
 #include "files/file_manager_disk_path.h"
 #include "util/atomic_file.h"
 #include "util/path.h"
+#include "weapons/weapon_fields.h"
 #include "weapons/weapon_file_keys.h"
 #include "weapons/weapon_image_file.h"
 #include "weapons/weapon_list.h"
@@ -23,10 +26,6 @@
 
 namespace ordwright {
 namespace {
-
-// Written for a Retarded weapon whose multiplier cannot be recovered (no drag
-// area to divide by); it is also what a missing key reads as.
-constexpr float kDefaultDragAreaMultiplier = 8.0f;
 
 // Typed writes of the keys of one weapon section.
 class SectionWriter {
@@ -38,13 +37,8 @@ class SectionWriter {
   void Bool(std::string_view key, bool value) { out_.Bool(key, value); }
   void Hex(std::string_view key, std::uint32_t value) { out_.Hex(key, value); }
   void Text(std::string_view key, std::string_view value) { out_.Text(key, value); }
-  template <std::size_t N>
-  void Text(std::string_view key, const char (&field)[N]) {
-    Text(key, TextOf(field));
-  }
   void Triple(std::string_view key, const Vec3 &v) { out_.Reals(key, v.x, v.y, v.z); }
   void Orientation(std::string_view key, const Vec3 &v) { out_.Orientation(key, v.x, v.y, v.z); }
-  void Flag(std::string_view key, std::uint32_t flags, std::uint32_t bit) { Bool(key, (flags & bit) != 0); }
   // A kept key; should its name be one written above, that key takes its
   // value in place.
   void Kept(const KeptKey &key) { out_.MergeText(key.name.c_str(), key.value.c_str()); }
@@ -53,226 +47,158 @@ class SectionWriter {
   IniTextWriter &out_;
 };
 
-bool IsRetarded(const WeaponHeader &header) { return (header.weapon_flags & weapon_flags::kRetarded) != 0; }
-
-float DragAreaMultiplier(const WeaponHeader &header) {
-  if (!IsRetarded(header)) return 1.0f;
+// The multiplier a Retarded weapon is read with; `fallback` when it cannot
+// be recovered (no drag area to divide by), which is also what a missing key
+// reads as.
+float DragAreaMultiplier(const WeaponHeader &header, float fallback) {
+  if ((header.weapon_flags & weapon_flags::kRetarded) == 0) return 1.0f;
   // With no drag area the quotient is undefined; the default keeps the
   // weapon retarded as it was read.
-  if (header.drag_area == 0.0f) return kDefaultDragAreaMultiplier;
+  if (header.drag_area == 0.0f) return fallback;
   const float multiplier =
       static_cast<float>(static_cast<double>(header.effective_drag_area) / static_cast<double>(header.drag_area));
-  return std::isfinite(multiplier) ? multiplier : kDefaultDragAreaMultiplier;
+  return std::isfinite(multiplier) ? multiplier : fallback;
 }
 
-void WriteCommonKeys(SectionWriter &out, const WeaponHeader &h, WeaponDataType type) {
-  out.Text("TypeName", h.TypeName);
-  out.Text("FullName", h.FullName);
-  out.Text("ModelName", h.ModelName);
-  out.Real("Mass", h.Mass);
-  out.Real("Diameter", h.Diameter);
-  out.Real("Length", h.Length);
-  out.Text("AttachmentType", FormatNationList(h.AttachmentType));
-  out.Text("NationName", h.NationName);
-  out.Int("StartYear", h.StartYear);
-  out.Int("EndYear", h.EndYear);
-  out.Int("Availability", h.Availability);
-  out.Int("BaseQuantity", h.BaseQuantity);
-  out.Bool("Exported", h.Exported != 0);
-  out.Int("ExportStartYear", h.ExportStartYear);
-  out.Int("ExportEndYear", h.ExportEndYear);
-  out.Int("ExportAvailability", h.ExportAvailability);
-  // The record's own data type, also for a record not yet finalized.
-  out.Int("WeaponDataType", ToCode(type));
+// The file's number for the record's release animation: one more than the
+// record's, -1 for none. The largest held number has no file number above
+// it; the largest the file can hold is the nearest (it reads back one lower).
+std::int32_t ReleaseAnimationNumber(std::int32_t animation) {
+  if (animation < 0) return -1;
+  return animation == INT32_MAX ? INT32_MAX : animation + 1;
 }
 
-// WarheadType through SeekerRange, shared by Bomb and Missile.
-void WriteMunitionKeys(SectionWriter &out, const MunitionFields &m) {
-  out.Int("WarheadType", m.WarheadType);
-  out.Real("Explosives", m.Explosives);
-  out.Real("FusingDistance", m.FusingDistance);
-  out.Int("ClusterBomblets", m.ClusterBomblets);
-  out.Real("ClusterDispersion", m.ClusterDispersion);
-  out.Int("GuidanceType", m.GuidanceType);
-  out.Int("Accuracy", m.Accuracy);
-  out.Real("MaxTurnRate", m.MaxTurnRate);
-  out.Real("MaxLaunchG", m.MaxLaunchG);
-  out.Int("LockonChance", m.LockonChance);
-  out.Int("LaunchReliability", m.LaunchReliability);
-  out.Real("ArmingTime", m.ArmingTime);
-  out.Real("SeekerFOV", m.SeekerFOV);
-  out.Real("SeekerGimbleLimit", m.SeekerGimbleLimit);
-  out.Real("SeekerTrackRate", m.SeekerTrackRate);
-  out.Real("SeekerRange", m.SeekerRange);
+// The game tells camera stores by this bit. The record keeps it, so the
+// image file, written before the text, holds it from the next save on.
+void MarkCameraStore(WeaponRecord &record) {
+  record.As<MiscStoreData>().EODisplayFlags |= eo_display_flags::kCameraStore;
 }
 
-void WriteReleaseAnimation(SectionWriter &out, const MunitionFields &m) {
-  if (m.ReleaseAnimationID >= 0) {
-    // The largest held number has no file number above it; the largest the
-    // file can hold is the nearest (it reads back one lower).
-    out.Int("ReleaseAnimationID", m.ReleaseAnimationID == INT32_MAX ? INT32_MAX : m.ReleaseAnimationID + 1);
-    out.Real("ReleaseAnimationTime", m.ReleaseAnimationTime);
-    out.Real("ReleaseAnimationDelay", m.ReleaseAnimationDelay);
-  } else {
-    out.Int("ReleaseAnimationID", -1);
+std::int32_t IntegerToWrite(const WeaponField &field, const std::byte *member, const WeaponRecord &record) {
+  switch (field.options.rule) {
+    // The record's own data type, also for a record not yet finalized.
+    case FieldRule::kDataType:
+      return ToCode(record.data_type());
+    case FieldRule::kReleaseAnimation:
+      return ReleaseAnimationNumber(LoadMember<std::int32_t>(member));
+    default:
+      return LoadMember<std::int32_t>(member);
   }
 }
 
-void WriteBomb(SectionWriter &out, const BombData &bomb) {
-  const std::uint32_t flags = bomb.header.weapon_flags;
-  out.Flag("RailLaunched", flags, weapon_flags::kRailLaunched);
-  out.Flag("Retarded", flags, weapon_flags::kRetarded);
-  out.Flag("Streamlined", flags, weapon_flags::kStreamlined);
-  out.Flag("FinStabilized", flags, weapon_flags::kFinStabilized);
-  out.Flag("SpinStabilized", flags, weapon_flags::kSpinStabilized);
-  out.Text("EffectClassName", bomb.header.EffectClassName);
-  out.Real("DragAreaMultiplier", DragAreaMultiplier(bomb.header));
-  WriteMunitionKeys(out, bomb.munition);
-  WriteReleaseAnimation(out, bomb.munition);
-  out.Int("EODisplayFlags", static_cast<std::int32_t>(bomb.munition.EODisplayFlags));
-}
-
-void WriteMissile(SectionWriter &out, const MissileData &missile) {
-  const std::uint32_t flags = missile.header.weapon_flags;
-  out.Flag("RailLaunched", flags, weapon_flags::kRailLaunched);
-  out.Flag("RocketPod", flags, weapon_flags::kRocketPod);
-  out.Flag("Retarded", flags, weapon_flags::kRetarded);
-  out.Flag("Streamlined", flags, weapon_flags::kStreamlined);
-  out.Flag("FinStabilized", flags, weapon_flags::kFinStabilized);
-  out.Flag("SpinStabilized", flags, weapon_flags::kSpinStabilized);
-  out.Flag("HasGrowl", flags, weapon_flags::kHasGrowl);
-  out.Text("EffectClassName", missile.header.EffectClassName);
-  // A Retarded Missile reads its multiplier like a Bomb, so it is written
-  // too; otherwise it would come back as the default.
-  if (IsRetarded(missile.header)) out.Real("DragAreaMultiplier", DragAreaMultiplier(missile.header));
-  out.Real("ReleaseDelay", missile.header.ReleaseDelay);
-  WriteMunitionKeys(out, missile.munition);
-  out.Real("MinLaunchRange", missile.MinLaunchRange);
-  out.Real("MaxLaunchRange", missile.MaxLaunchRange);
-  out.Real("Duration", missile.Duration);
-  out.Real("CounterCountermeasure", missile.CounterCountermeasure);
-  out.Real("NoiseRejection", missile.NoiseRejection);
-  out.Hex("CapabilityFlags", missile.CapabilityFlags);
-  out.Real("BoosterStart", missile.BoosterStart);
-  out.Real("BoosterDuration", missile.BoosterDuration);
-  out.Real("BoosterAccel", missile.BoosterAccel);
-  out.Text("BoosterEffectName", missile.BoosterEffectName);
-  out.Text("BoosterSoundName", missile.BoosterSoundName);
-  out.Text("BoosterNodeName", missile.BoosterNodeName);
-  out.Triple("BoosterPosition", missile.BoosterPosition);
-  out.Real("SustainerDuration", missile.SustainerDuration);
-  out.Real("SustainerAccel", missile.SustainerAccel);
-  out.Text("SustainerEffectName", missile.SustainerEffectName);
-  out.Text("SustainerSoundName", missile.SustainerSoundName);
-  out.Triple("SustainerPosition", missile.SustainerPosition);
-  out.Text("InFlightEffectName", missile.InFlightEffectName);
-  out.Text("InFlightSoundName", missile.InFlightSoundName);
-  WriteReleaseAnimation(out, missile.munition);
-  out.Int("EODisplayFlags", static_cast<std::int32_t>(missile.munition.EODisplayFlags));
-}
-
-void WriteRocketPod(SectionWriter &out, const RocketPodData &pod) {
-  out.Flag("RailLaunched", pod.header.weapon_flags, weapon_flags::kRailLaunched);
-  out.Text("RocketTypeName", pod.RocketTypeName);
-  out.Int("NumRockets", pod.NumRockets);
-  out.Real("ROF", pod.ROF);
-  out.Text("FireEffectName", pod.FireEffectName);
-  out.Real("FireEffectTime", pod.FireEffectTime);
-  out.Text("FrontCoverNodeName", pod.FrontCoverNodeName);
-  out.Text("RearCoverNodeName", pod.RearCoverNodeName);
-  out.Flag("ShowRockets", pod.header.weapon_flags, weapon_flags::kShowRockets);
-  // The count is clamped when read, but a record may come from elsewhere.
-  const int rockets = pod.NumRockets < kMaxRockets ? pod.NumRockets : kMaxRockets;
-  char name[64];
-  for (int k = 1; k <= rockets; ++k) out.Triple(NumberedKey(name, "Rocket%02dPosition", k), pod.RocketPosition[k - 1]);
-}
-
-void WriteGunPod(SectionWriter &out, const GunPodData &pod) {
-  out.Text("GunTypeName", pod.GunTypeName);
-  out.Int("MaxRounds", pod.MaxRounds);
-  out.Triple("MuzzlePosition", pod.MuzzlePosition);
-  out.Triple("LightPosition", pod.LightPosition);
-  out.Triple("AimDirection", pod.AimDirection);
-  out.Int("EjectShells", pod.EjectShells);
-  if (pod.EjectShells != 0) {
-    out.Triple("EjectPosition", pod.EjectPosition);
-    out.Triple("EjectVelocity", pod.EjectVelocity);
-  }
-}
-
-void WriteMiscStore(SectionWriter &out, MiscStoreData &store) {
-  out.Int("StoreType", store.StoreType);
-  const std::int32_t code = store.StoreType;
-  if (IsJammerStore(code)) {
-    out.Real("JammerStrength", store.JammerStrength);
-  } else if (IsDecoyStore(code)) {
-    out.Int("NumChaff", store.NumChaff);
-    out.Int("NumFlare", store.NumFlare);
-    out.Triple("EjectPosition", store.EjectPosition);
-    out.Triple("EjectVelocity", store.EjectVelocity);
-  } else if (IsCameraStore(code)) {
-    // The game tells camera stores by this bit. The record keeps it, so the
-    // image file holds it from the next save on.
-    store.EODisplayFlags |= eo_display_flags::kCameraStore;
-    out.Real("CameraFOV", store.CameraFOV);
-    out.Triple("CameraPosition", store.CameraPosition);
-    out.Real("CameraYaw", store.CameraYaw);
-    out.Real("CameraPitch", store.CameraPitch);
-    out.Real("CameraRoll", store.CameraRoll);
-    out.Text("SightTexture", store.SightTexture);
-    out.Int("EODisplayFlags", static_cast<std::int32_t>(store.EODisplayFlags));
-    if (HasSeekerStore(code)) {
-      out.Real("SeekerRange", store.SeekerRange);
-      out.Real("SeekerGimbleLimit", store.SeekerGimbleLimit);
-      out.Text("SeekerNodeName", store.SeekerNodeName);
-      if ((store.EODisplayFlags & eo_display_flags::kDualFov) != 0) {
-        out.Real("SearchFOV", store.SearchFOV);
-        out.Text("SearchTexture", store.SearchTexture);
-      }
+// Inlined where a row is known at compile time, which leaves only the one
+// write its form calls for.
+[[gnu::always_inline]] inline void WriteField(SectionWriter &out, const WeaponField &field,
+                                              std::string_view key, const std::byte *member,
+                                              const WeaponRecord &record) {
+  switch (field.form) {
+    case FieldForm::kInteger:
+      return out.Int(key, IntegerToWrite(field, member, record));
+    case FieldForm::kShort:
+      return out.Int(key, LoadMember<std::int16_t>(member));
+    case FieldForm::kReal:
+      return out.Real(key, field.options.rule == FieldRule::kDragAreaMultiplier
+                               ? DragAreaMultiplier(record.header(), field.options.fallback)
+                               : LoadMember<float>(member));
+    case FieldForm::kBoolean:
+      return out.Bool(key, field.size == sizeof(std::int16_t) ? LoadMember<std::int16_t>(member) != 0
+                                                              : LoadMember<std::int32_t>(member) != 0);
+    case FieldForm::kFlag:
+      return out.Bool(key, (LoadMember<std::uint32_t>(member) & field.options.bit) != 0);
+    case FieldForm::kHexadecimal:
+      return out.Hex(key, LoadMember<std::uint32_t>(member));
+    case FieldForm::kText: {
+      const char *text = reinterpret_cast<const char *>(member);
+      const void *end = std::memchr(text, 0, field.size);
+      return out.Text(
+          key, std::string_view(text, end != nullptr ? static_cast<const char *>(end) - text : field.size));
     }
+    case FieldForm::kTriple:
+      return out.Triple(key, LoadMember<Vec3>(member));
+    case FieldForm::kOrientation:
+      return out.Orientation(key, LoadMember<Vec3>(member));
+    case FieldForm::kNations:
+      return out.Text(key, FormatNationList(LoadMember<std::uint32_t>(member)));
+    case FieldForm::kRackCode:
+      // A code outside the table has no name; the key is left out and the
+      // rack reads back with code 0.
+      if (const RackTypeEntry *entry = FindRackType(LoadMember<std::uint32_t>(member)))
+        out.Text(key, entry->short_name);
+      return;
   }
 }
 
-void WriteFuelTank(SectionWriter &out, const FuelTankData &tank) {
-  out.Real("MaxFuelAmount", tank.MaxFuelAmount);
-  out.Bool("Asymmetrical", tank.Asymmetrical != 0);
-  if (tank.Asymmetrical != 0) out.Text("RightModelName", tank.RightModelName);
+// How many numbered rows follow each other from `first` on.
+consteval std::size_t NumberedRun(std::span<const WeaponField> table, std::size_t first) {
+  std::size_t end = first;
+  while (end < table.size() && table[end].numbered()) ++end;
+  return end - first;
 }
 
-void WriteWeaponsRack(SectionWriter &out, const WeaponsRackData &rack) {
-  // A code outside the table has no name; the key is left out and the rack
-  // reads back with code 0.
-  if (const RackTypeEntry *entry = FindRackType(rack.header.weapon_class)) {
-    out.Text("WeaponsRackType", entry->short_name);
-  }
-  out.Int("NumWeapons", rack.NumWeapons);
-  out.Real("LoadLimit", rack.LoadLimit);
-  out.Real("LengthLimit", rack.LengthLimit);
-  out.Real("MaxFuelAmount", rack.MaxFuelAmount);
-  const int weapons = rack.NumWeapons < kMaxRackWeapons ? rack.NumWeapons : kMaxRackWeapons;
+// The run of numbered rows that starts at row `kFirst`, number by number:
+// every row of the first number, then of the second, ...
+template <const auto &kTable, std::size_t kFirst, std::size_t... kRun>
+void WriteNumberedRows(SectionWriter &out, const WeaponRecord &record, std::index_sequence<kRun...>) {
+  const std::byte *image = record.bytes().data();
+  // The key of a numbered row is its name's pattern, a literal.
   char name[64];
-  for (int k = 1; k <= weapons; ++k) {
-    out.Triple(NumberedKey(name, "Attachment%02dPosition", k), rack.AttachmentPosition[k - 1]);
-    out.Orientation(NumberedKey(name, "Attachment%02dAngle", k), rack.AttachmentAngle[k - 1]);
+  const std::int32_t count = FieldRowCount(kTable[kFirst], record);
+  for (std::int32_t k = 1; k <= count; ++k) {
+    (WriteField(out, kTable[kFirst + kRun], NumberedKey(name, kTable[kFirst + kRun].key.data(), k),
+                image + kTable[kFirst + kRun].offset + (k - 1) * kTable[kFirst + kRun].size, record),
+     ...);
   }
+}
+
+template <const auto &kTable, std::size_t kRow>
+void WriteRow(SectionWriter &out, WeaponRecord &record) {
+  constexpr const WeaponField &field = kTable[kRow];
+  if constexpr (field.numbered()) {
+    if constexpr (kRow == 0 || !kTable[kRow - 1].numbered()) {
+      WriteNumberedRows<kTable, kRow>(out, record, std::make_index_sequence<NumberedRun(kTable, kRow)>{});
+    }
+  } else {
+    if (!FieldWhenHolds(field.options.write_if, record)) return;
+    if constexpr (field.options.rule == FieldRule::kCameraStoreBit) MarkCameraStore(record);
+    WriteField(out, field, field.key, record.bytes().data() + field.offset, record);
+  }
+}
+
+// The keys of a table in order. The rows are unrolled at compile time, so
+// each data type's writer comes out as the plain sequence of writes one
+// would write by hand, with nothing to decide per row.
+template <const auto &kTable, std::size_t... kRow>
+void WriteTable(SectionWriter &out, WeaponRecord &record, std::index_sequence<kRow...>) {
+  (WriteRow<kTable, kRow>(out, record), ...);
+}
+template <const auto &kTable>
+void WriteTable(SectionWriter &out, WeaponRecord &record) {
+  WriteTable<kTable>(out, record, std::make_index_sequence<kTable.size()>{});
 }
 
 void WriteWeapon(SectionWriter &out, WeaponRecord &record) {
-  WriteCommonKeys(out, record.header(), record.data_type());
   switch (record.data_type()) {
-    case WeaponDataType::kBomb: WriteBomb(out, record.As<BombData>()); break;
-    case WeaponDataType::kMissile: WriteMissile(out, record.As<MissileData>()); break;
-    case WeaponDataType::kRocketPod: WriteRocketPod(out, record.As<RocketPodData>()); break;
-    case WeaponDataType::kGunPod: WriteGunPod(out, record.As<GunPodData>()); break;
-    case WeaponDataType::kMiscStore: WriteMiscStore(out, record.As<MiscStoreData>()); break;
-    case WeaponDataType::kFuelTank: WriteFuelTank(out, record.As<FuelTankData>()); break;
-    case WeaponDataType::kWeaponsRack: WriteWeaponsRack(out, record.As<WeaponsRackData>()); break;
-  }
-  // Every data type reads an effect class; Bomb and Missile write theirs
-  // above, the others only when they have one, so that it is not lost.
-  const bool munition = record.data_type() == WeaponDataType::kBomb || record.data_type() == WeaponDataType::kMissile;
-  if (!munition && !TextOf(record.header().EffectClassName).empty()) {
-    out.Text("EffectClassName", record.header().EffectClassName);
+    case WeaponDataType::kBomb:
+      WriteTable<field_tables::kBomb>(out, record);
+      break;
+    case WeaponDataType::kMissile:
+      WriteTable<field_tables::kMissile>(out, record);
+      break;
+    case WeaponDataType::kRocketPod:
+      WriteTable<field_tables::kRocketPod>(out, record);
+      break;
+    case WeaponDataType::kGunPod:
+      WriteTable<field_tables::kGunPod>(out, record);
+      break;
+    case WeaponDataType::kMiscStore:
+      WriteTable<field_tables::kMiscStore>(out, record);
+      break;
+    case WeaponDataType::kFuelTank:
+      WriteTable<field_tables::kFuelTank>(out, record);
+      break;
+    case WeaponDataType::kWeaponsRack:
+      WriteTable<field_tables::kWeaponsRack>(out, record);
+      break;
   }
   for (const KeptKey &key : record.kept_keys()) out.Kept(key);
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/weapons/weapon_file_test_support.h"
+#include "weapons/weapon_file_keys.h"
 #include "weapons/weapon_list.h"
 #include "weapons/weapon_record.h"
 #include "weapons/weapon_writer.h"
@@ -185,6 +186,29 @@ TEST(WeaponCheckerTest, WhatSavingWritesAnywayIsNoFinding) {
                                                  "SustainerPosition=1,2,4\n"))
                 .size(),
             2u);
+}
+
+// Names seen long before are still found once many others have been added.
+TEST(WeaponCheckerTest, FindsRepeatsAmongManySections) {
+  std::string text;
+  for (int n = 1; n <= 300; ++n) {
+    text += "[" + WeaponSectionName(n) + "]\nTypeName=W" + std::to_string(n) + "\nWeaponDataType=0\nMass=1\n";
+  }
+  const std::int32_t line = 300 * 4 + 1;
+  text += "[weapondata007]\nMass=2\n[Notes]\nA=1\n";
+  text.replace(text.find("TypeName=W299\n"), 14, "TypeName=w5\n");
+  const std::vector<CheckFinding> findings = CheckWeaponText("w.ini", text);
+  ASSERT_EQ(findings.size(), 3u) << Lines(findings);
+  EXPECT_EQ(findings[0].line, 298 * 4 + 2);
+  EXPECT_EQ(findings[0].message,
+            "`w5` and `W5` of [WeaponData005] at line 18 are one name without regard to case: look-ups by "
+            "name find "
+            "the first");
+  EXPECT_EQ(findings[1].line, line);
+  EXPECT_EQ(
+      findings[1].message,
+      "repeated section header: the keys under it are not read; the section of this name at line 25 is read");
+  EXPECT_EQ(findings[2].line, line + 2);
 }
 
 TEST(WeaponCheckerTest, FormatsFindingsAsCompilersDo) {
