@@ -24,6 +24,7 @@
 #include "ui/scripted_ui_services.h"
 #include "ui/weapon_commands.h"
 #include "ui/weapon_list_view.h"
+#include "weapons/weapon_reader.h"
 #include "weapons/weapon_record.h"
 
 namespace ordwright {
@@ -64,6 +65,19 @@ struct ShownEditor {
     view.show();
   }
 };
+
+// The reader's share of opening: the file into a list, with no model or view.
+void ReadFileAlone(benchmark::State &state) {
+  const int count = static_cast<int>(state.range(0));
+  const std::string path = WeaponFile(count);
+  for (auto _ : state) {
+    WeaponList list;
+    (void)ReadWeaponDataFile(path, list, nullptr);
+    if (list.Count() != count) state.SkipWithError("wrong weapon count");
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(ReadFileAlone)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void OpenDocumentIntoRows(benchmark::State &state) {
   EnsureApplication();
@@ -124,6 +138,11 @@ void DeleteRowInLargeList(benchmark::State &state) {
 }
 BENCHMARK(DeleteRowInLargeList)->Args({100000, 1})->Args({100000, 0})->Unit(benchmark::kMicrosecond);
 
+// Lets the background check of the Problems panel finish.
+void WaitForProblems(const MainWindow &window) {
+  while (window.ProblemsPending()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 // The main window itself: its list shows the rows through the filter model
 // and every change is an undoable step.
 struct ShownWindow {
@@ -137,9 +156,12 @@ struct ShownWindow {
     window = std::make_unique<MainWindow>(dialogs);
     window->show();
     window->OpenFile(WeaponFile(count));
+    WaitForProblems(*window);
   }
 };
 
+// Until the rows show; the file's check goes on in the background and is
+// waited for outside the timing, so that it does not slow the next open.
 void OpenInMainWindow(benchmark::State &state) {
   EnsureApplication();
   const int count = static_cast<int>(state.range(0));
@@ -147,6 +169,9 @@ void OpenInMainWindow(benchmark::State &state) {
   for (auto _ : state) {
     shown.window->OpenFile(WeaponFile(count));
     QCoreApplication::processEvents();
+    state.PauseTiming();
+    WaitForProblems(*shown.window);
+    state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * count);
 }

@@ -131,6 +131,12 @@ void ProblemsPanel::ShowProblems(DocumentProblems problems) {
   header_->setToolTip(model_->LineSource());
 }
 
+void ProblemsPanel::ShowChecking() {
+  model_->SetProblems({});
+  header_->setText("Checking...");
+  header_->setToolTip({});
+}
+
 const DocumentProblems &ProblemsPanel::problems() const { return model_->problems(); }
 
 }  // namespace ordwright

@@ -23,6 +23,8 @@ class ProblemsPanel : public QDockWidget {
 
   // Lists `problems`, replacing what was shown.
   void ShowProblems(DocumentProblems problems);
+  // Lists nothing while the findings of a new document are worked out.
+  void ShowChecking();
   [[nodiscard]] const DocumentProblems &problems() const;
   [[nodiscard]] QTableView *View() const { return view_; }
   [[nodiscard]] QLabel *Header() const { return header_; }

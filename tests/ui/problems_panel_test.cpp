@@ -118,6 +118,36 @@ TEST_F(ProblemsPanelTest, EditsAndUndoUpdateTheFindings) {
   EXPECT_TRUE(window_.Problems()->Header()->text().contains("file as saved on disk"));
 }
 
+// The file is checked in the background: what comes back must be about the
+// document as it is by then.
+TEST_F(ProblemsPanelTest, FindingsOfAnEarlierDocumentOrVersionAreNeverListed) {
+  OpenFixture();
+  const std::vector<std::string> file_lines = Listed();
+  ASSERT_EQ(file_lines.size(), 3u);
+  folder_.Write("clean.ini", "[WeaponData001]\r\nTypeName=ECHO\r\nWeaponDataType=0\r\nMass=1\r\n");
+  window_.OpenFile(folder_.file("clean.ini"));
+  EXPECT_TRUE(Listed().empty()) << "the previous document's findings stay listed";
+  EXPECT_EQ(window_.ProblemCount(), "");
+
+  // Opened one after the other before either check came back.
+  window_.OpenFile(folder_.file("w.ini"));
+  window_.OpenFile(folder_.file("clean.ini"));
+  Settle();
+  EXPECT_TRUE(Listed().empty());
+  EXPECT_TRUE(window_.Problems()->Header()->text().contains("No problems"));
+
+  // An edit made before the file's check came back: the edited text's
+  // findings are listed, and undo brings back the file's.
+  window_.OpenFile(folder_.file("w.ini"));
+  Rename(1, "alpha");
+  EXPECT_TRUE(window_.Problems()->Header()->text().contains("text a save would write"));
+  EXPECT_EQ(Listed().size(), 3u);
+  EXPECT_NE(Listed()[1].find("`alpha` and `ALPHA`"), std::string::npos) << Listed()[1];
+  window_.actions().undo->trigger();
+  Settle();
+  EXPECT_EQ(Listed(), file_lines);
+}
+
 TEST_F(ProblemsPanelTest, ImportedWeaponsAreChecked) {
   OpenFixture();
   folder_.Write("more.ini",
