@@ -36,7 +36,10 @@ void EnsureApplication() {
   static char *argv[] = {name, nullptr};
   if (QApplication::instance() == nullptr) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
+    // Never destroyed: destroyed at exit, after Qt's own statics, it crashed,
+    // and the generated files were left behind.
+    static auto *application = new QApplication(argc, argv);
+    (void)application;
   }
 }
 
