@@ -165,11 +165,18 @@ struct ShownWindow {
 
 // Until the rows show; the file's check goes on in the background and is
 // waited for outside the timing, so that it does not slow the next open.
+// The second argument is 1 when the window holds an empty document (a first
+// open), 0 when it holds the file already (its rows are freed on the way).
 void OpenInMainWindow(benchmark::State &state) {
   EnsureApplication();
   const int count = static_cast<int>(state.range(0));
   ShownWindow shown(count);
   for (auto _ : state) {
+    if (state.range(1) == 1) {
+      state.PauseTiming();
+      shown.window->actions().new_document->trigger();
+      state.ResumeTiming();
+    }
     shown.window->OpenFile(WeaponFile(count));
     QCoreApplication::processEvents();
     state.PauseTiming();
@@ -178,7 +185,7 @@ void OpenInMainWindow(benchmark::State &state) {
   }
   state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(OpenInMainWindow)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenInMainWindow)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
 
 void MoveRowInMainWindow(benchmark::State &state) {
   EnsureApplication();
