@@ -35,6 +35,10 @@ class ProblemsPanel : public QDockWidget {
   void findingActivated(int index);
 
  private:
+  // Widens the Line and Section columns to show the longest values listed
+  // in full; never narrows what the user set.
+  void WidenColumnsForFindings();
+
   ProblemTableModel *model_ = nullptr;
   QTableView *view_ = nullptr;
   QLabel *header_ = nullptr;

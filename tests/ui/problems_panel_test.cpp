@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 
@@ -193,6 +194,27 @@ TEST_F(ProblemsPanelTest, DoubleClickOnAFindingEditsItsWeapon) {
   double_click(1);
   EXPECT_EQ(dialogs_.edits, 2);
   EXPECT_EQ(window_.statusBar()->currentMessage(), "That finding is not about a weapon in the list");
+}
+
+// A file of 100,000 weapons has seven-digit lines and six-digit sections.
+TEST(ProblemsPanelColumns, LongLineNumbersAndSectionNamesAreNotCut) {
+  ProblemsPanel panel;
+  QTableView *view = panel.View();
+  const auto needed = [view](const QString &text) {
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    return view->fontMetrics().horizontalAdvance(text) + 2 * margin;
+  };
+  DocumentProblems problems;
+  problems.findings.push_back({"w.ini", 9, "WeaponData001", "A", CheckSeverity::kWarning, "first"});
+  problems.findings.push_back({"w.ini", 3742001, "WeaponData099982", "B", CheckSeverity::kWarning, "last"});
+  panel.ShowProblems(problems);
+  EXPECT_GE(view->columnWidth(1), needed("3742001"));
+  EXPECT_GE(view->columnWidth(2), needed("WeaponData099982"));
+
+  // A width the user chose is kept.
+  view->setColumnWidth(1, 400);
+  panel.ShowProblems(problems);
+  EXPECT_EQ(view->columnWidth(1), 400);
 }
 
 TEST_F(ProblemsPanelTest, TheViewMenuTogglesThePanel) {
