@@ -24,6 +24,7 @@
 #include "ui/scripted_ui_services.h"
 #include "ui/weapon_commands.h"
 #include "ui/weapon_list_view.h"
+#include "weapons/weapon_reader.h"
 #include "weapons/weapon_record.h"
 
 namespace ordwright {
@@ -35,7 +36,10 @@ void EnsureApplication() {
   static char *argv[] = {name, nullptr};
   if (QApplication::instance() == nullptr) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
+    // Never destroyed: destroyed at exit, after Qt's own statics, it crashed,
+    // and the generated files were left behind.
+    static auto *application = new QApplication(argc, argv);
+    (void)application;
   }
 }
 
@@ -64,6 +68,19 @@ struct ShownEditor {
     view.show();
   }
 };
+
+// The reader's share of opening: the file into a list, with no model or view.
+void ReadFileAlone(benchmark::State &state) {
+  const int count = static_cast<int>(state.range(0));
+  const std::string path = WeaponFile(count);
+  for (auto _ : state) {
+    WeaponList list;
+    (void)ReadWeaponDataFile(path, list, nullptr);
+    if (list.Count() != count) state.SkipWithError("wrong weapon count");
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(ReadFileAlone)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void OpenDocumentIntoRows(benchmark::State &state) {
   EnsureApplication();
@@ -124,6 +141,11 @@ void DeleteRowInLargeList(benchmark::State &state) {
 }
 BENCHMARK(DeleteRowInLargeList)->Args({100000, 1})->Args({100000, 0})->Unit(benchmark::kMicrosecond);
 
+// Lets the background check of the Problems panel finish.
+void WaitForProblems(const MainWindow &window) {
+  while (window.ProblemsPending()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 // The main window itself: its list shows the rows through the filter model
 // and every change is an undoable step.
 struct ShownWindow {
@@ -137,20 +159,33 @@ struct ShownWindow {
     window = std::make_unique<MainWindow>(dialogs);
     window->show();
     window->OpenFile(WeaponFile(count));
+    WaitForProblems(*window);
   }
 };
 
+// Until the rows show; the file's check goes on in the background and is
+// waited for outside the timing, so that it does not slow the next open.
+// The second argument is 1 when the window holds an empty document (a first
+// open), 0 when it holds the file already (its rows are freed on the way).
 void OpenInMainWindow(benchmark::State &state) {
   EnsureApplication();
   const int count = static_cast<int>(state.range(0));
   ShownWindow shown(count);
   for (auto _ : state) {
+    if (state.range(1) == 1) {
+      state.PauseTiming();
+      shown.window->actions().new_document->trigger();
+      state.ResumeTiming();
+    }
     shown.window->OpenFile(WeaponFile(count));
     QCoreApplication::processEvents();
+    state.PauseTiming();
+    WaitForProblems(*shown.window);
+    state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(OpenInMainWindow)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenInMainWindow)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
 
 void MoveRowInMainWindow(benchmark::State &state) {
   EnsureApplication();

@@ -1,5 +1,6 @@
 #include "ui/background_problem_check.h"
 
+#include <memory>
 #include <utility>
 
 #include <QMetaObject>
@@ -10,9 +11,7 @@
 namespace ordwright {
 
 struct BackgroundProblemCheck::Request {
-  WeaponList list;
-  std::string path;
-  std::vector<SkippedSection> skipped;
+  std::function<DocumentProblems()> check;
   int generation = 0;
 };
 
@@ -27,11 +26,24 @@ BackgroundProblemCheck::~BackgroundProblemCheck() {
 void BackgroundProblemCheck::Start(const WeaponList &list, std::string path,
                                    std::vector<SkippedSection> skipped) {
   // The copy is taken now: the document goes on changing while the check runs.
+  auto copy = std::make_shared<WeaponList>();
+  list.ForEach([&copy](const WeaponRecord &record) { copy->Add(std::make_unique<WeaponRecord>(record)); });
   auto request = std::make_unique<Request>();
-  list.ForEach(
-      [&request](const WeaponRecord &record) { request->list.Add(std::make_unique<WeaponRecord>(record)); });
-  request->path = std::move(path);
-  request->skipped = std::move(skipped);
+  request->check = [copy, path = std::move(path), skipped = std::move(skipped)] {
+    return UnsavedProblems(*copy, path, skipped);
+  };
+  Queue(std::move(request));
+}
+
+void BackgroundProblemCheck::StartFile(std::string path, std::vector<SkippedSection> skipped) {
+  auto request = std::make_unique<Request>();
+  request->check = [path = std::move(path), skipped = std::move(skipped)]() mutable {
+    return FileProblems(path, std::move(skipped));
+  };
+  Queue(std::move(request));
+}
+
+void BackgroundProblemCheck::Queue(std::unique_ptr<Request> request) {
   request->generation = ++generation_;
   request_ = std::move(request);
   if (!running_) Launch();
@@ -46,7 +58,7 @@ void BackgroundProblemCheck::Launch() {
   if (worker_.joinable()) worker_.join();  // it has posted its result already
   running_ = true;
   worker_ = std::thread([this, request = std::move(request_)] {
-    DocumentProblems problems = UnsavedProblems(request->list, request->path, request->skipped);
+    DocumentProblems problems = request->check();
     QMetaObject::invokeMethod(
         this,
         [this, problems = std::move(problems), generation = request->generation]() mutable {

@@ -15,10 +15,11 @@ namespace ordwright {
 
 class WeaponList;
 
-// Checks the text a save of the document would write on a thread of its
-// own, so that an edit of a large list does not wait for it. One check runs
-// at a time; requests made meanwhile collapse into the latest, and only the
-// result of the latest request is delivered.
+// Checks the document on a thread of its own, so that neither an edit nor
+// the open or save of a large file waits for it: the text a save would
+// write, or the file on disk. One check runs at a time; requests made
+// meanwhile collapse into the latest, and only the result of the latest
+// request is delivered.
 class BackgroundProblemCheck : public QObject {
  public:
   // `deliver` is called on this object's thread with the findings of the
@@ -31,6 +32,8 @@ class BackgroundProblemCheck : public QObject {
 
   // Checks a copy of `list` as UnsavedProblems does.
   void Start(const WeaponList &list, std::string path, std::vector<SkippedSection> skipped);
+  // Checks the file at `path` as FileProblems does.
+  void StartFile(std::string path, std::vector<SkippedSection> skipped);
   // Drops the result of every request made so far.
   void Cancel();
   // True while a request has not been delivered or cancelled.
@@ -38,6 +41,7 @@ class BackgroundProblemCheck : public QObject {
 
  private:
   struct Request;
+  void Queue(std::unique_ptr<Request> request);
   void Launch();
   void Finished(DocumentProblems problems, int generation);
 

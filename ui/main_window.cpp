@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 #include "ui/background_problem_check.h"
 #include "ui/display_text.h"
@@ -113,7 +114,7 @@ MainWindow::MainWindow(WeaponDialogs &dialogs, QWidget *parent) : QMainWindow(pa
   problems_timer_->setSingleShot(true);
   problems_timer_->setInterval(0);
   problems_check_ =
-      new BackgroundProblemCheck([this](DocumentProblems problems) { ShowProblems(std::move(problems)); }, this);
+      new BackgroundProblemCheck([this](DocumentProblems problems) { OnProblemsChecked(std::move(problems)); }, this);
 
   editor_.show_caption = [this](const std::string &title) { setWindowTitle(DisplayText(title) + "[*]"); };
   editor_.scroll_to_row = [this](int row) {
@@ -265,7 +266,8 @@ void MainWindow::OnNew() {
   const int loads_before = loads_;
   Run([this] { NewDocument(editor_); });
   if (loads_ != loads_before) {
-    file_problems_ = {};
+    file_problems_.reset();
+    show_panel_on_findings_ = false;
     RefreshProblems();
   }
   ShowOutcome(loads_ != loads_before ? QStringLiteral("New document") : QStringLiteral("New cancelled"));
@@ -279,7 +281,7 @@ void MainWindow::OnOpen() {
     return;
   }
   RememberDocument();
-  CheckDocumentFile(PanelOnFindings::kShow);
+  CheckDocumentFile(FileEvent::kOpened);
   ShowOutcome(OpenedText());
 }
 
@@ -294,7 +296,7 @@ void MainWindow::OpenFile(const std::string &path) {
     return;
   }
   RememberDocument();
-  CheckDocumentFile(PanelOnFindings::kShow);
+  CheckDocumentFile(FileEvent::kOpened);
   ShowOutcome(OpenedText());
 }
 
@@ -312,7 +314,7 @@ void MainWindow::OnSave(bool save_as) {
     return;
   }
   RememberDocument();
-  CheckDocumentFile(PanelOnFindings::kLeave);
+  CheckDocumentFile(FileEvent::kSaved);
   ShowOutcome("Saved " + DisplayText(editor_.document.title));
 }
 
@@ -412,28 +414,54 @@ void MainWindow::SyncEditorSelection() {
   UpdateActions();
 }
 
-void MainWindow::CheckDocumentFile(PanelOnFindings panel) {
-  file_problems_ = FileProblems(editor_.document.path, editor_.skipped_sections);
+void MainWindow::CheckDocumentFile(FileEvent event) {
+  // The file is checked in the background: the rows show without waiting.
+  file_problems_.reset();
+  if (event == FileEvent::kOpened) {
+    // The findings listed are another document's; a saved one keeps its
+    // own, which describe the text just written, until the file's arrive.
+    problems_panel_->ShowChecking();
+    problems_label_->clear();
+    show_panel_on_findings_ = true;
+  }
   RefreshProblems();
-  if (panel == PanelOnFindings::kShow && !file_problems_.findings.empty() && !problems_panel_->isVisible()) {
+}
+
+void MainWindow::RefreshProblems() {
+  problems_timer_->stop();
+  if (!editor_.undo_stack.isClean()) {
+    // The current findings stay listed until those of the change arrive.
+    problems_check_->Start(editor_.list, editor_.document.named ? editor_.document.path : editor_.document.title,
+                           editor_.skipped_sections);
+  } else if (!editor_.document.named) {
+    problems_check_->Cancel();
+    ShowProblems(DocumentProblems());
+  } else if (file_problems_) {
+    // Unchanged since it was opened or saved: the file's own lines.
+    problems_check_->Cancel();
+    ShowProblems(*file_problems_);
+  } else {
+    problems_check_->StartFile(editor_.document.path, editor_.skipped_sections);
+  }
+}
+
+void MainWindow::OnProblemsChecked(DocumentProblems problems) {
+  // Only the latest request is delivered, so a file check is that of the
+  // document's file as it stands.
+  if (!problems.unsaved_text) {
+    file_problems_ = problems;
+    // A change made meanwhile is checked next; the file's lines no longer
+    // describe the document.
+    if (!editor_.undo_stack.isClean()) return;
+  }
+  ShowProblems(std::move(problems));
+  if (std::exchange(show_panel_on_findings_, false) && !problems_panel_->problems().findings.empty() &&
+      !problems_panel_->isVisible()) {
     problems_panel_->show();
     problems_panel_->raise();
     // A first height that lists several findings, once the dock is laid
     // out; the user's height is kept after.
     QTimer::singleShot(0, this, [this] { resizeDocks({problems_panel_}, {height() / 3}, Qt::Vertical); });
-  }
-}
-
-void MainWindow::RefreshProblems() {
-  problems_timer_->stop();
-  if (editor_.undo_stack.isClean()) {
-    // Unchanged since it was opened or saved: the file's own lines.
-    problems_check_->Cancel();
-    ShowProblems(editor_.document.named ? file_problems_ : DocumentProblems());
-  } else {
-    // The current findings stay listed until those of the change arrive.
-    problems_check_->Start(editor_.list, editor_.document.named ? editor_.document.path : editor_.document.title,
-                           editor_.skipped_sections);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -91,14 +92,15 @@ class MainWindow : public QMainWindow {
   void RememberDocument();
   void RebuildRecentMenu();
   void UpdateActions();
-  // Whether findings of a file just opened bring up a hidden panel.
-  enum class PanelOnFindings { kShow, kLeave };
+  enum class FileEvent { kOpened, kSaved };
   // Checks the file just opened or saved; its findings stand for the
-  // document until it changes.
-  void CheckDocumentFile(PanelOnFindings panel);
+  // document until it changes. Those of a file just opened bring up a
+  // hidden panel.
+  void CheckDocumentFile(FileEvent event);
   // Lists the findings of the document as it is now (after the change
-  // that scheduled it); those of unsaved changes arrive in ShowProblems.
+  // that scheduled it); those that need a check arrive in OnProblemsChecked.
   void RefreshProblems();
+  void OnProblemsChecked(DocumentProblems problems);
   void ShowProblems(DocumentProblems problems);
   void OnFindingActivated(int index);
   void ShowOutcome(const QString &text);
@@ -122,8 +124,10 @@ class MainWindow : public QMainWindow {
   QTimer *problems_timer_ = nullptr;
   BackgroundProblemCheck *problems_check_ = nullptr;
   // The findings of the file at the document path, valid while the undo
-  // stack is clean.
-  DocumentProblems file_problems_;
+  // stack is clean; empty until its check has come back.
+  std::optional<DocumentProblems> file_problems_;
+  // Set by an Open: the first findings that come back show a hidden panel.
+  bool show_panel_on_findings_ = false;
   bool syncing_selection_ = false;
   int loads_ = 0;  // model resets so far: tells whether an Open or New took place
 };

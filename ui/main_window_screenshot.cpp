@@ -43,6 +43,8 @@ int main(int argc, char **argv) {
   window.show();
   window.OpenFile(document.toStdString());
   window.editor().selection.SelectRow(2);
+  // The Problems panel fills once the file's check comes back.
+  while (window.ProblemsPending()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   QApplication::processEvents();
 
   if (!window.grab().save(output, "PNG")) {

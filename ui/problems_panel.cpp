@@ -8,6 +8,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
 #include <utility>
 
 #include "ui/display_text.h"
@@ -118,6 +121,7 @@ ProblemsPanel::ProblemsPanel(QWidget *parent) : QDockWidget("Problems", parent) 
 
 void ProblemsPanel::ShowProblems(DocumentProblems problems) {
   model_->SetProblems(std::move(problems));
+  WidenColumnsForFindings();
   const DocumentProblems &shown = model_->problems();
   QString text;
   if (!shown.failure.empty()) {
@@ -129,6 +133,34 @@ void ProblemsPanel::ShowProblems(DocumentProblems problems) {
   }
   header_->setText(text);
   header_->setToolTip(model_->LineSource());
+}
+
+void ProblemsPanel::WidenColumnsForFindings() {
+  // The longest line number and section name are looked for, not measured
+  // row by row: a large file has tens of thousands of findings.
+  std::int32_t last_line = 0;
+  const std::string *longest_section = nullptr;
+  for (const CheckFinding &finding : model_->problems().findings) {
+    last_line = std::max(last_line, finding.line);
+    if (longest_section == nullptr || finding.section.size() > longest_section->size()) {
+      longest_section = &finding.section;
+    }
+  }
+  const QFontMetrics metrics = view_->fontMetrics();
+  const int padding = 3 * metrics.averageCharWidth();
+  const auto widen = [this, &metrics, padding](int column, const QString &text) {
+    // A hostile section name must not push the messages out of sight.
+    const int width = std::min(metrics.horizontalAdvance(text), 40 * metrics.averageCharWidth()) + padding;
+    if (view_->columnWidth(column) < width) view_->setColumnWidth(column, width);
+  };
+  widen(ProblemTableModel::kLineColumn, QString::number(last_line));
+  if (longest_section != nullptr) widen(ProblemTableModel::kSectionColumn, DisplayText(*longest_section));
+}
+
+void ProblemsPanel::ShowChecking() {
+  model_->SetProblems({});
+  header_->setText("Checking...");
+  header_->setToolTip({});
 }
 
 const DocumentProblems &ProblemsPanel::problems() const { return model_->problems(); }

@@ -23,6 +23,8 @@ class ProblemsPanel : public QDockWidget {
 
   // Lists `problems`, replacing what was shown.
   void ShowProblems(DocumentProblems problems);
+  // Lists nothing while the findings of a new document are worked out.
+  void ShowChecking();
   [[nodiscard]] const DocumentProblems &problems() const;
   [[nodiscard]] QTableView *View() const { return view_; }
   [[nodiscard]] QLabel *Header() const { return header_; }
@@ -33,6 +35,10 @@ class ProblemsPanel : public QDockWidget {
   void findingActivated(int index);
 
  private:
+  // Widens the Line and Section columns to show the longest values listed
+  // in full; never narrows what the user set.
+  void WidenColumnsForFindings();
+
   ProblemTableModel *model_ = nullptr;
   QTableView *view_ = nullptr;
   QLabel *header_ = nullptr;

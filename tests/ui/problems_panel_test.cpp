@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 
@@ -118,6 +119,36 @@ TEST_F(ProblemsPanelTest, EditsAndUndoUpdateTheFindings) {
   EXPECT_TRUE(window_.Problems()->Header()->text().contains("file as saved on disk"));
 }
 
+// The file is checked in the background: what comes back must be about the
+// document as it is by then.
+TEST_F(ProblemsPanelTest, FindingsOfAnEarlierDocumentOrVersionAreNeverListed) {
+  OpenFixture();
+  const std::vector<std::string> file_lines = Listed();
+  ASSERT_EQ(file_lines.size(), 3u);
+  folder_.Write("clean.ini", "[WeaponData001]\r\nTypeName=ECHO\r\nWeaponDataType=0\r\nMass=1\r\n");
+  window_.OpenFile(folder_.file("clean.ini"));
+  EXPECT_TRUE(Listed().empty()) << "the previous document's findings stay listed";
+  EXPECT_EQ(window_.ProblemCount(), "");
+
+  // Opened one after the other before either check came back.
+  window_.OpenFile(folder_.file("w.ini"));
+  window_.OpenFile(folder_.file("clean.ini"));
+  Settle();
+  EXPECT_TRUE(Listed().empty());
+  EXPECT_TRUE(window_.Problems()->Header()->text().contains("No problems"));
+
+  // An edit made before the file's check came back: the edited text's
+  // findings are listed, and undo brings back the file's.
+  window_.OpenFile(folder_.file("w.ini"));
+  Rename(1, "alpha");
+  EXPECT_TRUE(window_.Problems()->Header()->text().contains("text a save would write"));
+  EXPECT_EQ(Listed().size(), 3u);
+  EXPECT_NE(Listed()[1].find("`alpha` and `ALPHA`"), std::string::npos) << Listed()[1];
+  window_.actions().undo->trigger();
+  Settle();
+  EXPECT_EQ(Listed(), file_lines);
+}
+
 TEST_F(ProblemsPanelTest, ImportedWeaponsAreChecked) {
   OpenFixture();
   folder_.Write("more.ini",
@@ -163,6 +194,27 @@ TEST_F(ProblemsPanelTest, DoubleClickOnAFindingEditsItsWeapon) {
   double_click(1);
   EXPECT_EQ(dialogs_.edits, 2);
   EXPECT_EQ(window_.statusBar()->currentMessage(), "That finding is not about a weapon in the list");
+}
+
+// A file of 100,000 weapons has seven-digit lines and six-digit sections.
+TEST(ProblemsPanelColumns, LongLineNumbersAndSectionNamesAreNotCut) {
+  ProblemsPanel panel;
+  QTableView *view = panel.View();
+  const auto needed = [view](const QString &text) {
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    return view->fontMetrics().horizontalAdvance(text) + 2 * margin;
+  };
+  DocumentProblems problems;
+  problems.findings.push_back({"w.ini", 9, "WeaponData001", "A", CheckSeverity::kWarning, "first"});
+  problems.findings.push_back({"w.ini", 3742001, "WeaponData099982", "B", CheckSeverity::kWarning, "last"});
+  panel.ShowProblems(problems);
+  EXPECT_GE(view->columnWidth(1), needed("3742001"));
+  EXPECT_GE(view->columnWidth(2), needed("WeaponData099982"));
+
+  // A width the user chose is kept.
+  view->setColumnWidth(1, 400);
+  panel.ShowProblems(problems);
+  EXPECT_EQ(view->columnWidth(1), 400);
 }
 
 TEST_F(ProblemsPanelTest, TheViewMenuTogglesThePanel) {
