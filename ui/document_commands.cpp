@@ -54,6 +54,20 @@ bool SameFile(const std::string &a, const std::string &b) {
   return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
+// The file dialog asks before replacing a file of the exact name chosen; a
+// name that finds an existing file in another spelling replaces that file,
+// so the same question is asked about it. Save to go on, SaveAs to choose
+// again.
+DialogAnswer ConfirmReplacingOtherSpelling(const EditorState &editor, const std::string &chosen,
+                                           const std::string &path) {
+  if (ReplaceExtension(ToSlashes(chosen), "ini") == path) return DialogAnswer::Save;
+  const DialogAnswer answer =
+      CurrentUiServices().MessageBox(editor.owner, kWarningYesNoBox, kProgramTitle.data(),
+                                     path + " already exists and has that name in another spelling.\n"
+                                            "Do you want to replace it?");
+  return answer == DialogAnswer::Yes ? DialogAnswer::Save : DialogAnswer::SaveAs;
+}
+
 // Asks before a save to `path` drops the skipped sections of the open file.
 // Save when nothing would be dropped.
 DialogAnswer ConfirmDroppingSections(const EditorState &editor, const std::string &path) {
@@ -177,6 +191,8 @@ bool SaveDocumentAs(EditorState &editor) {
     }
     // The writer saves under WeaponDataFilePath(file); name the document the same.
     path = WeaponDataFilePath(file);
+    answer = ConfirmReplacingOtherSpelling(editor, file, path);
+    if (answer == DialogAnswer::SaveAs) continue;
     answer = ConfirmDroppingSections(editor, path);
     if (answer == DialogAnswer::Cancel) return false;
   }

@@ -34,6 +34,7 @@ struct MessageBoxType {
   friend bool operator==(const MessageBoxType &, const MessageBoxType &) = default;
 };
 inline constexpr MessageBoxType kWarningOkBox{MessageButtons::Ok, MessageIcon::Warning};
+inline constexpr MessageBoxType kWarningYesNoBox{MessageButtons::YesNo, MessageIcon::Warning};
 inline constexpr MessageBoxType kWarningYesNoCancelBox{MessageButtons::YesNoCancel, MessageIcon::Warning};
 inline constexpr MessageBoxType kWarningSaveSaveAsCancelBox{MessageButtons::SaveSaveAsCancel,
                                                             MessageIcon::Warning};

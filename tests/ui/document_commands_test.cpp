@@ -119,6 +119,29 @@ TEST_F(DocumentCommandsTest, AFailedSaveAsKeepsThePreviousName) {
   EXPECT_TRUE(editor_.Modified());
 }
 
+// A chosen name that finds a file in another spelling replaces that file
+// (never a second one beside it), so Save As asks about that file first.
+TEST_F(DocumentCommandsTest, SaveAsOntoAnotherSpellingOfAFileAsksFirst) {
+  MakeChanged();
+  WriteFileBytes(folder_.file("weapons.ini"), kTwoWeapons);
+  ui_.file_choices.push_back({folder_.file("WEAPONS.ini")});
+  ui_.answers.push_back(DialogAnswer::No);  // then the dialog again, cancelled
+  EXPECT_FALSE(SaveDocumentAs(editor_));
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].text, folder_.file("weapons.ini") +
+                                      " already exists and has that name in another spelling.\n"
+                                      "Do you want to replace it?");
+  EXPECT_EQ(ui_.file_dialogs.size(), 2u);
+  EXPECT_EQ(ReadFileBytes(folder_.file("weapons.ini")), kTwoWeapons);
+
+  ui_.file_choices.push_back({folder_.file("WEAPONS.ini")});
+  ui_.answers.push_back(DialogAnswer::Yes);
+  EXPECT_TRUE(SaveDocumentAs(editor_));
+  EXPECT_EQ(FolderListing(folder_.path()), "weapons.dat,weapons.ini");
+  EXPECT_EQ(editor_.document.path, folder_.file("weapons.ini"));
+  EXPECT_NE(ReadFileBytes(folder_.file("weapons.ini")), kTwoWeapons);
+}
+
 TEST_F(DocumentCommandsTest, CancellingTheSaveAsOfTheOpenPromptStopsTheOpen) {
   MakeChanged();
   ui_.answers = {DialogAnswer::Yes};
