@@ -3,8 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 #include <QWidget>
 
 #include "ui/display_text.h"
@@ -101,6 +105,18 @@ std::vector<std::string> QtUiServices::FileDialog(const FileDialogRequest &reque
   }
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwrite_prompt);
   if (!request.proposed_name.empty()) dialog.selectFile(FileName(request.proposed_name));
+  // Qt's own dialog (where the desktop offers none) opens small and with
+  // columns too narrow for sizes and dates: the details fit their contents,
+  // the name takes the rest, and the dialog room for them at any font.
+  if (auto *details = dialog.findChild<QTreeView *>()) {
+    QHeaderView *header = details->header();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+  }
+  const QFontMetrics metrics = dialog.fontMetrics();
+  QSize size(metrics.averageCharWidth() * 110, metrics.height() * 28);
+  if (const QScreen *screen = dialog.screen()) size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+  dialog.resize(size.expandedTo(dialog.sizeHint()));
   if (dialog.exec() != QDialog::Accepted) return {};
   std::vector<std::string> result;
   for (const QString &path : dialog.selectedFiles()) result.push_back(PathBytes(path));
