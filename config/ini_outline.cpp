@@ -1,6 +1,6 @@
 #include "config/ini_outline.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <cstring>
 
 #include "config/ini_file_text.h"

@@ -4,7 +4,6 @@
 #include <exception>
 #include <system_error>
 #include <thread>
-#include <span>
 #include <utility>
 
 #include "config/ini_file.h"
@@ -153,10 +152,9 @@ WeaponGlance WeaponFileSource::Glance(std::int32_t number) {
   return glance;
 }
 
-std::optional<std::int32_t> WeaponFileSource::NumberedType(std::int32_t number) {
-  std::optional<std::int32_t> &type = types_[static_cast<std::size_t>(number)];
-  if (!type) type = Glance(number).type;
-  return type;
+std::int32_t WeaponFileSource::NumberedType(std::int32_t number) {
+  const std::optional<std::int32_t> &type = types_[static_cast<std::size_t>(number)];
+  return type ? *type : Glance(number).type;
 }
 
 const std::vector<SkippedSection> &WeaponFileSource::Skipped() {
@@ -166,7 +164,7 @@ const std::vector<SkippedSection> &WeaponFileSource::Skipped() {
     SkippedSection entry;
     const std::optional<std::int32_t> number = WeaponSectionNumber(name);
     if (number && *number <= count_) {
-      const std::int32_t type = *NumberedType(*number);
+      const std::int32_t type = NumberedType(*number);
       if (IsDataTypeCode(type)) return;
       entry.reason = SkipReason::kUnknownDataType;
       entry.why = "WeaponDataType " + std::to_string(type) + " is not a data type (0 to 6)";

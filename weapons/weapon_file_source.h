@@ -70,7 +70,8 @@ class WeaponFileSource {
   std::unique_ptr<WeaponRecord> ReadWith(std::int32_t number, IniFile &part);
   // Weapon section `number` (1 to Count()) in the outline.
   const IniOutline::Section &Numbered(std::int32_t number) const;
-  std::optional<std::int32_t> NumberedType(std::int32_t number);
+  // The data type code of weapon section `number`, glanced at unless known.
+  std::int32_t NumberedType(std::int32_t number);
 
   WeaponReadReport report_;
   // Files without includes are read through the outline and one section at
