@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "config/ini_values.h"
 #include "files/file_manager.h"
@@ -182,14 +183,17 @@ IniKey *IniFile::FindKeyIn(IniSection &section, std::string_view key) {
     section.cursor_ = found != nullptr ? found->position_ : -1;
     return found;
   }
-  // The first match from the cursor on, wrapping.
+  // The first match from the cursor on, wrapping: the keys after the cursor,
+  // then those before it.
   const std::int32_t count = section.KeyCount();
   const std::int32_t start = section.IsCurrent(section.cursor_) ? section.cursor_ : 0;
-  for (std::int32_t step = 0; step < count; ++step) {
-    const std::int32_t i = (start + step) % count;
-    if (StoredNameEquals(section.keys_[static_cast<std::size_t>(i)]->name_text(), key)) {
-      section.cursor_ = i;
-      return section.keys_[static_cast<std::size_t>(i)];
+  IniKey *const *keys = section.keys_.begin();
+  for (const auto &[first, last] : {std::pair{start, count}, std::pair{0, start}}) {
+    for (std::int32_t i = first; i < last; ++i) {
+      if (StoredNameEquals(keys[i]->name_text(), key)) {
+        section.cursor_ = i;
+        return keys[i];
+      }
     }
   }
   section.cursor_ = -1;
