@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
+#include <charconv>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <unordered_set>
 
@@ -111,22 +112,36 @@ std::uint32_t ParseRackCode(std::string_view text) {
 }
 
 std::string WeaponSectionName(std::int32_t number) {
-  char name[32];
-  std::snprintf(name, sizeof name, kWeaponSectionPattern, number);
+  // The pattern's "%03d", without formatting machinery: this runs for every
+  // section of a file.
+  std::string name(kWeaponSectionPrefix);
+  char digits[16];
+  const char *const end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  const bool negative = number < 0;
+  if (negative) name += '-';
+  const char *const first = digits + (negative ? 1 : 0);
+  const auto length = static_cast<std::size_t>(end - first);
+  const std::size_t width = negative ? 2 : 3;
+  if (length < width) name.append(width - length, '0');
+  name.append(first, end);
   return name;
 }
 
 std::optional<std::int32_t> WeaponSectionNumber(std::string_view name) {
-  constexpr std::string_view kPrefix = "WeaponData";
+  const std::string_view prefix = kWeaponSectionPrefix;
   // More digits than an int32 holds name no section the reader can reach.
-  if (name.size() <= kPrefix.size() || name.size() > kPrefix.size() + 9) return std::nullopt;
-  if (!TextEqual(name.substr(0, kPrefix.size()), kPrefix)) return std::nullopt;
+  if (name.size() <= prefix.size() || name.size() > prefix.size() + 9) return std::nullopt;
+  if (!TextEqual(name.substr(0, prefix.size()), prefix)) return std::nullopt;
+  const std::string_view digits = name.substr(prefix.size());
   std::int32_t number = 0;
-  for (const char c : name.substr(kPrefix.size())) {
+  for (const char c : digits) {
     if (c < '0' || c > '9') return std::nullopt;
     number = number * 10 + (c - '0');
   }
-  if (number < 1 || !TextEqual(name, WeaponSectionName(number))) return std::nullopt;
+  // Only the name the reader asks for counts: three digits at least, and no
+  // leading zero beyond those.
+  const bool as_formatted = digits.size() == 3 || (digits.size() > 3 && digits.front() != '0');
+  if (number < 1 || !as_formatted) return std::nullopt;
   return number;
 }
 

@@ -12,6 +12,7 @@ namespace ordwright {
 
 // The sections of a weapon data file: "WeaponData001", "WeaponData002", ...
 inline constexpr const char *kWeaponSectionPattern = "WeaponData%03d";
+inline constexpr std::string_view kWeaponSectionPrefix = "WeaponData";
 
 // The section name of weapon `number` ("WeaponData007").
 [[nodiscard]] std::string WeaponSectionName(std::int32_t number);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <exception>
+#include <span>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "config/ini_values.h"
 #include "config/number_text.h"
 #include "util/text.h"
+#include "util/text_equal.h"
 #include "weapons/weapon_enums.h"
 #include "weapons/weapon_file_keys.h"
 #include "weapons/weapon_reader.h"
@@ -50,10 +52,19 @@ WeaponFileSource::WeaponFileSource(std::string_view path) : outline_(std::make_u
     report_.error = outline_->LoadError();
     report_.blank = outline_->LoadedOnlyBlanks();
     // The weapon sections are found once; reading them later goes straight
-    // to their places.
-    const IniOutline::Section *first = outline_->Sections().data();
-    while (const IniOutline::Section *section = outline_->FindSection(WeaponSectionName(count_ + 1))) {
-      numbered_.push_back(static_cast<std::uint32_t>(section - first));
+    // to their places. They mostly stand in the order of their numbers, so
+    // the section in a number's place is tried before a look-up.
+    const std::span<const IniOutline::Section> sections = outline_->Sections();
+    while (true) {
+      const std::string name = WeaponSectionName(count_ + 1);
+      const auto place = static_cast<std::size_t>(count_);
+      const IniOutline::Section *section =
+          place < sections.size() && !IniOutline::Repeated(sections[place]) &&
+                  TextEqual(outline_->Name(sections[place]), name)
+              ? &sections[place]
+              : outline_->FindSection(name);
+      if (section == nullptr) break;
+      numbered_.push_back(static_cast<std::uint32_t>(section - sections.data()));
       ++count_;
     }
     document_ = std::make_unique<IniFile>(outline_->file_name(), IniAutoAdd::kOff, IniLoad::kParts, kPartCapacity);
