@@ -100,10 +100,10 @@ class IniFile {
   // line, per section. With `new_file_name` the name is composed as at
   // construction and becomes the document's name when the save succeeds.
   // A name that matches an existing file without regard to case writes that
-  // file. The file is replaced atomically (util/atomic_file.h), keeping its mode,
-  // owner and group and writing through a symbolic link. Ok on success; on
-  // failure the old file is as it was and the status (also given as a
-  // diagnostic) names the file and the reason.
+  // file. The file is replaced atomically (util/atomic_file.h), keeping its
+  // mode, owner and group and writing through a symbolic link. Ok on
+  // success; on failure the old file is as it was and the status (also
+  // given as a diagnostic) names the file and the reason.
   Status Save(std::string_view new_file_name = {});
   // The whole document as Save writes it.
   [[nodiscard]] std::string Text() const;

@@ -1,7 +1,6 @@
 // Loading a configuration document: the file's text is read into the
 // document's storage and parsed where it lies.
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <new>
 #include <string>
@@ -12,7 +11,6 @@
 #include "config/ini_file_text.h"
 #include "config/ini_line.h"
 #include "config/number_text.h"
-#include "files/file_manager.h"
 #include "util/debug_message.h"
 #include "util/path.h"
 #include "util/text.h"
