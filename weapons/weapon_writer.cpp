@@ -264,6 +264,13 @@ Status WeaponFileWriter::Open(std::string_view path, std::int32_t count) {
   return status_;
 }
 
+bool WeaponFileWriter::Opened() {
+  // Adding to or committing a writer that was never opened is a failure,
+  // never a save reported as done.
+  if (status_ && ini_ == nullptr) status_ = Status::Failure({}, "the weapon files were not opened");
+  return status_.ok();
+}
+
 Status WeaponFileWriter::FlushImage() {
   if (status_ && !image_piece_.empty()) status_ = image_.Write(image_piece_.data(), image_piece_.size());
   image_piece_.clear();
@@ -271,7 +278,7 @@ Status WeaponFileWriter::FlushImage() {
 }
 
 Status WeaponFileWriter::Add(WeaponRecord &record) {
-  if (!status_ || ini_ == nullptr) return status_;
+  if (!Opened()) return status_;
   ++added_;
   // The image is taken before the text marks a camera store.
   AppendWeaponImage(image_piece_, record);
@@ -281,7 +288,7 @@ Status WeaponFileWriter::Add(WeaponRecord &record) {
 }
 
 Status WeaponFileWriter::Commit() {
-  if (!status_ || ini_ == nullptr) return status_;
+  if (!Opened()) return status_;
   if (added_ != count_) return Status::SystemError(text_.target(), EINVAL);
   if (!FlushImage()) return status_;
   if (!ini_->Finish()) return status_;

@@ -60,6 +60,8 @@ class WeaponFileWriter {
   Status Commit();
 
  private:
+  // True when Open succeeded and nothing failed since.
+  bool Opened();
   // Hands the image bytes gathered so far to the image file.
   Status FlushImage();
 

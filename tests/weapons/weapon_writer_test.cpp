@@ -240,6 +240,24 @@ TEST_F(WeaponWriterTest, EmptyListWritesACountOfZeroAndNoSections) {
   EXPECT_EQ(ReadFileBytes(folder_ / "empty.ini"), "");
 }
 
+// The writer of one weapon at a time commits only what it promised: a count
+// that does not match, or a writer never opened, writes nothing.
+TEST_F(WeaponWriterTest, WeaponAtATimeWriterRefusesAnythingButWhatItWasOpenedFor) {
+  std::unique_ptr<WeaponRecord> weapon = WeaponRecord::Create(WeaponDataType::kFuelTank);
+  {
+    WeaponFileWriter writer;
+    ASSERT_TRUE(writer.Open(folder_ / "short.ini", 2));
+    ASSERT_TRUE(writer.Add(*weapon));
+    EXPECT_FALSE(writer.Commit());
+  }
+  {
+    WeaponFileWriter writer;
+    EXPECT_FALSE(writer.Add(*weapon));
+    EXPECT_FALSE(writer.Commit());
+  }
+  EXPECT_EQ(FolderListing(folder_.path()), "");
+}
+
 TEST_F(WeaponWriterTest, FileNamesFollowTheExtensionRules) {
   WeaponList list;
   list.Add(WeaponRecord::Create(WeaponDataType::kBomb));
