@@ -212,8 +212,9 @@ void DeleteRowInMainWindow(benchmark::State &state) {
 }
 BENCHMARK(DeleteRowInMainWindow)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-// A move and the check of the text a save would write that it schedules
-// for the Problems panel.
+// A move and what it pays at once of the Problems panel's check: for a
+// small list the check starts at the next pass of the event loop, for a
+// large one only once the moves pause, so a run of moves does not pay it.
 void MoveRowAndCheckInMainWindow(benchmark::State &state) {
   EnsureApplication();
   ShownWindow shown(static_cast<int>(state.range(0)));

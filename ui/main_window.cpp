@@ -183,8 +183,14 @@ void MainWindow::ConnectListAndModel() {
   connect(&editor_.model, &QAbstractItemModel::rowsMoved, this, &MainWindow::UpdateActions);
   connect(&editor_.undo_stack, &QUndoStack::indexChanged, this, &MainWindow::UpdateActions);
   connect(&editor_.undo_stack, &QUndoStack::cleanChanged, this, &MainWindow::UpdateActions);
-  // Every change to the list is an undo step (undo and redo included).
-  connect(&editor_.undo_stack, &QUndoStack::indexChanged, problems_timer_, qOverload<>(&QTimer::start));
+  // Every change to the list is an undo step (undo and redo included). The
+  // check of a large list starts only once the changes pause: each start
+  // copies the list, which a run of moves would otherwise pay at every step.
+  connect(&editor_.undo_stack, &QUndoStack::indexChanged, problems_timer_, [this] {
+    constexpr int kLargeList = 10000;
+    constexpr int kPauseMs = 300;
+    problems_timer_->start(editor_.list.Count() >= kLargeList ? kPauseMs : 0);
+  });
   connect(problems_timer_, &QTimer::timeout, this, &MainWindow::RefreshProblems);
   connect(problems_panel_, &ProblemsPanel::findingActivated, this, &MainWindow::OnFindingActivated);
 }

@@ -16,6 +16,7 @@
 #include "tests/ui/editor_test_support.h"
 #include "tests/ui/problem_fixture.h"
 #include "ui/main_window.h"
+#include "weapons/weapon_file_keys.h"
 
 namespace ordwright {
 namespace {
@@ -147,6 +148,32 @@ TEST_F(ProblemsPanelTest, FindingsOfAnEarlierDocumentOrVersionAreNeverListed) {
   window_.actions().undo->trigger();
   Settle();
   EXPECT_EQ(Listed(), file_lines);
+}
+
+// A large list is checked once its changes pause, not at every step of a
+// run of moves: right after a move the findings listed are the earlier ones.
+TEST_F(ProblemsPanelTest, ALargeListIsCheckedOnceItsChangesPause) {
+  std::string text = "[WeaponData001]\r\nTypeName=W1\r\nWeaponDataType=0\r\nMass=1\r\nExplosive=5\r\n";
+  for (int n = 2; n <= 10000; ++n) {
+    text += "[" + WeaponSectionName(n) + "]\r\nTypeName=W" + std::to_string(n) + "\r\nWeaponDataType=5\r\nMass=1\r\n";
+  }
+  folder_.Write("large.ini", text);
+  window_.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+  window_.OpenFile(folder_.file("large.ini"));
+  Settle();
+  ASSERT_EQ(window_.editor().list.Count(), 10000);
+  ASSERT_EQ(Listed().size(), 1u);
+  EXPECT_NE(Listed()[0].find("[WeaponData001 W1]"), std::string::npos) << Listed()[0];
+
+  window_.editor().selection.SelectRow(0);
+  window_.actions().down_1->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(window_.ProblemsPending());
+  EXPECT_NE(Listed()[0].find("[WeaponData001 W1]"), std::string::npos) << Listed()[0];
+  Settle();
+  ASSERT_EQ(Listed().size(), 1u);
+  EXPECT_NE(Listed()[0].find("[WeaponData002 W1]"), std::string::npos) << Listed()[0];
 }
 
 TEST_F(ProblemsPanelTest, ImportedWeaponsAreChecked) {
