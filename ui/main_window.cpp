@@ -123,7 +123,10 @@ MainWindow::MainWindow(WeaponDialogs &dialogs, QWidget *parent) : QMainWindow(pa
   };
   editor_.show_busy = [this](std::string_view message) {
     if (message.empty()) {
+      // The work is done: a box shown before the outcome must not sit
+      // under "Reading ...".
       QApplication::restoreOverrideCursor();
+      statusBar()->clearMessage();
       return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
