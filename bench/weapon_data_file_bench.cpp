@@ -97,9 +97,11 @@ void BatchDeleteHalf(benchmark::State &state) {
   state.SetItemsProcessed(state.iterations() * count);
 }
 
+// Wall time, and the CPU time of every thread: a large file is read on two
+// threads, so the CPU column is what a piece of work costs.
 void Sizes(benchmark::internal::Benchmark *b) {
   for (int count : {1000, 10000, 20000, 40000, 100000}) b->Arg(count);
-  b->Unit(benchmark::kMillisecond)->UseRealTime();
+  b->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 }
 
 BENCHMARK(Read)->Apply(Sizes);
