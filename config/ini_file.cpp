@@ -28,7 +28,8 @@ void CopyOut(std::span<char> out, std::string_view text) {
 IniFile::IniFile(std::string_view file_name, IniAutoAdd auto_add, IniLoad load, std::size_t extra_capacity)
     : file_name_(ComposePath("", file_name, "ini")),
       storage_(load == IniLoad::kParts ? extra_capacity + 1 : FirstCapacity(file_name_, extra_capacity)),
-      auto_add_(auto_add == IniAutoAdd::kOn) {
+      auto_add_(auto_add == IniAutoAdd::kOn),
+      keep_key_indexes_(load == IniLoad::kParts) {
   if (load == IniLoad::kLoad) not_loaded_ = !LoadTop();
 }
 
@@ -179,6 +180,15 @@ bool IniFile::CopySection(IniFile &other, std::string_view name) {
 IniKey *IniFile::FindKeyIn(IniSection &section, std::string_view key) {
   if (key.empty() || section.keys_.empty()) return nullptr;
   if (section.indexed() && !section.keys_need_scan_) {
+    // Keys are mostly asked for in about the order of the file: the one
+    // after the cursor is tried before hashing the name.
+    for (const std::int32_t near : {section.cursor_ + 1, section.cursor_}) {
+      if (section.IsCurrent(near) &&
+          StoredNameEquals(section.keys_[static_cast<std::size_t>(near)]->name_text(), key)) {
+        section.cursor_ = near;
+        return section.keys_[static_cast<std::size_t>(near)];
+      }
+    }
     IniKey *found = section.FindIndexed(key);
     section.cursor_ = found != nullptr ? found->position_ : -1;
     return found;

@@ -218,6 +218,12 @@ class IniFile {
   // look-ups then walk the list from the cursor.
   bool sections_need_scan_ = false;
 
+  // A document of parts (IniLoad::kParts) keeps the key index of every
+  // section, however small; the index room a load reuses from section to
+  // section.
+  bool keep_key_indexes_ = false;
+  std::vector<std::uint64_t> scratch_index_;
+
   IniObjectPool<IniSection> section_pool_;
   IniObjectPool<IniKey> key_pool_;
   IniKeyArena key_arena_;

@@ -128,6 +128,8 @@ bool IniFile::LoadOne(const std::string &name, LoadState &state) {
 }
 
 void IniFile::LoadPart(std::string_view text, std::int32_t first_line) {
+  // The part before kept its key index; its room serves the next one.
+  if (!sections_.empty()) scratch_index_.swap(sections_.front()->slots_);
   Clear();
   not_loaded_ = false;
   load_error_ = 0;
@@ -158,8 +160,9 @@ void IniFile::ParseText(char *text, std::size_t size, const std::string &loading
   };
   // Duplicate keys are found through a hash index built as each section is
   // read. A small section gives it back at its end, and the next one reuses
-  // it; a large one keeps it for its look-ups.
-  std::vector<std::uint64_t> scratch_index;
+  // it; a large one keeps it for its look-ups, as does every section of a
+  // document of parts, which looks up many keys in each section it holds.
+  std::vector<std::uint64_t> &scratch_index = scratch_index_;
   // A header or directive line that ended the keys of the section before.
   std::string_view pending;
   bool have_pending = false;
@@ -230,7 +233,7 @@ void IniFile::ParseText(char *text, std::size_t size, const std::string &loading
         key_pool_.Release(key);
       }
     }
-    if (section->KeyCount() <= IniSection::kIndexedKeys) {
+    if (section->KeyCount() <= IniSection::kIndexedKeys && !keep_key_indexes_) {
       section->slots_.swap(scratch_index);
       section->indexed_ = 0;
     }
