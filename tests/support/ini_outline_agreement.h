@@ -48,6 +48,18 @@ inline std::string OutlineDisagreement(const std::string &path) {
         return where + "value of " + std::string(b.name()) + " differs";
       }
     }
+    // Look-ups in the part (which keeps a key index) find what look-ups in
+    // the whole document find, in any order, and miss what they miss.
+    for (std::int32_t i = got.KeyCount() - 1; i >= 0; --i) {
+      const std::string name(expected.Keys()[static_cast<std::size_t>(i)]->name());
+      for (const std::string &asked : {name, name + "x"}) {
+        const IniKey *in_part = got.FindKey(asked);
+        const IniKey *in_whole = expected.FindKey(asked);
+        const bool same = in_part == nullptr ? in_whole == nullptr
+                                             : in_whole != nullptr && in_part->text() == in_whole->text();
+        if (!same) return where + "look-up of " + asked + " differs";
+      }
+    }
   }
   if (next != whole.Sections().size()) return "missing section " + std::string(whole.Sections()[next]->name());
   return {};
