@@ -5,9 +5,19 @@
 #include <utility>
 #include <vector>
 
-#include "weapons/weapon_check_scan.h"
+#include "config/ini_name_index.h"
+#include "util/text_equal.h"
 
 namespace ordwright {
+
+// Hashing and equality of names without regard to case, as the document
+// finds sections and keys.
+struct FoldedNameHash {
+  std::size_t operator()(std::string_view name) const { return HashFoldedName(nullptr, name); }
+};
+struct FoldedNameEqual {
+  bool operator()(std::string_view a, std::string_view b) const { return TextEqual(a, b); }
+};
 
 // Names compared without regard to case, each with a value, for the checker's
 // many look-ups: open addressing over a power-of-two table, so a look-up is

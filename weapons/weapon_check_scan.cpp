@@ -1,14 +1,14 @@
 #include "weapons/weapon_check_scan.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
-
-#include "weapons/weapon_check_name_map.h"
 
 namespace ordwright {
 namespace {
 
 bool IsLineSpace(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+bool IsLineEnd(char c) { return c == '\n' || c == '\r' || c == '\0'; }
 
 std::string_view Trim(std::string_view text) {
   while (!text.empty() && IsLineSpace(text.front())) text.remove_prefix(1);
@@ -16,27 +16,12 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-// Hands out the lines of a text with their 1-based numbers.
-class LineReader {
- public:
-  explicit LineReader(std::string_view text) : rest_(text) {}
-  bool Next(std::string_view &line) {
-    if (rest_.empty()) return false;
-    std::size_t end = 0;
-    while (end < rest_.size() && rest_[end] != '\n' && rest_[end] != '\r' && rest_[end] != '\0') ++end;
-    line = Trim(rest_.substr(0, end));
-    std::size_t terminator = end < rest_.size() ? 1 : 0;
-    if (end + 1 < rest_.size() && rest_[end] == '\r' && rest_[end + 1] == '\n') terminator = 2;
-    rest_.remove_prefix(end + terminator);
-    ++number_;
-    return true;
-  }
-  [[nodiscard]] std::int32_t number() const { return number_; }
-
- private:
-  std::string_view rest_;
-  std::int32_t number_ = 0;
-};
+// The name in a header line: what follows '[', less one closing ']'.
+std::string_view HeaderName(std::string_view line) {
+  std::string_view name = line.substr(1);
+  if (!name.empty() && name.back() == ']') name.remove_suffix(1);
+  return name;
+}
 
 // Sets first_line of every key whose name an earlier key of the section has.
 // Sorting by hash keeps this fast for sections of any size without a
@@ -68,83 +53,102 @@ void MarkRepeatedKeys(ScannedSection &section) {
 
 }  // namespace
 
-ScannedText ScanWeaponText(std::string_view text) {
-  ScannedText scanned;
-  FoldedNameMap<std::int32_t> first_header;  // the line of the first section of each name
-  ScannedSection *section = nullptr;  // the section whose keys are being read
-  std::int32_t directive_line = 0;
-  std::int32_t ended_section = -1;
-  StrayKeys *run = nullptr;  // the stray run being counted
+bool WeaponTextScanner::NextLine(std::string_view &line) {
+  if (rest_.empty()) return false;
+  std::size_t end = 0;
+  while (end < rest_.size() && !IsLineEnd(rest_[end])) ++end;
+  line = Trim(rest_.substr(0, end));
+  std::size_t terminator = end < rest_.size() ? 1 : 0;
+  if (end + 1 < rest_.size() && rest_[end] == '\r' && rest_[end + 1] == '\n') terminator = 2;
+  rest_.remove_prefix(end + terminator);
+  ++line_number_;
+  return true;
+}
 
-  LineReader lines(text);
+bool WeaponTextScanner::Next(ScannedSection &section) {
+  section.name = {};
+  section.line = 0;
+  section.first_line = 0;
+  section.keys.clear();
+  section.lines_without_equals.clear();
+  section.stray.clear();
+  if (started_) {
+    if (header_.empty()) return false;
+    section.name = HeaderName(header_);
+    section.line = header_line_;
+    // An empty name is never found again, so it repeats nothing.
+    if (!section.name.empty()) {
+      const auto [first, inserted] =
+          first_header_.TryEmplace(section.name, FoldedNameHash()(section.name), section.line);
+      if (!inserted) section.first_line = *first;
+    }
+  }
+  started_ = true;
+  header_ = {};
+
+  // Keys are read in the first section of a name until a '#' line.
+  bool reading = section.line != 0 && section.first_line == 0;
+  std::int32_t directive_line = 0;
+  bool in_run = false;  // counting the last run of stray key lines
   std::string_view line;
-  while (lines.Next(line)) {
+  while (NextLine(line)) {
     if (line.empty()) continue;
-    const std::int32_t number = lines.number();
     if (line.front() == '[') {
-      std::string_view name = line.substr(1);
-      if (!name.empty() && name.back() == ']') name.remove_suffix(1);
-      // The keys of the section before are marked while they are at hand;
-      // weapon sections hold much the same number of keys each.
-      std::size_t keys_before = 0;
-      if (!scanned.sections.empty()) {
-        MarkRepeatedKeys(scanned.sections.back());
-        keys_before = scanned.sections.back().keys.size();
-      }
-      ScannedSection &added = scanned.sections.emplace_back();
-      added.keys.reserve(keys_before);
-      added.name = name;
-      added.line = number;
-      // An empty name is never found again, so it repeats nothing.
-      if (!name.empty()) {
-        const auto [first, inserted] = first_header.TryEmplace(name, FoldedNameHash()(name), number);
-        if (!inserted) added.first_line = *first;
-      }
-      section = added.first_line == 0 ? &added : nullptr;
-      directive_line = 0;
-      run = nullptr;
-      continue;
+      header_ = line;
+      header_line_ = line_number_;
+      break;
     }
     if (line.front() == '#') {
-      if (section != nullptr) {
-        ended_section = static_cast<std::int32_t>(scanned.sections.size()) - 1;
-        directive_line = number;
-      }
-      section = nullptr;
-      run = nullptr;
+      if (reading) directive_line = line_number_;
+      reading = false;
+      in_run = false;
       continue;
     }
     if (line.front() == ';') continue;
     const std::size_t equals = line.find('=');
-    if (section == nullptr) {
+    if (!reading) {
       // A repeated section's lines are covered by its header; other key
       // lines outside a section are lost without a trace.
-      const bool in_repeated = !scanned.sections.empty() && scanned.sections.back().first_line != 0 &&
-                               directive_line == 0;
+      const bool in_repeated = section.first_line != 0 && directive_line == 0;
       if (equals == std::string_view::npos || in_repeated) continue;
-      if (run == nullptr) {
-        run = &scanned.stray.emplace_back();
-        run->line = number;
-        run->directive_line = directive_line;
-        run->section = directive_line != 0 ? ended_section : -1;
-      }
-      ++run->count;
+      if (!in_run) section.stray.push_back(StrayKeys{line_number_, 0, directive_line});
+      in_run = true;
+      ++section.stray.back().count;
       continue;
     }
     if (equals == std::string_view::npos) {
-      section->lines_without_equals.push_back(number);
+      section.lines_without_equals.push_back(line_number_);
       continue;
     }
-    ScannedKey &key = section->keys.emplace_back();
+    ScannedKey &key = section.keys.emplace_back();
     key.name = Trim(line.substr(0, equals));
     key.hash = FoldedNameHash()(key.name);
     std::string_view value = line.substr(equals + 1);
     while (!value.empty() && IsLineSpace(value.front())) value.remove_prefix(1);
     key.value = value;
-    key.line = number;
+    key.line = line_number_;
   }
-  if (!scanned.sections.empty()) MarkRepeatedKeys(scanned.sections.back());
-  return scanned;
+  MarkRepeatedKeys(section);
+  return true;
+}
+
+std::vector<std::string_view> SectionHeaderNames(std::string_view text) {
+  std::vector<std::string_view> names;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const void *found = std::memchr(text.data() + at, '[', text.size() - at);
+    if (found == nullptr) break;
+    const std::size_t bracket = static_cast<std::size_t>(static_cast<const char *>(found) - text.data());
+    std::size_t start = bracket;
+    while (start > 0 && IsLineSpace(text[start - 1])) --start;
+    std::size_t end = bracket;
+    while (end < text.size() && !IsLineEnd(text[end])) ++end;
+    // A '[' after other text on its line starts no section.
+    if (start == 0 || IsLineEnd(text[start - 1]))
+      names.push_back(HeaderName(Trim(text.substr(bracket, end - bracket))));
+    at = end;
+  }
+  return names;
 }
 
 }  // namespace ordwright

@@ -1,11 +1,12 @@
 #include "weapons/weapon_check_values.h"
 
 #include <algorithm>
+#include <array>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <vector>
 
 #include "config/number_text.h"
 #include "util/text.h"
@@ -50,8 +51,10 @@ std::size_t IntegerLength(std::string_view text, bool &digits) {
   return digits ? i : 0;
 }
 
-// Length of the leading floating-point number of `text`, 0 when none.
-std::size_t RealLength(std::string_view text) {
+// Length of the leading floating-point number of `text`, 0 when none;
+// `large` is set when the number may not fit in a float.
+std::size_t RealLength(std::string_view text, bool &large) {
+  large = false;
   std::size_t i = 0;
   while (i < text.size() && IsBlank(text[i])) ++i;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
@@ -59,15 +62,16 @@ std::size_t RealLength(std::string_view text) {
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) return 0;
   const char *begin = text.data() + i;
   const char *end = text.data() + text.size();
-  double ignored = 0.0;
+  double value = 0.0;
   std::from_chars_result result{};
   if (end - begin >= 3 && begin[0] == '0' && (begin[1] == 'x' || begin[1] == 'X')) {
-    result = std::from_chars(begin + 2, end, ignored, std::chars_format::hex);
+    result = std::from_chars(begin + 2, end, value, std::chars_format::hex);
     if (result.ec == std::errc::invalid_argument) return i + 1;  // the lone 0
   } else {
-    result = std::from_chars(begin, end, ignored);
+    result = std::from_chars(begin, end, value);
     if (result.ec == std::errc::invalid_argument) return 0;
   }
+  large = result.ec == std::errc::result_out_of_range || !(std::fabs(value) < FLT_MAX);
   return static_cast<std::size_t>(result.ptr - text.data());
 }
 
@@ -106,15 +110,16 @@ std::string DescribeInteger(std::string_view value, bool sixteen_bits) {
 }
 
 std::string DescribeReal(std::string_view value) {
-  const std::size_t length = RealLength(value);
+  bool large = false;
+  const std::size_t length = RealLength(value, large);
   if (length == 0) return NotANumber(value, "0");
   std::string out;
-  const float read = LeadingFloat(value);
-  if (std::isinf(read) && !std::isinf(LeadingDouble(value))) {
+  if (large && std::isinf(LeadingFloat(value)) && !std::isinf(LeadingDouble(value))) {
     Add(out, Backquoted(value.substr(0, length)) + " is beyond the range of a float: read as infinity");
   }
   AddIgnoredRest(out, value, length);
-  if (!out.empty() && out.find("read as") == std::string::npos) out += ": read as " + Fixed(read);
+  if (!out.empty() && out.find("read as") == std::string::npos)
+    out += ": read as " + Fixed(LeadingFloat(value));
   return out;
 }
 
@@ -163,14 +168,17 @@ std::string DescribeHexadecimal(std::string_view value) {
     }
     ++i;
   }
-  char read[16];
-  std::snprintf(read, sizeof read, "0x%08x", static_cast<unsigned>(LeadingUnsignedAnyBase(value)));
-  if (i == first_digit) return NotANumber(value, read);
+  const auto read = [value] {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08x", static_cast<unsigned>(LeadingUnsignedAnyBase(value)));
+    return std::string(text);
+  };
+  if (i == first_digit) return NotANumber(value, read());
   std::string out;
   if (beyond) Add(out, Backquoted(value.substr(0, i)) + " is beyond 32 bits");
   if (base == 8 && number != 0) Add(out, "a leading 0 makes " + Backquoted(value.substr(0, i)) + " octal");
   AddIgnoredRest(out, value, i);
-  if (!out.empty()) out += std::string(": read as ") + read;
+  if (!out.empty()) out += ": read as " + read();
   return out;
 }
 
@@ -185,18 +193,23 @@ std::string DescribeText(std::string_view value, std::size_t capacity) {
 std::string DescribeTriple(std::string_view value) {
   value = value.substr(0, Utf8SafeLength(value, kShortText));
   if (TrimBlanks(value).empty()) return {};
-  std::vector<std::string_view> pieces;
-  for (std::size_t start = 0;;) {
+  // The first three pieces between commas, and how many there are up to four.
+  std::array<std::string_view, 3> pieces;
+  std::size_t count = 0;
+  for (std::size_t start = 0; count < 4;) {
     const std::size_t comma = value.find(',', start);
-    pieces.push_back(value.substr(start, comma == std::string_view::npos ? comma : comma - start));
+    if (count < 3)
+      pieces[count] = value.substr(start, comma == std::string_view::npos ? comma : comma - start);
+    ++count;
     if (comma == std::string_view::npos) break;
     start = comma + 1;
   }
-  if (pieces.size() < 2) return "needs three numbers separated by commas: read as 0,0,0";
+  if (count < 2) return "needs three numbers separated by commas: read as 0,0,0";
   std::string out;
-  for (std::size_t k = 0; k < std::min<std::size_t>(pieces.size(), 3); ++k) {
+  for (std::size_t k = 0; k < std::min<std::size_t>(count, 3); ++k) {
     const std::string_view piece = pieces[k];
-    const std::size_t length = RealLength(piece);
+    bool large = false;
+    const std::size_t length = RealLength(piece, large);
     if (TrimBlanks(piece).empty()) {
       Add(out, "a number is missing between commas: read as 0");
     } else if (length == 0) {
@@ -205,8 +218,8 @@ std::string DescribeTriple(std::string_view value) {
       AddIgnoredRest(out, piece, length);
     }
   }
-  if (pieces.size() == 2) Add(out, "there are only two numbers: the third is read as 0");
-  if (pieces.size() > 3) Add(out, "the text after the third number is ignored");
+  if (count == 2) Add(out, "there are only two numbers: the third is read as 0");
+  if (count > 3) Add(out, "the text after the third number is ignored");
   return out;
 }
 

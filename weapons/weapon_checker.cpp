@@ -177,14 +177,20 @@ std::string_view TypeName(WeaponDataType type) { return kWeaponDataTypeNames[sta
 
 class Checker {
  public:
-  Checker(std::string_view file, std::string_view text) : file_(file), scanned_(ScanWeaponText(text)) {}
+  Checker(std::string_view file, std::string_view text) : file_(file), text_(text) {}
 
   std::vector<CheckFinding> Run() {
-    const std::int32_t count = CountWeapons();
+    const std::int32_t count = CountWeapons(SectionHeaderNames(text_));
     names_.Reserve(static_cast<std::size_t>(count));
     std::int32_t hidden = 0;
-    const ScannedSection *first_hidden = nullptr;
-    for (const ScannedSection &section : scanned_.sections) {
+    std::optional<CheckFinding> first_hidden;
+    // One section at a time: the checker holds the keys of one section and
+    // the names of all, whatever the size of the file.
+    WeaponTextScanner scanner(text_);
+    ScannedSection section;
+    while (scanner.Next(section)) {
+      ReportStrayKeys(section);
+      if (section.line == 0) continue;  // the text before the first header
       if (section.first_line != 0) {
         Report(section, section.line, CheckSeverity::kError,
                "repeated section header: the keys under it are not read; the section of this name at line " +
@@ -199,18 +205,21 @@ class Checker {
         }
         Report(section, section.line, CheckSeverity::kError, message);
       } else if (*number > count) {
-        if (hidden++ == 0) first_hidden = &section;
+        if (hidden++ == 0) {
+          first_hidden = CheckFinding{std::string(file_),        section.line,
+                                      std::string(section.name), std::string(WeaponName(section)),
+                                      CheckSeverity::kError,     {}};
+        }
       } else {
         CheckWeapon(section);
       }
     }
-    if (first_hidden != nullptr) {
-      Report(*first_hidden, first_hidden->line, CheckSeverity::kError,
-             "not read: there is no [" + WeaponSectionName(count + 1) +
-                 "], and the weapon sections numbered after the gap are never read (" + std::to_string(hidden) +
-                 (hidden == 1 ? " section" : " sections") + ")");
+    if (first_hidden) {
+      first_hidden->message = "not read: there is no [" + WeaponSectionName(count + 1) +
+                              "], and the weapon sections numbered after the gap are never read (" +
+                              std::to_string(hidden) + (hidden == 1 ? " section" : " sections") + ")";
+      findings_.push_back(std::move(*first_hidden));
     }
-    ReportStrayKeys();
     std::stable_sort(findings_.begin(), findings_.end(),
                      [](const CheckFinding &a, const CheckFinding &b) { return a.line < b.line; });
     return std::move(findings_);
@@ -218,15 +227,13 @@ class Checker {
 
  private:
   // The weapons the reader reads: WeaponData001, WeaponData002, ... up to the
-  // first missing number.
-  std::int32_t CountWeapons() const {
-    std::vector<bool> present;
-    for (const ScannedSection &section : scanned_.sections) {
-      if (section.first_line != 0) continue;
-      const std::optional<std::int32_t> number = WeaponSectionNumber(section.name);
-      if (!number || static_cast<std::size_t>(*number) > scanned_.sections.size()) continue;
-      if (present.size() <= static_cast<std::size_t>(*number)) present.resize(static_cast<std::size_t>(*number) + 1);
-      present[static_cast<std::size_t>(*number)] = true;
+  // first missing number. A repeated header repeats a number, so all count.
+  static std::int32_t CountWeapons(const std::vector<std::string_view> &headers) {
+    std::vector<bool> present(headers.size() + 1);
+    for (const std::string_view name : headers) {
+      const std::optional<std::int32_t> number = WeaponSectionNumber(name);
+      if (number && static_cast<std::size_t>(*number) <= headers.size())
+        present[static_cast<std::size_t>(*number)] = true;
     }
     std::int32_t count = 0;
     while (static_cast<std::size_t>(count + 1) < present.size() && present[static_cast<std::size_t>(count + 1)]) {
@@ -281,15 +288,15 @@ class Checker {
       return;
     }
     const auto [first, inserted] =
-        names_.TryEmplace(name, FoldedNameHash()(name), NamedWeapon{&section, key->line});
+        names_.TryEmplace(name, FoldedNameHash()(name), NamedWeapon{section.name, name, key->line});
     if (inserted) return;
     const NamedWeapon earlier = *first;
-    const std::string_view earlier_name = WeaponName(*earlier.section);
+    const std::string_view earlier_name = earlier.name;
     const std::string message =
         earlier_name == name
-            ? Backquoted(name) + " is also the name of [" + std::string(earlier.section->name) + "] at line " +
+            ? Backquoted(name) + " is also the name of [" + std::string(earlier.section) + "] at line " +
                   std::to_string(earlier.line)
-            : Backquoted(name) + " and " + Backquoted(earlier_name) + " of [" + std::string(earlier.section->name) +
+            : Backquoted(name) + " and " + Backquoted(earlier_name) + " of [" + std::string(earlier.section) +
                   "] at line " + std::to_string(earlier.line) + " are one name without regard to case";
     Report(section, key->line, CheckSeverity::kWarning, message + ": look-ups by name find the first");
   }
@@ -385,30 +392,28 @@ class Checker {
     return {};
   }
 
-  void ReportStrayKeys() {
-    static const ScannedSection kNoSection;
-    for (const StrayKeys &run : scanned_.stray) {
+  // Key lines after a '#' line, or before the first header.
+  void ReportStrayKeys(const ScannedSection &section) {
+    for (const StrayKeys &run : section.stray) {
       const std::string lines =
           run.count > 1 ? "this line and the " + std::to_string(run.count - 1) + " after it are not read"
                         : "it is not read";
-      if (run.directive_line == 0) {
-        Report(kNoSection, run.line, CheckSeverity::kError, "key line before the first section: " + lines);
-        continue;
-      }
-      const ScannedSection &section = scanned_.sections[static_cast<std::size_t>(run.section)];
       Report(section, run.line, CheckSeverity::kError,
-             "the `#` line at line " + std::to_string(run.directive_line) +
-                 " ends the section's keys (comments start with `;`): " + lines);
+             run.directive_line == 0 ? "key line before the first section: " + lines
+                                     : "the `#` line at line " + std::to_string(run.directive_line) +
+                                           " ends the section's keys (comments start with `;`): " + lines);
     }
   }
 
+  // Views into the text, which outlives the checker.
   struct NamedWeapon {
-    const ScannedSection *section = nullptr;
+    std::string_view section;
+    std::string_view name;
     std::int32_t line = 0;
   };
 
   std::string_view file_;
-  ScannedText scanned_;
+  std::string_view text_;
   std::vector<CheckFinding> findings_;
   FoldedNameMap<NamedWeapon> names_;
 };

@@ -211,6 +211,24 @@ TEST(WeaponCheckerTest, FindsRepeatsAmongManySections) {
   EXPECT_EQ(findings[2].line, line + 2);
 }
 
+// The weapons are counted from the headers before the sections are checked:
+// a header counts wherever a line can start, and a '[' inside a line starts
+// nothing.
+TEST(WeaponCheckerTest, CountsHeadersWhereverALineCanStart) {
+  std::string text = "[WeaponData001]\nTypeName=A\nWeaponDataType=0\nMass=1\r";
+  text += "[WeaponData002]\rTypeName=B\nWeaponDataType=0\nMass=1\n";
+  text += std::string("\t [WeaponData003]\nTypeName=C\nWeaponDataType=0\nMass=1") + '\0';
+  text += "[WeaponData004]\nTypeName=D [WeaponData005]\nWeaponDataType=0\nMass=1\n";
+  text += "[WeaponData006]\nTypeName=F\nWeaponDataType=0\nMass=1\n";
+  const std::vector<CheckFinding> findings = CheckWeaponText("w.ini", text);
+  ASSERT_EQ(findings.size(), 1u) << Lines(findings);
+  EXPECT_EQ(findings[0].line, 17);
+  EXPECT_EQ(
+      findings[0].message,
+      "not read: there is no [WeaponData005], and the weapon sections numbered after the gap are never read "
+      "(1 section)");
+}
+
 TEST(WeaponCheckerTest, FormatsFindingsAsCompilersDo) {
   CheckFinding finding{"w.ini", 14, "WeaponData014", "GBU12", CheckSeverity::kError, "`Explosive` is not read"};
   EXPECT_EQ(FormatFinding(finding), "w.ini:14: error: [WeaponData014 GBU12] `Explosive` is not read");
