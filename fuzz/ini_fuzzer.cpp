@@ -14,32 +14,11 @@
 #include "config/ini_values.h"
 #include "config/lookup_table.h"
 #include "config/time_value.h"
+#include "fuzz/fuzz_work_folder.h"
 
 namespace {
 
 using namespace ordwright;
-
-// A private folder, made the working folder so that relative include names
-// only ever find the files written here.
-const std::string &WorkFolder() {
-  static const std::string folder = [] {
-    // Memory-backed when possible: every save flushes to the disk.
-    char pattern[] = "/dev/shm/ini_fuzzer.XXXXXX";
-    char fallback[] = "/tmp/ini_fuzzer.XXXXXX";
-    const char *made = mkdtemp(pattern);
-    if (made == nullptr) made = mkdtemp(fallback);
-    if (made == nullptr || chdir(made) != 0) abort();
-    return std::string(made);
-  }();
-  return folder;
-}
-
-bool WriteFile(const std::string &path, const std::uint8_t *data, std::size_t size) {
-  std::FILE *file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return false;
-  const bool written = std::fwrite(data, 1, size, file) == size;
-  return std::fclose(file) == 0 && written;
-}
 
 void ReadEveryForm(IniFile &ini, IniSection &section) {
   const std::string section_name(section.name());
@@ -75,10 +54,10 @@ void ReadEveryForm(IniFile &ini, IniSection &section) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-  const std::string input = WorkFolder() + "/input.ini";
-  const std::string output = WorkFolder() + "/output.ini";
+  const std::string input = fuzz::WorkFolder("ini_fuzzer") + "/input.ini";
+  const std::string output = fuzz::WorkFolder("ini_fuzzer") + "/output.ini";
   unlink(output.c_str());
-  if (!WriteFile(input, data, size)) return 0;
+  if (!fuzz::WriteInput(input, data, size)) return 0;
 
   IniFile ini(input);
   for (IniSection *section : ini.Sections()) ReadEveryForm(ini, *section);

@@ -5,9 +5,7 @@
 // directive at the end are read that way), and a glance at a section the
 // name and data type its weapon gets.
 #include <stdlib.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz/fuzz_work_folder.h"
+#include "tests/support/same_weapons.h"
 #include "weapons/weapon_file_source.h"
 #include "weapons/weapon_image_file.h"
 #include "weapons/weapon_list.h"
@@ -27,30 +27,6 @@ namespace {
 
 using namespace ordwright;
 
-// A private folder, memory-backed when possible (every save flushes to the
-// disk), made the working folder so that include names only find files here.
-const std::string &WorkFolder() {
-  static const std::string folder = [] {
-    char pattern[] = "/dev/shm/weapon_reader_fuzzer.XXXXXX";
-    const char *made = mkdtemp(pattern);
-    if (made == nullptr) {
-      char fallback[] = "/tmp/weapon_reader_fuzzer.XXXXXX";
-      made = mkdtemp(fallback);
-      if (made == nullptr) abort();
-      return std::string(made);
-    }
-    return std::string(made);
-  }();
-  return folder;
-}
-
-bool WriteFile(const std::string &path, const std::uint8_t *data, std::size_t size) {
-  std::FILE *file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return false;
-  const bool written = std::fwrite(data, 1, size, file) == size;
-  return std::fclose(file) == 0 && written;
-}
-
 void Check(bool condition) {
   if (!condition) abort();
 }
@@ -61,22 +37,6 @@ std::string_view TrimmedName(const WeaponRecord &record) {
   std::string_view name = TextOf(record.header().TypeName);
   while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.remove_suffix(1);
   return name;
-}
-
-bool SameRecords(const WeaponList &a, const WeaponList &b) {
-  if (a.Count() != b.Count()) return false;
-  for (std::int32_t i = 0; i < a.Count(); ++i) {
-    const WeaponRecord &x = *a.RecordAt(i);
-    const WeaponRecord &y = *b.RecordAt(i);
-    if (x.data_type() != y.data_type() || x.kept_keys().size() != y.kept_keys().size()) return false;
-    if (!std::equal(x.bytes().begin(), x.bytes().end(), y.bytes().begin(), y.bytes().end())) return false;
-    for (std::size_t k = 0; k < x.kept_keys().size(); ++k) {
-      if (x.kept_keys()[k].name != y.kept_keys()[k].name || x.kept_keys()[k].value != y.kept_keys()[k].value) {
-        return false;
-      }
-    }
-  }
-  return true;
 }
 
 bool SameSkipped(const WeaponReadReport &a, const WeaponReadReport &b) {
@@ -93,11 +53,12 @@ void CheckSectionAtATime(const std::uint8_t *data, std::size_t size, const Weapo
                          const WeaponReadReport &report) {
   std::string whole(reinterpret_cast<const char *>(data), size);
   whole += "\n#include none.ini\n";
-  if (!WriteFile("whole.ini", reinterpret_cast<const std::uint8_t *>(whole.data()), whole.size())) return;
+  if (!fuzz::WriteInput("whole.ini", reinterpret_cast<const std::uint8_t *>(whole.data()), whole.size()))
+    return;
   WeaponList from_document;
   WeaponReadReport document_report;
   (void)ReadWeaponDataFile("whole.ini", from_document, &document_report);
-  Check(SameRecords(list, from_document));
+  Check(testing::SameWeapons(list, from_document));
   Check(SameSkipped(report, document_report));
 
   WeaponFileSource source("input.ini");
@@ -115,9 +76,8 @@ void CheckSectionAtATime(const std::uint8_t *data, std::size_t size, const Weapo
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-  static const bool in_folder = chdir(WorkFolder().c_str()) == 0;
-  if (!in_folder) abort();
-  if (!WriteFile("input.ini", data, size)) return 0;
+  (void)fuzz::WorkFolder("weapon_reader_fuzzer");
+  if (!fuzz::WriteInput("input.ini", data, size)) return 0;
 
   WeaponList list;
   WeaponReadReport report;

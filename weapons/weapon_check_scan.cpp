@@ -4,17 +4,12 @@
 #include <cstring>
 #include <utility>
 
+#include "config/ini_line.h"
+
 namespace ordwright {
 namespace {
 
-bool IsLineSpace(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 bool IsLineEnd(char c) { return c == '\n' || c == '\r' || c == '\0'; }
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsLineSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsLineSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 // The name in a header line: what follows '[', less one closing ']'.
 std::string_view HeaderName(std::string_view line) {
@@ -57,7 +52,7 @@ bool WeaponTextScanner::NextLine(std::string_view &line) {
   if (rest_.empty()) return false;
   std::size_t end = 0;
   while (end < rest_.size() && !IsLineEnd(rest_[end])) ++end;
-  line = Trim(rest_.substr(0, end));
+  line = TrimIniLine(rest_.substr(0, end));
   std::size_t terminator = end < rest_.size() ? 1 : 0;
   if (end + 1 < rest_.size() && rest_[end] == '\r' && rest_[end + 1] == '\n') terminator = 2;
   rest_.remove_prefix(end + terminator);
@@ -121,10 +116,10 @@ bool WeaponTextScanner::Next(ScannedSection &section) {
       continue;
     }
     ScannedKey &key = section.keys.emplace_back();
-    key.name = Trim(line.substr(0, equals));
+    key.name = TrimIniLine(line.substr(0, equals));
     key.hash = FoldedNameHash()(key.name);
     std::string_view value = line.substr(equals + 1);
-    while (!value.empty() && IsLineSpace(value.front())) value.remove_prefix(1);
+    while (!value.empty() && IsIniLineSpace(value.front())) value.remove_prefix(1);
     key.value = value;
     key.line = line_number_;
   }
@@ -140,12 +135,12 @@ std::vector<std::string_view> SectionHeaderNames(std::string_view text) {
     if (found == nullptr) break;
     const std::size_t bracket = static_cast<std::size_t>(static_cast<const char *>(found) - text.data());
     std::size_t start = bracket;
-    while (start > 0 && IsLineSpace(text[start - 1])) --start;
+    while (start > 0 && IsIniLineSpace(text[start - 1])) --start;
     std::size_t end = bracket;
     while (end < text.size() && !IsLineEnd(text[end])) ++end;
     // A '[' after other text on its line starts no section.
     if (start == 0 || IsLineEnd(text[start - 1]))
-      names.push_back(HeaderName(Trim(text.substr(bracket, end - bracket))));
+      names.push_back(HeaderName(TrimIniLine(text.substr(bracket, end - bracket))));
     at = end;
   }
   return names;

@@ -20,14 +20,6 @@ namespace {
 // taken from at most this many bytes of their text.
 constexpr std::size_t kShortText = 259;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n'; }
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 std::string Fixed(double value) {
   char text[64];
   std::snprintf(text, sizeof text, "%g", value);
@@ -43,7 +35,7 @@ void Add(std::string &out, const std::string &part) {
 // whether it has digits.
 std::size_t IntegerLength(std::string_view text, bool &digits) {
   std::size_t i = 0;
-  while (i < text.size() && IsBlank(text[i])) ++i;
+  while (i < text.size() && IsTextSpace(text[i])) ++i;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
   const std::size_t first_digit = i;
   while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
@@ -56,7 +48,7 @@ std::size_t IntegerLength(std::string_view text, bool &digits) {
 std::size_t RealLength(std::string_view text, bool &large) {
   large = false;
   std::size_t i = 0;
-  while (i < text.size() && IsBlank(text[i])) ++i;
+  while (i < text.size() && IsTextSpace(text[i])) ++i;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
   // One sign only: the parser below would take a second one.
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) return 0;
@@ -77,12 +69,12 @@ std::size_t RealLength(std::string_view text, bool &large) {
 
 // The text after a number, when it is more than blanks.
 void AddIgnoredRest(std::string &out, std::string_view value, std::size_t number_length) {
-  const std::string_view rest = TrimBlanks(value.substr(number_length));
+  const std::string_view rest = TrimView(value.substr(number_length));
   if (!rest.empty()) Add(out, "the text " + Backquoted(rest) + " after the number is ignored");
 }
 
 std::string NotANumber(std::string_view value, std::string_view read_as) {
-  if (TrimBlanks(value).empty()) return "the value is empty: read as " + std::string(read_as);
+  if (TrimView(value).empty()) return "the value is empty: read as " + std::string(read_as);
   return Backquoted(value) + " is not a number: read as " + std::string(read_as);
 }
 
@@ -129,7 +121,7 @@ std::string DescribeBoolean(std::string_view value) {
   bool digits = false;
   const std::size_t length = IntegerLength(value, digits);
   if (!digits) {
-    if (TrimBlanks(value).empty()) return "the value is empty: read as FALSE";
+    if (TrimView(value).empty()) return "the value is empty: read as FALSE";
     return Backquoted(value) + " is not TRUE, FALSE or a number: read as FALSE";
   }
   std::string out;
@@ -141,7 +133,7 @@ std::string DescribeBoolean(std::string_view value) {
 std::string DescribeHexadecimal(std::string_view value) {
   value = value.substr(0, std::min(value.size(), kShortText));
   std::size_t i = 0;
-  while (i < value.size() && IsBlank(value[i])) ++i;
+  while (i < value.size() && IsTextSpace(value[i])) ++i;
   if (i < value.size() && (value[i] == '+' || value[i] == '-')) ++i;
   auto digit_of = [](char c) -> unsigned {
     if (c >= '0' && c <= '9') return static_cast<unsigned>(c - '0');
@@ -192,7 +184,7 @@ std::string DescribeText(std::string_view value, std::size_t capacity) {
 
 std::string DescribeTriple(std::string_view value) {
   value = value.substr(0, Utf8SafeLength(value, kShortText));
-  if (TrimBlanks(value).empty()) return {};
+  if (TrimView(value).empty()) return {};
   // The first three pieces between commas, and how many there are up to four.
   std::array<std::string_view, 3> pieces;
   std::size_t count = 0;
@@ -210,7 +202,7 @@ std::string DescribeTriple(std::string_view value) {
     const std::string_view piece = pieces[k];
     bool large = false;
     const std::size_t length = RealLength(piece, large);
-    if (TrimBlanks(piece).empty()) {
+    if (TrimView(piece).empty()) {
       Add(out, "a number is missing between commas: read as 0");
     } else if (length == 0) {
       Add(out, NotANumber(piece, "0"));
@@ -228,7 +220,7 @@ std::string DescribeNations(std::string_view value) {
   std::string out;
   while (!value.empty()) {
     const std::size_t comma = value.find(',');
-    const std::string_view piece = TrimBlanks(value.substr(0, comma));
+    const std::string_view piece = TrimView(value.substr(0, comma));
     const bool known = std::any_of(kNations.begin(), kNations.end(),
                                    [piece](const NationEntry &nation) { return TextEqual(piece, nation.file_name); });
     if (!piece.empty() && !known) Add(out, Backquoted(piece) + " is no nation name: ignored");

@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "config/ini_name_index.h"
+#include "util/text.h"
 #include "util/text_equal.h"
 #include "weapons/weapon_fields.h"
 
@@ -57,14 +58,6 @@ const std::array<KeySet, kWeaponDataTypeCount> &AllKeySets() {
   return sets;
 }
 
-constexpr bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n'; }
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 }  // namespace
 
 bool IsWeaponFileKey(WeaponDataType type, std::string_view key) {
@@ -76,7 +69,7 @@ std::uint32_t ParseNationList(std::string_view text) {
   std::uint32_t bits = 0;
   while (!text.empty()) {
     const std::size_t comma = text.find(',');
-    const std::string_view piece = TrimBlanks(text.substr(0, comma));
+    const std::string_view piece = TrimView(text.substr(0, comma));
     for (std::size_t i = 0; i < kNations.size(); ++i) {
       if (TextEqual(piece, kNations[i].file_name)) {
         bits |= NationBit(i);

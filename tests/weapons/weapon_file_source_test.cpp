@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/same_weapons.h"
 #include "tests/weapons/weapon_file_test_support.h"
 #include "weapons/weapon_list.h"
 #include "weapons/weapon_reader.h"
@@ -16,6 +17,7 @@ namespace ordwright {
 namespace {
 
 using testing::ReadFileBytes;
+using testing::SameWeapons;
 using testing::SourceDir;
 using testing::TemporaryFolder;
 using testing::WriteFileBytes;
@@ -40,16 +42,6 @@ std::string ManyWeapons(int copies, int unknown) {
     }
   }
   return text;
-}
-
-bool SameWeapons(const WeaponList &a, const WeaponList &b) {
-  if (a.Count() != b.Count()) return false;
-  for (std::int32_t i = 0; i < a.Count(); ++i) {
-    const WeaponRecord &x = *a.RecordAt(i);
-    const WeaponRecord &y = *b.RecordAt(i);
-    if (!std::ranges::equal(x.bytes(), y.bytes()) || x.kept_keys().size() != y.kept_keys().size()) return false;
-  }
-  return true;
 }
 
 // A large file is read a section at a time, on two threads: it must give
