@@ -3,30 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <deque>
-#include <functional>
 #include <vector>
 
 #include "util/text_equal.h"
 #include "weapons/weapon_check_name_map.h"
-#include "weapons/weapon_check_scan.h"
 #include "weapons/weapon_file_keys.h"
 
 namespace ordwright {
 namespace {
-
-// Calls `visit(field, name, row)` for every key the table of `type` names, numbered
-// rows spelled out.
-void ForEachKey(WeaponDataType type,
-                const std::function<void(const WeaponField &, std::string_view, int)> &visit) {
-  char name[64];
-  for (const WeaponField &field : WeaponFields(type)) {
-    if (!field.numbered()) {
-      visit(field, field.key, 0);
-      continue;
-    }
-    for (int k = 1; k <= field.options.rows; ++k) visit(field, NumberedKey(name, field.key.data(), k), k);
-  }
-}
 
 // Edit distance without regard to case.
 std::size_t Distance(std::string_view a, std::string_view b) {
@@ -58,14 +42,14 @@ KnownKey FindKnownKey(WeaponDataType type, std::string_view key, std::size_t key
     FoldedNameMap<Entry> keys;
     Index() {
       for (int code = 0; code < kWeaponDataTypeCount; ++code) {
-        ForEachKey(static_cast<WeaponDataType>(code),
-                   [&](const WeaponField &field, std::string_view name, int row) {
-                     const std::size_t hash = FoldedNameHash()(name);
-                     if (keys.Find(name, hash) == nullptr) name = names.emplace_back(name);
-                     Entry &entry = *keys.TryEmplace(name, hash, Entry{{}, {&field, row, 0}}).first;
-                     entry.fields[static_cast<std::size_t>(code)] = &field;
-                     entry.any.data_types |= 1u << code;
-                   });
+        ForEachWeaponFileKey(static_cast<WeaponDataType>(code),
+                             [&](const WeaponField &field, std::string_view name, int row) {
+                               const std::size_t hash = FoldedNameHash()(name);
+                               if (keys.Find(name, hash) == nullptr) name = names.emplace_back(name);
+                               Entry &entry = *keys.TryEmplace(name, hash, Entry{{}, {&field, row, 0}}).first;
+                               entry.fields[static_cast<std::size_t>(code)] = &field;
+                               entry.any.data_types |= 1u << code;
+                             });
       }
     }
   };
@@ -81,7 +65,7 @@ std::string ClosestKey(WeaponDataType type, std::string_view key) {
   const std::size_t limit = std::max<std::size_t>(1, std::min<std::size_t>(2, key.size() / 4));
   std::string best;
   std::size_t best_distance = limit + 1;
-  ForEachKey(type, [&](const WeaponField &, std::string_view candidate, int) {
+  ForEachWeaponFileKey(type, [&](const WeaponField &, std::string_view candidate, int) {
     const std::size_t distance = Distance(key, candidate);
     if (distance < best_distance) {
       best_distance = distance;

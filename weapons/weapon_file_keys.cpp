@@ -35,17 +35,9 @@ struct FoldedEqual {
 };
 using KeySet = std::unordered_set<std::string, FoldedHash, FoldedEqual>;
 
-// Every key the table of `type` names, numbered rows spelled out.
 KeySet KeysOf(WeaponDataType type) {
   KeySet keys;
-  char name[64];
-  for (const WeaponField &field : WeaponFields(type)) {
-    if (!field.numbered()) {
-      keys.emplace(field.key);
-      continue;
-    }
-    for (int k = 1; k <= field.options.rows; ++k) keys.emplace(NumberedKey(name, field.key.data(), k));
-  }
+  ForEachWeaponFileKey(type, [&keys](const WeaponField &, std::string_view key, int) { keys.emplace(key); });
   return keys;
 }
 
@@ -59,6 +51,19 @@ const std::array<KeySet, kWeaponDataTypeCount> &AllKeySets() {
 }
 
 }  // namespace
+
+void ForEachWeaponFileKey(WeaponDataType type,
+                          const std::function<void(const WeaponField &, std::string_view, int)> &visit) {
+  // The key of a numbered row is its name's pattern, a literal.
+  char name[64];
+  for (const WeaponField &field : WeaponFields(type)) {
+    if (!field.numbered()) {
+      visit(field, field.key, 0);
+      continue;
+    }
+    for (int k = 1; k <= field.options.rows; ++k) visit(field, NumberedKey(name, field.key.data(), k), k);
+  }
+}
 
 bool IsWeaponFileKey(WeaponDataType type, std::string_view key) {
   const KeySet &keys = AllKeySets()[static_cast<std::size_t>(ToCode(type))];

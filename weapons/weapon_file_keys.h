@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -9,6 +10,8 @@
 #include "weapons/weapon_enums.h"
 
 namespace ordwright {
+
+struct WeaponField;
 
 // The sections of a weapon data file: "WeaponData001", "WeaponData002", ...
 inline constexpr const char *kWeaponSectionPattern = "WeaponData%03d";
@@ -30,6 +33,11 @@ inline constexpr std::string_view kWeaponSectionPrefix = "WeaponData";
 // keys, "Rocket01Position" to "Rocket32Position", ...). Every other key of a
 // section is kept with the weapon and written back after its own keys.
 [[nodiscard]] bool IsWeaponFileKey(WeaponDataType type, std::string_view key);
+// Calls `visit(field, key, row)` for every key the reader names for a weapon
+// of `type`, in the table's order, numbered rows spelled out (`row` 1, 2, ...;
+// 0 for a key without a number).
+void ForEachWeaponFileKey(WeaponDataType type,
+                          const std::function<void(const WeaponField &, std::string_view, int)> &visit);
 
 // Nation list: the names of the nation table, separated by commas, blanks
 // around a name ignored, case ignored, unknown names skipped. "" gives 0.

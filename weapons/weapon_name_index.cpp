@@ -1,14 +1,14 @@
 #include "weapons/weapon_name_index.h"
 
+#include "config/ini_name_index.h"
 #include "util/text_equal.h"
 
 namespace ordwright {
 namespace {
 
+// The document's hash of a name, of which the index keeps the low half.
 std::uint32_t HashFolded(std::string_view name) {
-  std::uint32_t hash = 2166136261u;
-  for (const char c : name) hash = (hash ^ static_cast<unsigned char>(FoldAscii(c))) * 16777619u;
-  return hash;
+  return static_cast<std::uint32_t>(HashFoldedName(nullptr, name));
 }
 
 }  // namespace
