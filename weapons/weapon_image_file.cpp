@@ -28,28 +28,10 @@ void AppendWeaponImage(std::vector<std::byte> &bytes, const WeaponRecord &record
   Append(bytes, record.bytes().data(), record.bytes().size());
 }
 
-bool WriteWeaponImage(const WeaponList &list, const std::function<bool(std::span<const std::byte>)> &sink) {
-  std::vector<std::byte> piece;
-  piece.reserve(kWeaponImagePieceSize + sizeof(std::int32_t) + kMaxRecordLength);
-  AppendWeaponImageCount(piece, list.Count());
-  bool ok = true;
-  list.ForEach([&](const WeaponRecord &record) {
-    if (!ok) return;
-    AppendWeaponImage(piece, record);
-    if (piece.size() >= kWeaponImagePieceSize) {
-      ok = sink(piece);
-      piece.clear();
-    }
-  });
-  return ok && (piece.empty() || sink(piece));
-}
-
 std::vector<std::byte> WeaponImageBytes(const WeaponList &list) {
   std::vector<std::byte> bytes;
-  (void)WriteWeaponImage(list, [&bytes](std::span<const std::byte> piece) {
-    bytes.insert(bytes.end(), piece.begin(), piece.end());
-    return true;
-  });
+  AppendWeaponImageCount(bytes, list.Count());
+  list.ForEach([&bytes](const WeaponRecord &record) { AppendWeaponImage(bytes, record); });
   return bytes;
 }
 

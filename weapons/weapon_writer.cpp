@@ -27,6 +27,10 @@
 namespace ordwright {
 namespace {
 
+// Pieces of the image file are about this large: few writes, and little
+// memory however many weapons there are.
+constexpr std::size_t kWeaponImagePieceSize = std::size_t{1} << 20;
+
 // Typed writes of the keys of one weapon section.
 class SectionWriter {
  public:
