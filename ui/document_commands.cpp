@@ -89,19 +89,31 @@ void TakeDocumentName(EditorState &editor, const std::string &path, const std::s
   (void)ChangeFolder(editor.document.target_directory);
 }
 
+// The save's warnings as lines of a message box; empty when there are none.
+std::string WarningLines(const std::vector<std::string> &warnings) {
+  std::string lines;
+  for (const std::string &warning : warnings) lines += "\n\n" + warning;
+  return lines;
+}
+
 bool WriteDocument(EditorState &editor, const std::string &path) {
   Status saved;
+  std::vector<std::string> warnings;
   {
     const BusyScope busy(editor, "Saving " + path + "...");
-    saved = WriteWeaponDataFile(path, editor.list);
+    saved = WriteWeaponDataFile(path, editor.list, &warnings);
   }
   if (saved) {
     // The file now holds exactly the document.
     editor.skipped_sections.clear();
+    if (!warnings.empty()) {
+      CurrentUiServices().MessageBox(editor.owner, kWarningOkBox, std::string(kProgramTitle),
+                                     "Saved " + path + ", but:" + WarningLines(warnings));
+    }
     return true;
   }
-  ShowWarningBox(editor.owner, kErrorCaption, "Unable to create %s for writing! (%s)", saved.path().c_str(),
-                 saved.reason().c_str());
+  ShowWarningBox(editor.owner, kErrorCaption, "Unable to create %s for writing! (%s)%s", saved.path().c_str(),
+                 saved.reason().c_str(), WarningLines(warnings).c_str());
   return false;
 }
 
