@@ -124,6 +124,31 @@ Status AtomicFile::Open(std::string_view path) {
   if (target_.empty()) return Fail(ENOENT);
   if (const int error = FollowSymbolicLinks(target_); error != 0) return Fail(error);
   RemoveStaleTemporaries(target_, warnings_);
+  // An unnamed file where the file system makes one: a save killed before it
+  // is complete leaves nothing behind, and the file has its mark before it
+  // has a name (Finish names it). Naming one needs /proc.
+  const int fd = ::access("/proc/self/fd", X_OK) == 0
+                     ? ::open(FolderPart(target_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666)
+                     : -1;
+  if (fd >= 0) {
+    descriptor_ = fd;
+    (void)::flock(fd, LOCK_EX | LOCK_NB);
+    unnamed_name_ = SiblingPath(target_, TemporaryPrefix(NamePart(target_)) + RandomSuffix());
+    // Marked while still writable by its maker, before it takes the target's
+    // mode.
+    (void)Mark(fd, NamePart(unnamed_name_));
+  } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT) {
+    return Fail(errno);
+  } else if (Status created = CreateNamed(); !created) {
+    return created;
+  }
+  identity_warnings_ = KeepIdentity(descriptor_, target_, kTemporaryAttribute);
+  if (std::string other_names = OtherNamesWarning(target_); !other_names.empty())
+    identity_warnings_.push_back(std::move(other_names));
+  return status_;
+}
+
+Status AtomicFile::CreateNamed() {
   const std::string prefix = TemporaryPrefix(NamePart(target_));
   for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
     std::string candidate = SiblingPath(target_, prefix + RandomSuffix());
@@ -144,13 +169,24 @@ Status AtomicFile::Open(std::string_view path) {
     }
     descriptor_ = fd;
     temporary_ = std::move(candidate);
-    // Marked while still writable by its maker, before it takes the
-    // target's mode.
     (void)Mark(fd, NamePart(temporary_));
-    identity_warnings_ = KeepIdentity(fd, target_, kTemporaryAttribute);
-    if (std::string other_names = OtherNamesWarning(target_); !other_names.empty())
-      identity_warnings_.push_back(std::move(other_names));
     return status_;
+  }
+  return Fail(EEXIST);
+}
+
+Status AtomicFile::GiveName() {
+  const std::string handle = "/proc/self/fd/" + std::to_string(descriptor_);
+  for (int attempt = 0; attempt < kMaxNameAttempts; ++attempt) {
+    if (::linkat(AT_FDCWD, handle.c_str(), AT_FDCWD, unnamed_name_.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      temporary_ = std::move(unnamed_name_);
+      unnamed_name_.clear();
+      return status_;
+    }
+    if (errno != EEXIST) return Fail(errno);
+    // Taken meanwhile (by chance or by a person): another name, marked anew.
+    unnamed_name_ = SiblingPath(target_, TemporaryPrefix(NamePart(target_)) + RandomSuffix());
+    (void)Mark(descriptor_, NamePart(unnamed_name_));
   }
   return Fail(EEXIST);
 }
@@ -176,6 +212,7 @@ Status AtomicFile::Finish() {
   if (descriptor_ < 0) return Fail(EBADF);
   // The handle stays open, and the temporary locked, until the commit.
   if (::fsync(descriptor_) != 0) return Fail(errno);
+  if (!unnamed_name_.empty() && !GiveName()) return status_;
   finished_ = true;
   return status_;
 }
@@ -268,6 +305,7 @@ void AtomicFile::Abandon() {
     ::close(target_lock_);
     target_lock_ = -1;
   }
+  unnamed_name_.clear();
   old_marked_ = false;
   finished_ = false;
   placed_ = Placed::kNo;

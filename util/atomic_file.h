@@ -17,7 +17,9 @@ namespace ordwright {
 // Usage: Open, Write..., Finish, then Commit (one file) or CommitFiles (a
 // document and the files derived from it). A file abandoned or destroyed
 // before its commit removes its temporary and leaves the target as it was.
-// Temporaries are hidden, named ".<target name>.ordwright-tmp-XXXXXXXX",
+// Where the file system can, a temporary has no name until it is finished,
+// so that a save killed while writing leaves nothing. Named, temporaries
+// are hidden, ".<target name>.ordwright-tmp-XXXXXXXX",
 // carry the extended attribute kTemporaryAttribute holding that name, and
 // hold a lock while in use: a later save removes a leftover only when it is
 // all three (named, marked, unlocked), never a file a person made.
@@ -61,6 +63,7 @@ class AtomicFile {
   [[nodiscard]] std::vector<std::string> TakeWarnings();
 
   [[nodiscard]] const std::string &target() const { return target_; }
+  // The temporary's name; empty until Finish where it was made unnamed.
   [[nodiscard]] const std::string &temporary_path() const { return temporary_; }
 
  private:
@@ -70,13 +73,18 @@ class AtomicFile {
   enum class Placed { kNo, kExchanged, kCreated, kReplaced };
 
   Status Fail(int error_number);
+  Status CreateNamed();
+  Status GiveName();
   Status Place();
   Status PutBack();
   void LockTarget();
   void UnmarkOld();
 
   std::string target_;
+  // The temporary's name once it has one; an unnamed temporary gets
+  // unnamed_name_ when finished.
   std::string temporary_;
+  std::string unnamed_name_;
   Status status_;
   int descriptor_ = -1;
   int target_lock_ = -1;

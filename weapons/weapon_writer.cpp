@@ -252,9 +252,11 @@ WeaponFileWriter::~WeaponFileWriter() = default;
 
 Status WeaponFileWriter::Open(std::string_view path, std::int32_t count) {
   count_ = count;
-  if (status_ = lock_.Lock(WeaponDataFilePath(path)); !status_) return status_;
-  // The image before the text, as their commit goes the other way round.
+  // The image before the text, as their commit goes the other way round;
+  // so a folder that cannot be written is reported with the image file's
+  // name. Its temporary stays unnamed (or locked) while this save waits.
   if (status_ = image_.Open(WeaponImageFilePath(path)); !status_) return status_;
+  if (status_ = lock_.Lock(WeaponDataFilePath(path)); !status_) return status_;
   if (status_ = text_.Open(WeaponDataFilePath(path)); !status_) return status_;
   image_piece_.reserve(kWeaponImagePieceSize + sizeof(std::int32_t) + kMaxRecordLength);
   AppendWeaponImageCount(image_piece_, count);

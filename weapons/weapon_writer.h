@@ -31,8 +31,8 @@ class WeaponRecord;
 // targets and flushed; then the text replaces its target, then the image
 // (util/atomic_file.h: CommitFiles), each keeping its mode, owner, group,
 // extended attributes and ACL and written through a symbolic link. One save
-// of a pair at a time: the text file's SaveLock is held from the first
-// temporary to the last rename.
+// of a pair at a time: the text file's SaveLock is held from before the
+// first named temporary to the last rename.
 //
 // Ok when both files were replaced. On failure (a folder that does not exist
 // or cannot be written, a target that is a folder, a full disk, a file size

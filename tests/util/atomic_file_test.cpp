@@ -243,11 +243,13 @@ TEST(AtomicFileTest, FailuresNameTheFileAndTheReason) {
 
   AtomicFile unfinished;
   ASSERT_TRUE(unfinished.Open(folder / "w.ini"));
+  ASSERT_TRUE(unfinished.Write("x"));
   const std::string temporary = unfinished.temporary_path();
-  EXPECT_EQ(temporary.rfind(folder / ".w.ini.ordwright-tmp-", 0), 0u) << temporary;
+  if (!temporary.empty()) {  // a file system that makes no unnamed files
+    EXPECT_EQ(temporary.rfind(folder / ".w.ini.ordwright-tmp-", 0), 0u) << temporary;
+  }
   EXPECT_FALSE(unfinished.Commit());
-  EXPECT_FALSE(std::filesystem::exists(folder / "w.ini"));
-  EXPECT_FALSE(std::filesystem::exists(temporary));
+  EXPECT_EQ(Listing(folder.path()), "") << "no target, no temporary";
 }
 
 }  // namespace
