@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/disk_change_prompt.h"
 #include "ui/file_dialogs.h"
 #include "ui/message_boxes.h"
 #include "ui/settings_file.h"
@@ -97,6 +98,7 @@ std::string WarningLines(const std::vector<std::string> &warnings) {
 }
 
 bool WriteDocument(EditorState &editor, const std::string &path) {
+  if (!ConfirmSavingOverChange(editor, path)) return false;
   Status saved;
   std::vector<std::string> warnings;
   {
@@ -126,6 +128,7 @@ void OpenChosenFile(EditorState &editor, const std::string &file, const std::str
   if (!loaded) return;
   TakeDocumentName(editor, file, title);
   editor.StartHistory();
+  WatchDocumentFiles(editor);
 }
 
 }  // namespace
@@ -145,6 +148,7 @@ void NewDocument(EditorState &editor) {
   editor.document.named = false;
   editor.skipped_sections.clear();
   editor.StartHistory();
+  WatchDocumentFiles(editor);
 }
 
 void OpenDocument(EditorState &editor) {
@@ -189,6 +193,7 @@ bool SaveDocument(EditorState &editor) {
   }
   if (!WriteDocument(editor, editor.document.path)) return false;
   editor.MarkSaved();
+  WatchDocumentFiles(editor);
   return true;
 }
 
@@ -211,6 +216,7 @@ bool SaveDocumentAs(EditorState &editor) {
   if (!WriteDocument(editor, path)) return false;
   TakeDocumentName(editor, path, FileNameOf(path));
   editor.MarkSaved();
+  WatchDocumentFiles(editor);
   return true;
 }
 
@@ -228,6 +234,7 @@ void FinishClose(EditorState &editor) {
   (void)WriteSettingsFile(editor.document.startup_directory, settings);
   editor.model.Clear();
   editor.StartHistory();
+  editor.disk_watch.Stop();
 }
 
 QPoint StartSession(EditorState &editor) {
