@@ -20,6 +20,7 @@ namespace {
 constexpr std::string_view kPolicyNamespace = "security.";
 // Attempts at reading a list or value that keeps growing meanwhile.
 constexpr int kReadAttempts = 4;
+constexpr std::string_view kAccessAcl = "system.posix_acl_access";
 
 // Reads a list or a value of unknown size with `read(buffer, size)`, which
 // answers as listxattr and getxattr do. Nothing, with errno set, on failure.
@@ -54,15 +55,32 @@ std::optional<std::string> FileAttribute(int fd, const std::string &name) {
   return ReadSized([&](char *buffer, std::size_t size) { return ::fgetxattr(fd, name.c_str(), buffer, size); });
 }
 
-// The attributes of the target to keep, and a warning for each problem.
-void CopyAttributes(int fd, const std::string &target, std::string_view own_attribute,
-                    std::vector<std::string> &warnings) {
+// The owning group's permission bits of a file whose access ACL (the
+// kernel's attribute form: a 4-byte version, then 8-byte entries of tag,
+// permissions and id) is lost: with an ACL the mode's group bits are its
+// mask, which may grant more than the owning group's own entry does.
+mode_t GroupBitsWithoutAcl(const std::string &acl, mode_t group_bits) {
+  constexpr std::size_t kHeader = 4;
+  constexpr std::size_t kEntry = 8;
+  constexpr unsigned kGroupObject = 0x04;
+  for (std::size_t at = kHeader; at + kEntry <= acl.size(); at += kEntry) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(acl[at + i])); };
+    if ((byte(0) | byte(1) << 8) == kGroupObject) return group_bits & ((byte(2) & 07) << 3);
+  }
+  return group_bits;
+}
+
+// Copies the target's attributes, with a warning for each that could not be
+// copied. Returns the target's access ACL when it could not be copied.
+std::optional<std::string> CopyAttributes(int fd, const std::string &target, std::string_view own_attribute,
+                                          std::vector<std::string> &warnings) {
+  std::optional<std::string> lost_acl;
   const std::optional<std::string> listed =
       ReadSized([&](char *buffer, std::size_t size) { return ::llistxattr(target.c_str(), buffer, size); });
   if (!listed) {
     // A file system without extended attributes gave the target none.
     if (errno != ENOTSUP) warnings.push_back("extended attributes of " + target + " not kept: " + std::strerror(errno));
-    return;
+    return lost_acl;
   }
   const std::vector<std::string> names = SplitNames(*listed);
   for (const std::string &name : names) {
@@ -77,11 +95,12 @@ void CopyAttributes(int fd, const std::string &target, std::string_view own_attr
     if (FileAttribute(fd, name) == value) continue;
     if (::fsetxattr(fd, name.c_str(), value->data(), value->size(), 0) != 0) {
       warnings.push_back("extended attribute " + name + " of " + target + " not kept: " + std::strerror(errno));
+      if (name == kAccessAcl) lost_acl = value;
     }
   }
   const std::optional<std::string> own =
       ReadSized([&](char *buffer, std::size_t size) { return ::flistxattr(fd, buffer, size); });
-  if (!own) return;
+  if (!own) return lost_acl;
   for (const std::string &name : SplitNames(*own)) {
     if (name == own_attribute || name.starts_with(kPolicyNamespace)) continue;
     if (std::find(names.begin(), names.end(), name) != names.end()) continue;
@@ -90,6 +109,7 @@ void CopyAttributes(int fd, const std::string &target, std::string_view own_attr
                          std::strerror(errno));
     }
   }
+  return lost_acl;
 }
 
 }  // namespace
@@ -109,8 +129,10 @@ std::vector<std::string> KeepIdentity(int fd, const std::string &target, std::st
                          std::strerror(error));
     }
   }
-  CopyAttributes(fd, target, own_attribute, warnings);
-  const mode_t mode = existing.st_mode & 07777;
+  mode_t mode = existing.st_mode & 07777;
+  // Without its ACL the file must not widen what its group may do.
+  if (const std::optional<std::string> lost_acl = CopyAttributes(fd, target, own_attribute, warnings))
+    mode = (mode & ~mode_t{070}) | GroupBitsWithoutAcl(*lost_acl, mode & 070);
   struct stat made {};
   if (::fchmod(fd, mode) != 0) {
     warnings.push_back("mode of " + target + " not kept: " + std::strerror(errno));

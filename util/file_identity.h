@@ -13,8 +13,10 @@ namespace ordwright {
 // Attributes the new file got from its folder (a default ACL) but the target
 // lacks are removed; the attribute named `own_attribute` is neither copied
 // nor removed. The mode comes last: with an ACL the group bits are its mask,
-// so they end as they were. Returns a warning for each part that could not be
-// kept (empty when all was, or when `target` does not exist).
+// so they end as they were; when the ACL cannot be set, the group bits are
+// what it granted the owning group itself, never the wider mask. Returns a
+// warning for each part that could not be kept (empty when all was, or when
+// `target` does not exist).
 [[nodiscard]] std::vector<std::string> KeepIdentity(int fd, const std::string &target,
                                                     std::string_view own_attribute);
 

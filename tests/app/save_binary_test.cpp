@@ -257,6 +257,21 @@ TEST(SaveBinary, KeepsExtendedAttributesAndTheAcl) {
   EXPECT_EQ(Attribute(data, "system.posix_acl_access"), acl);
   EXPECT_EQ(Attribute(data, "user.note"), note);
   EXPECT_EQ(Attribute(data, "user.ordwright.temporary"), "(none: No data available)");
+
+  // Where the attributes cannot be set, the save says so, and the group may
+  // do no more than its own ACL entry let it (read), not what the mask let.
+  if (!StraceRuns()) GTEST_SKIP() << "strace cannot run here";
+  Child refused(folder.path(), {"weapons", "-d:list"},
+                {"strace", "-f", "-qq", "-o", "/dev/null", "-e", "inject=fsetxattr:error=EOPNOTSUPP"});
+  ASSERT_EQ(refused.Wait(), 0) << refused.out();
+  for (const char *name : {"system.posix_acl_access", "user.note"}) {
+    EXPECT_NE(refused.out().find(std::string("WARNING! extended attribute ") + name +
+                                 " of weapons.ini not kept: Operation not supported\n"),
+              std::string::npos)
+        << refused.out();
+  }
+  ASSERT_EQ(::stat(data.c_str(), &after), 0);
+  EXPECT_EQ(after.st_mode & 0777, 0640u);
 }
 
 // Replacing a file gives the new text to the name saved only; the file's
