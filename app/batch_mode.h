@@ -49,8 +49,9 @@ struct BatchReport {
 // Every name gets the extension "ini"; an empty "-o:" is a usage error.
 // Prints the banner, the progress, a "WARNING!" line for each of the save's
 // warnings and the result to `out` (and the reason of a failed save to
-// `errors`; "busy" when another save of the file did not end in time). Returns the exit status: 0 when the output was saved, 1 for a usage error, a
-// missing file, a file refused as BatchAdd describes, or a failed save.
+// `errors`; "busy" when another save of the file did not end in time).
+// Returns the exit status: 0 when the output was saved, 1 for a usage error,
+// a missing file, a file refused as BatchAdd describes, or a failed save.
 [[nodiscard]] int RunBatchMode(const CommandLine &arguments, std::FILE *out, std::FILE *errors);
 
 }  // namespace ordwright

@@ -22,7 +22,9 @@ class ReloadCommand : public QUndoCommand {
  public:
   ReloadCommand(EditorState &editor, std::vector<std::unique_ptr<WeaponRecord>> records,
                 std::vector<SkippedSection> skipped)
-      : QUndoCommand(QStringLiteral("Reload")), editor_(editor), records_(std::move(records)),
+      : QUndoCommand(QStringLiteral("Reload")),
+        editor_(editor),
+        records_(std::move(records)),
         skipped_(std::move(skipped)) {}
   void redo() override { Swap(); }
   void undo() override { Swap(); }
@@ -102,7 +104,8 @@ bool ConfirmSavingOverChange(EditorState &editor, const std::string &path) {
   const std::string text = path +
                            " has been changed by another program since it was read.\n\n"
                            "Saving replaces those changes with the version shown here. Save anyway?";
-  return CurrentUiServices().MessageBox(editor.owner, MessageBoxType{MessageButtons::OkCancel, MessageIcon::Warning},
+  return CurrentUiServices().MessageBox(editor.owner,
+                                        MessageBoxType{MessageButtons::OkCancel, MessageIcon::Warning},
                                         std::string(kProgramTitle), text) == DialogAnswer::Ok;
 }
 

@@ -75,7 +75,8 @@ void DiskChangeWatch::Check() {
   }
   const DiskStamp text = StampOf(text_path_);
   const DiskStamp image = StampOf(image_path_);
-  if ((text == known_text_ && image == known_image_) || (text == announced_text_ && image == announced_image_)) {
+  if ((text == known_text_ && image == known_image_) ||
+      (text == announced_text_ && image == announced_image_)) {
     return;
   }
   announced_text_ = text;

@@ -86,7 +86,8 @@ void RemoveStaleTemporaries(const std::string &target, std::vector<std::string> 
     if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
         ::lstat(path.c_str(), &named) == 0 && SameFile(opened, named)) {
       if (!IsMarked(fd, entry->d_name)) {
-        warnings.push_back(path + " is named like a temporary file of an earlier save but not marked as one; "
+        warnings.push_back(path +
+                           " is named like a temporary file of an earlier save but not marked as one; "
                            "it was kept");
       } else if (::unlink(path.c_str()) != 0) {
         warnings.push_back(path + ", left by an earlier save, could not be removed: " + std::strerror(errno));
@@ -296,8 +297,8 @@ void AtomicFile::Abandon() {
   }
   if (!temporary_.empty()) {
     if (::unlink(temporary_.c_str()) != 0 && errno != ENOENT) {
-      warnings_.push_back(temporary_ + (placed_ == Placed::kExchanged ? ", the replaced " : ", a new ") + target_ +
-                          ", was left behind: " + std::strerror(errno));
+      warnings_.push_back(temporary_ + (placed_ == Placed::kExchanged ? ", the replaced " : ", a new ") +
+                          target_ + ", was left behind: " + std::strerror(errno));
     }
     temporary_.clear();
   }
@@ -357,7 +358,8 @@ Status CommitFiles(std::span<AtomicFile *const> files) {
   return result;
 }
 
-Status ReplaceFileContents(std::string_view path, std::string_view bytes, std::vector<std::string> *warnings) {
+Status ReplaceFileContents(std::string_view path, std::string_view bytes,
+                           std::vector<std::string> *warnings) {
   SaveLock lock;
   AtomicFile file;
   Status result = lock.Lock(path);

@@ -52,7 +52,8 @@ std::vector<std::string> SplitNames(const std::string &list) {
 }
 
 std::optional<std::string> FileAttribute(int fd, const std::string &name) {
-  return ReadSized([&](char *buffer, std::size_t size) { return ::fgetxattr(fd, name.c_str(), buffer, size); });
+  return ReadSized(
+      [&](char *buffer, std::size_t size) { return ::fgetxattr(fd, name.c_str(), buffer, size); });
 }
 
 // The owning group's permission bits of a file whose access ACL (the
@@ -64,7 +65,9 @@ mode_t GroupBitsWithoutAcl(const std::string &acl, mode_t group_bits) {
   constexpr std::size_t kEntry = 8;
   constexpr unsigned kGroupObject = 0x04;
   for (std::size_t at = kHeader; at + kEntry <= acl.size(); at += kEntry) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(acl[at + i])); };
+    const auto byte = [&](std::size_t i) {
+      return static_cast<unsigned>(static_cast<unsigned char>(acl[at + i]));
+    };
     if ((byte(0) | byte(1) << 8) == kGroupObject) return group_bits & ((byte(2) & 07) << 3);
   }
   return group_bits;
@@ -79,22 +82,26 @@ std::optional<std::string> CopyAttributes(int fd, const std::string &target, std
       ReadSized([&](char *buffer, std::size_t size) { return ::llistxattr(target.c_str(), buffer, size); });
   if (!listed) {
     // A file system without extended attributes gave the target none.
-    if (errno != ENOTSUP) warnings.push_back("extended attributes of " + target + " not kept: " + std::strerror(errno));
+    if (errno != ENOTSUP)
+      warnings.push_back("extended attributes of " + target + " not kept: " + std::strerror(errno));
     return lost_acl;
   }
   const std::vector<std::string> names = SplitNames(*listed);
   for (const std::string &name : names) {
     if (name == own_attribute) continue;
-    const std::optional<std::string> value =
-        ReadSized([&](char *buffer, std::size_t size) { return ::lgetxattr(target.c_str(), name.c_str(), buffer, size); });
+    const std::optional<std::string> value = ReadSized([&](char *buffer, std::size_t size) {
+      return ::lgetxattr(target.c_str(), name.c_str(), buffer, size);
+    });
     if (!value) {
-      warnings.push_back("extended attribute " + name + " of " + target + " not kept: " + std::strerror(errno));
+      warnings.push_back("extended attribute " + name + " of " + target +
+                         " not kept: " + std::strerror(errno));
       continue;
     }
     // A label or an inherited ACL that already matches needs no privilege.
     if (FileAttribute(fd, name) == value) continue;
     if (::fsetxattr(fd, name.c_str(), value->data(), value->size(), 0) != 0) {
-      warnings.push_back("extended attribute " + name + " of " + target + " not kept: " + std::strerror(errno));
+      warnings.push_back("extended attribute " + name + " of " + target +
+                         " not kept: " + std::strerror(errno));
       if (name == kAccessAcl) lost_acl = value;
     }
   }
@@ -105,8 +112,8 @@ std::optional<std::string> CopyAttributes(int fd, const std::string &target, std
     if (name == own_attribute || name.starts_with(kPolicyNamespace)) continue;
     if (std::find(names.begin(), names.end(), name) != names.end()) continue;
     if (::fremovexattr(fd, name.c_str()) != 0) {
-      warnings.push_back("extended attribute " + name + " that " + target + " lacks was given to it by its folder: " +
-                         std::strerror(errno));
+      warnings.push_back("extended attribute " + name + " that " + target +
+                         " lacks was given to it by its folder: " + std::strerror(errno));
     }
   }
   return lost_acl;
@@ -125,8 +132,8 @@ std::vector<std::string> KeepIdentity(int fd, const std::string &target, std::st
     const int error = errno;
     const bool group_kept = ::fchown(fd, static_cast<uid_t>(-1), existing.st_gid) == 0;
     if (existing.st_uid != ::geteuid() || !group_kept) {
-      warnings.push_back((group_kept ? "owner of " : "owner and group of ") + target + " not kept: " +
-                         std::strerror(error));
+      warnings.push_back((group_kept ? "owner of " : "owner and group of ") + target +
+                         " not kept: " + std::strerror(error));
     }
   }
   mode_t mode = existing.st_mode & 07777;
@@ -164,8 +171,8 @@ std::string OtherNamesWarning(const std::string &target) {
   }
   const nlink_t elsewhere = info.st_nlink - 1 - std::min<nlink_t>(found, info.st_nlink - 1);
   if (elsewhere > 0) {
-    names += (names.empty() ? "" : ", and ") + std::to_string(elsewhere) + (elsewhere == 1 ? " name" : " names") +
-             " in other folders";
+    names += (names.empty() ? "" : ", and ") + std::to_string(elsewhere) +
+             (elsewhere == 1 ? " name" : " names") + " in other folders";
   }
   return "other names of " + target + " keep the old text: " + names;
 }

@@ -25,7 +25,8 @@ std::string SaveLock::LockFilePath(const std::string &path) {
 Status SaveLock::Lock(std::string_view path, std::chrono::milliseconds patience) {
   Unlock();
   std::string target(path);
-  if (const int error = FollowSymbolicLinks(target); error != 0) return Status::SystemError(std::string(path), error);
+  if (const int error = FollowSymbolicLinks(target); error != 0)
+    return Status::SystemError(std::string(path), error);
   const std::string lock_path = LockFilePath(target);
   const auto deadline = std::chrono::steady_clock::now() + patience;
   for (;;) {
@@ -38,8 +39,8 @@ Status SaveLock::Lock(std::string_view path, std::chrono::milliseconds patience)
       // the removed file guards nothing, so then the file is made anew.
       struct stat opened {};
       struct stat named {};
-      if (::fstat(fd, &opened) == 0 && ::lstat(lock_path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
-          opened.st_ino == named.st_ino) {
+      if (::fstat(fd, &opened) == 0 && ::lstat(lock_path.c_str(), &named) == 0 &&
+          opened.st_dev == named.st_dev && opened.st_ino == named.st_ino) {
         descriptor_ = fd;
         lock_path_ = lock_path;
         return Status();

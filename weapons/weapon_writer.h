@@ -42,7 +42,8 @@ class WeaponRecord;
 // given, receives what the user should hear of either way (AtomicFile::
 // TakeWarnings: files left behind, identity not kept). The list's cursor
 // ends past the last weapon.
-Status WriteWeaponDataFile(std::string_view path, WeaponList &list, std::vector<std::string> *warnings = nullptr);
+Status WriteWeaponDataFile(std::string_view path, WeaponList &list,
+                           std::vector<std::string> *warnings = nullptr);
 
 // Writes the two files of WriteWeaponDataFile one weapon at a time, for a
 // caller that never holds every weapon: the same bytes, the same temporary

@@ -117,7 +117,8 @@ bool StraceRuns() { return std::system("strace -qq -o /dev/null true >/dev/null 
 TEST(SaveBinary, FilesNamedLikeTemporariesArePeoplesAndSurvive) {
   SaveFolder folder;
   const std::string original = ReadFileBytes(folder / "weapons.ini");
-  for (const char *name : {"weapons.ini.tmp-backup", "weapons.ini.tmp-241213", ".weapons.ini.ordwright-tmp-Ab12Cd34"})
+  for (const char *name :
+       {"weapons.ini.tmp-backup", "weapons.ini.tmp-241213", ".weapons.ini.ordwright-tmp-Ab12Cd34"})
     WriteFileBytes(folder / name, original);
   Child save(folder.path(), {"weapons", "-a:list"});
   ASSERT_EQ(save.Wait(), 0) << save.out();
@@ -127,9 +128,10 @@ TEST(SaveBinary, FilesNamedLikeTemporariesArePeoplesAndSurvive) {
   EXPECT_TRUE(ReadFileBytes(folder / "weapons.ini.tmp-backup") == original);
   EXPECT_TRUE(ReadFileBytes(folder / "weapons.ini.tmp-241213") == original);
   // Only the file that takes the program's own name is mentioned.
-  EXPECT_NE(save.out().find("WARNING! .weapons.ini.ordwright-tmp-Ab12Cd34 is named like a temporary file of an "
-                            "earlier save but not marked as one; it was kept\n"),
-            std::string::npos)
+  EXPECT_NE(
+      save.out().find("WARNING! .weapons.ini.ordwright-tmp-Ab12Cd34 is named like a temporary file of an "
+                      "earlier save but not marked as one; it was kept\n"),
+      std::string::npos)
       << save.out();
 }
 
@@ -148,7 +150,8 @@ TEST(SaveBinary, AFileLeftBehindIsNamedAndTheNextSaveRemovesIt) {
   ASSERT_NE(warning, std::string::npos) << out;
   const std::string leftover = out.substr(warning + 9, 35);
   EXPECT_EQ(out.substr(warning + 9 + 35),
-            ", the replaced weapons.ini, was left behind: Operation not permitted\nOutput saved as weapons.ini.\n\n");
+            ", the replaced weapons.ini, was left behind: Operation not permitted\nOutput saved as "
+            "weapons.ini.\n\n");
   EXPECT_TRUE(ReadFileBytes(folder / leftover) == original);
   EXPECT_NE(ReadFileBytes(folder / "weapons.ini").find("TypeName=TANK600"), std::string::npos);
 
@@ -191,7 +194,8 @@ TEST(SaveBinary, ASecondSaveWaitsForTheFirstThenFailsAsBusyWritingNothing) {
   EXPECT_EQ(FolderListing(folder.path()), ".weapons.ini.ordwright-lock,list.ini,weapons.ini");
 
   EXPECT_EQ(save.Wait(), 1) << save.out();
-  EXPECT_NE(save.out().find("ERROR! Unable to create weapons.ini for writing!\n"), std::string::npos) << save.out();
+  EXPECT_NE(save.out().find("ERROR! Unable to create weapons.ini for writing!\n"), std::string::npos)
+      << save.out();
   EXPECT_EQ(save.errors(), "weapons.ini: busy: another save of this file is in progress\n");
   EXPECT_TRUE(ReadFileBytes(folder / "weapons.ini") == original);
   EXPECT_EQ(FolderListing(folder.path()), ".weapons.ini.ordwright-lock,list.ini,weapons.ini");
@@ -220,7 +224,8 @@ std::string AccessAcl(std::uint32_t user) {
   };
   constexpr std::uint32_t kVersion = 2;
   constexpr std::uint32_t kNoId = 0xFFFFFFFF;
-  const Entry entries[] = {{0x01, 6, kNoId}, {0x02, 6, user}, {0x04, 4, kNoId}, {0x10, 6, kNoId}, {0x20, 0, kNoId}};
+  const Entry entries[] = {
+      {0x01, 6, kNoId}, {0x02, 6, user}, {0x04, 4, kNoId}, {0x10, 6, kNoId}, {0x20, 0, kNoId}};
   std::string value(reinterpret_cast<const char *>(&kVersion), sizeof kVersion);
   value.append(reinterpret_cast<const char *>(entries), sizeof entries);
   return value;

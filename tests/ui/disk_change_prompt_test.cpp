@@ -22,8 +22,10 @@ using testing::ReadFileBytes;
 using testing::RowNames;
 using testing::WriteFileBytes;
 
-constexpr std::string_view kOurs = "[WeaponData001]\r\nTypeName=GP250\r\nWeaponDataType=0\r\nMass=241\r\n\r\n";
-constexpr std::string_view kTheirs = "[WeaponData001]\r\nTypeName=THEIRS\r\nWeaponDataType=0\r\nMass=99\r\n\r\n";
+constexpr std::string_view kOurs =
+    "[WeaponData001]\r\nTypeName=GP250\r\nWeaponDataType=0\r\nMass=241\r\n\r\n";
+constexpr std::string_view kTheirs =
+    "[WeaponData001]\r\nTypeName=THEIRS\r\nWeaponDataType=0\r\nMass=99\r\n\r\n";
 
 class DiskChangeTest : public testing::EditorFolderTest {
  protected:

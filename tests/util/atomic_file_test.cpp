@@ -16,8 +16,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/file_bytes.h"
-#include "util/save_lock.h"
 #include "tests/support/temporary_folder.h"
+#include "util/save_lock.h"
 
 namespace ordwright {
 namespace {
