@@ -98,12 +98,11 @@ std::vector<std::unique_ptr<WeaponRecord>> TakeAll(WeaponList &list) {
 
 // Writes the data file's weapons that `keep` keeps, read one at a time, then
 // `added`, to `output_path`.
-Status WriteOutput(std::string_view output_path, DataFile &data, const std::vector<bool> &keep,
-                   const std::vector<std::unique_ptr<WeaponRecord>> &added) {
+Status WriteOutput(WeaponFileWriter &writer, std::string_view output_path, DataFile &data,
+                   const std::vector<bool> &keep, const std::vector<std::unique_ptr<WeaponRecord>> &added) {
   try {
     std::int32_t count = static_cast<std::int32_t>(added.size());
     for (const bool kept : keep) count += kept ? 1 : 0;
-    WeaponFileWriter writer;
     if (Status opened = writer.Open(output_path, count); !opened) return opened;
     for (std::int32_t number = 1; number <= data.source.Count(); ++number) {
       if (!keep[static_cast<std::size_t>(number - 1)]) continue;
@@ -126,7 +125,9 @@ Status WriteOutput(std::string_view output_path, DataFile &data, const std::vect
 
 void Save(std::string_view output_path, DataFile &data, const std::vector<bool> &keep,
           const std::vector<std::unique_ptr<WeaponRecord>> &added, BatchReport &report) {
-  const Status saved = WriteOutput(output_path, data, keep, added);
+  WeaponFileWriter writer;
+  const Status saved = WriteOutput(writer, output_path, data, keep, added);
+  report.warnings = writer.Close();
   report.saved = saved.ok();
   report.failed_path = saved.path();
   report.error = saved.message();
@@ -246,6 +247,7 @@ int RunBatchMode(const CommandLine &arguments, std::FILE *out, std::FILE *errors
   }
   std::fprintf(out, add ? "Added %d weapons from the list.\n" : "Deleted %d weapons from the list.\n",
                report.count);
+  for (const std::string &warning : report.warnings) std::fprintf(out, "WARNING! %s\n", warning.c_str());
   if (!report.saved) {
     std::fprintf(out, "ERROR! Unable to create %s for writing!\n\n", report.failed_path.c_str());
     if (!report.error.empty()) std::fprintf(errors, "%s\n", report.error.c_str());

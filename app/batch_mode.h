@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ordwright {
 
@@ -14,6 +15,9 @@ struct BatchReport {
   bool saved = false;  // both output files were replaced
   std::string failed_path;  // the file a failed save could not replace
   std::string error;        // "path: reason" when the save failed
+  // What the save left behind or could not keep (a temporary that could
+  // not be removed, an extended attribute, other hard links), saved or not.
+  std::vector<std::string> warnings;
   // Set when nothing was done and nothing written because a file could not
   // be read or its weapons could not all be carried over: the lines that say
   // why, each ending in "\n".
@@ -43,9 +47,11 @@ struct BatchReport {
 // Batch mode over the program's arguments:
 //   filename -a|d:infilename [-o:outfilename]
 // Every name gets the extension "ini"; an empty "-o:" is a usage error.
-// Prints the banner, the progress and the result to `out` (and the reason
-// of a failed save to `errors`). Returns the exit status: 0 when the output was saved, 1 for a usage error, a
-// missing file, a file refused as BatchAdd describes, or a failed save.
+// Prints the banner, the progress, a "WARNING!" line for each of the save's
+// warnings and the result to `out` (and the reason of a failed save to
+// `errors`; "busy" when another save of the file did not end in time).
+// Returns the exit status: 0 when the output was saved, 1 for a usage error,
+// a missing file, a file refused as BatchAdd describes, or a failed save.
 [[nodiscard]] int RunBatchMode(const CommandLine &arguments, std::FILE *out, std::FILE *errors);
 
 }  // namespace ordwright

@@ -1,5 +1,6 @@
 // Writing a configuration document back as INI text.
 #include <string>
+#include <vector>
 
 #include "config/ini_file.h"
 #include "config/number_text.h"
@@ -52,7 +53,9 @@ Status IniFile::Save(std::string_view new_file_name) {
   const std::string target = new_file_name.empty() ? file_name_ : ComposePath("", new_file_name, "ini");
   // A name that finds a file without regard to case writes that file, as
   // loading it read it, never a second one beside it.
-  Status saved = ReplaceFileContents(ResolvePathForCreate(target), Text());
+  std::vector<std::string> warnings;
+  Status saved = ReplaceFileContents(ResolvePathForCreate(target), Text(), &warnings);
+  for (const std::string &warning : warnings) DebugMessage("%s", warning.c_str());
   if (!saved) {
     DebugMessage("Unable to save %s!", saved.message().c_str());
     return saved;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/disk_change_prompt.h"
 #include "ui/file_dialogs.h"
 #include "ui/message_boxes.h"
 #include "ui/settings_file.h"
@@ -89,19 +90,32 @@ void TakeDocumentName(EditorState &editor, const std::string &path, const std::s
   (void)ChangeFolder(editor.document.target_directory);
 }
 
+// The save's warnings as lines of a message box; empty when there are none.
+std::string WarningLines(const std::vector<std::string> &warnings) {
+  std::string lines;
+  for (const std::string &warning : warnings) lines += "\n\n" + warning;
+  return lines;
+}
+
 bool WriteDocument(EditorState &editor, const std::string &path) {
+  if (!ConfirmSavingOverChange(editor, path)) return false;
   Status saved;
+  std::vector<std::string> warnings;
   {
     const BusyScope busy(editor, "Saving " + path + "...");
-    saved = WriteWeaponDataFile(path, editor.list);
+    saved = WriteWeaponDataFile(path, editor.list, &warnings);
   }
   if (saved) {
     // The file now holds exactly the document.
     editor.skipped_sections.clear();
+    if (!warnings.empty()) {
+      CurrentUiServices().MessageBox(editor.owner, kWarningOkBox, std::string(kProgramTitle),
+                                     "Saved " + path + ", but:" + WarningLines(warnings));
+    }
     return true;
   }
-  ShowWarningBox(editor.owner, kErrorCaption, "Unable to create %s for writing! (%s)", saved.path().c_str(),
-                 saved.reason().c_str());
+  ShowWarningBox(editor.owner, kErrorCaption, "Unable to create %s for writing! (%s)%s", saved.path().c_str(),
+                 saved.reason().c_str(), WarningLines(warnings).c_str());
   return false;
 }
 
@@ -114,6 +128,7 @@ void OpenChosenFile(EditorState &editor, const std::string &file, const std::str
   if (!loaded) return;
   TakeDocumentName(editor, file, title);
   editor.StartHistory();
+  WatchDocumentFiles(editor);
 }
 
 }  // namespace
@@ -133,6 +148,7 @@ void NewDocument(EditorState &editor) {
   editor.document.named = false;
   editor.skipped_sections.clear();
   editor.StartHistory();
+  WatchDocumentFiles(editor);
 }
 
 void OpenDocument(EditorState &editor) {
@@ -177,6 +193,7 @@ bool SaveDocument(EditorState &editor) {
   }
   if (!WriteDocument(editor, editor.document.path)) return false;
   editor.MarkSaved();
+  WatchDocumentFiles(editor);
   return true;
 }
 
@@ -199,6 +216,7 @@ bool SaveDocumentAs(EditorState &editor) {
   if (!WriteDocument(editor, path)) return false;
   TakeDocumentName(editor, path, FileNameOf(path));
   editor.MarkSaved();
+  WatchDocumentFiles(editor);
   return true;
 }
 
@@ -216,6 +234,7 @@ void FinishClose(EditorState &editor) {
   (void)WriteSettingsFile(editor.document.startup_directory, settings);
   editor.model.Clear();
   editor.StartHistory();
+  editor.disk_watch.Stop();
 }
 
 QPoint StartSession(EditorState &editor) {

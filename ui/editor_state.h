@@ -10,6 +10,7 @@
 #include <QItemSelectionModel>
 #include <QUndoStack>
 
+#include "ui/disk_change_watch.h"
 #include "ui/name_taken.h"
 #include "ui/row_selection.h"
 #include "ui/save_prompt.h"
@@ -76,6 +77,9 @@ class EditorState {
   QUndoStack undo_stack;
   WeaponDialogs &dialogs;
   QWidget *owner = nullptr;  // owner of every box and dialog; may be null
+  // The open document's files, watched for changes by other programs
+  // (ui/disk_change_prompt.h).
+  DiskChangeWatch disk_watch;
 
   // Called when the window caption must show a new document title.
   std::function<void(const std::string &title)> show_caption;

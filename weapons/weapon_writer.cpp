@@ -230,8 +230,7 @@ void WriteSection(IniTextWriter &ini, std::int32_t number, WeaponRecord &record)
   WriteWeapon(out, record);
 }
 
-Status WriteBothFiles(std::string_view path, WeaponList &list) {
-  WeaponFileWriter writer;
+Status WriteBothFiles(WeaponFileWriter &writer, std::string_view path, WeaponList &list) {
   if (Status opened = writer.Open(path, list.Count()); !opened) return opened;
   for (list.Rewind(); list.Current() != nullptr; list.Next()) {
     if (Status added = writer.Add(*list.Current()); !added) return added;
@@ -253,8 +252,11 @@ WeaponFileWriter::~WeaponFileWriter() = default;
 
 Status WeaponFileWriter::Open(std::string_view path, std::int32_t count) {
   count_ = count;
-  // The image before the text, as their commit goes the other way round.
+  // The image before the text, as their commit goes the other way round;
+  // so a folder that cannot be written is reported with the image file's
+  // name. Its temporary stays unnamed (or locked) while this save waits.
   if (status_ = image_.Open(WeaponImageFilePath(path)); !status_) return status_;
+  if (status_ = lock_.Lock(WeaponDataFilePath(path)); !status_) return status_;
   if (status_ = text_.Open(WeaponDataFilePath(path)); !status_) return status_;
   image_piece_.reserve(kWeaponImagePieceSize + sizeof(std::int32_t) + kMaxRecordLength);
   AppendWeaponImageCount(image_piece_, count);
@@ -302,17 +304,33 @@ Status WeaponFileWriter::Commit() {
   // first, so a save cut short leaves at worst a new text beside an old
   // image, which the next save rewrites.
   AtomicFile *const files[] = {&text_, &image_};
-  return status_ = CommitFiles(files);
+  status_ = CommitFiles(files);
+  lock_.Unlock();
+  return status_;
 }
 
-Status WriteWeaponDataFile(std::string_view path, WeaponList &list) {
+std::vector<std::string> WeaponFileWriter::Close() {
+  text_.Abandon();
+  image_.Abandon();
+  lock_.Unlock();
+  std::vector<std::string> warnings = text_.TakeWarnings();
+  for (std::string &warning : image_.TakeWarnings()) warnings.push_back(std::move(warning));
+  return warnings;
+}
+
+Status WriteWeaponDataFile(std::string_view path, WeaponList &list, std::vector<std::string> *warnings) {
+  WeaponFileWriter writer;
+  Status result;
   try {
-    return WriteBothFiles(path, list);
+    result = WriteBothFiles(writer, path, list);
   } catch (const std::bad_alloc &) {
     // Running out of memory while formatting is a failed save like any
     // other: the temporaries are gone and both old files stay.
-    return Status::SystemError(std::string(path), ENOMEM);
+    result = Status::SystemError(std::string(path), ENOMEM);
   }
+  std::vector<std::string> left = writer.Close();
+  if (warnings != nullptr) *warnings = std::move(left);
+  return result;
 }
 
 }  // namespace ordwright

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "util/atomic_file.h"
+#include "util/save_lock.h"
 #include "util/status.h"
 
 namespace ordwright {
@@ -28,15 +29,21 @@ class WeaponRecord;
 //
 // Both files are written completely under temporary names beside their
 // targets and flushed; then the text replaces its target, then the image
-// (util/atomic_file.h: CommitFiles), each keeping its mode, owner and group
-// and written through a symbolic link.
+// (util/atomic_file.h: CommitFiles), each keeping its mode, owner, group,
+// extended attributes and ACL and written through a symbolic link. One save
+// of a pair at a time: the text file's SaveLock is held from before the
+// first named temporary to the last rename.
 //
 // Ok when both files were replaced. On failure (a folder that does not exist
 // or cannot be written, a target that is a folder, a full disk, a file size
-// limit) both old files are exactly as they were, the temporary files are
-// removed and the status names the file that failed with the system's
-// reason. The list's cursor ends past the last weapon.
-Status WriteWeaponDataFile(std::string_view path, WeaponList &list);
+// limit, another save of the pair that does not end: "busy") both old files
+// are exactly as they were, the temporary files are removed and the status
+// names the file that failed with the system's reason. `warnings`, when
+// given, receives what the user should hear of either way (AtomicFile::
+// TakeWarnings: files left behind, identity not kept). The list's cursor
+// ends past the last weapon.
+Status WriteWeaponDataFile(std::string_view path, WeaponList &list,
+                           std::vector<std::string> *warnings = nullptr);
 
 // Writes the two files of WriteWeaponDataFile one weapon at a time, for a
 // caller that never holds every weapon: the same bytes, the same temporary
@@ -58,6 +65,10 @@ class WeaponFileWriter {
   // Completes both files and puts them in place, the text first. Fails (and
   // writes nothing) when the weapons added are not the count given.
   Status Commit();
+  // Ends the save, committed or not (removing the temporaries of one that
+  // was not), and returns its warnings (AtomicFile::TakeWarnings), the
+  // text's first.
+  [[nodiscard]] std::vector<std::string> Close();
 
  private:
   // True when Open succeeded and nothing failed since.
@@ -65,6 +76,8 @@ class WeaponFileWriter {
   // Hands the image bytes gathered so far to the image file.
   Status FlushImage();
 
+  // Declared first, so that it is released after the temporaries are gone.
+  SaveLock lock_;
   AtomicFile image_;
   AtomicFile text_;
   std::vector<std::byte> image_piece_;

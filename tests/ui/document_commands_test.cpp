@@ -106,6 +106,22 @@ TEST_F(DocumentCommandsTest, AFailedSaveNamesTheFileThatFailedAndKeepsBothOldFil
   EXPECT_TRUE(editor_.Modified());
 }
 
+// A complete save that could not keep everything says what, after the fact.
+TEST_F(DocumentCommandsTest, ASaveTellsWhatItCouldNotKeep) {
+  WriteFileBytes(folder_.file("w.ini"), std::string(kTwoWeapons));
+  std::filesystem::create_hard_link(folder_.file("w.ini"), folder_.file("other.ini"));
+  MakeChanged();
+  MakeNamed(folder_.file("w.ini"));
+
+  EXPECT_TRUE(SaveDocument(editor_));
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].type, kWarningOkBox);
+  EXPECT_EQ(ui_.messages[0].text, "Saved " + folder_.file("w.ini") + ", but:\n\nother names of " +
+                                      folder_.file("w.ini") + " keep the old text: " + folder_.file("other.ini"));
+  EXPECT_EQ(testing::ReadFileBytes(folder_.file("other.ini")), kTwoWeapons);
+  EXPECT_FALSE(editor_.Modified());
+}
+
 TEST_F(DocumentCommandsTest, AFailedSaveAsKeepsThePreviousName) {
   MakeChanged();
   MakeNamed(folder_.file("old.ini"));

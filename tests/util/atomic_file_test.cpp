@@ -3,16 +3,21 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "tests/support/file_bytes.h"
 #include "tests/support/temporary_folder.h"
+#include "util/save_lock.h"
 
 namespace ordwright {
 namespace {
@@ -152,21 +157,82 @@ TEST(AtomicFileTest, WritesThroughSymbolicLinks) {
   EXPECT_EQ(looped.code(), ELOOP) << looped.message();
 }
 
-TEST(AtomicFileTest, RemovesLeftoverTemporariesOfItsTargetOnly) {
+// Marks `path` as a temporary of a save whose mark says `name`. False where
+// the file system keeps no extended attributes.
+bool MarkAs(const std::string &path, const std::string &name) {
+  return ::setxattr(path.c_str(), kTemporaryAttribute, name.data(), name.size(), 0) == 0;
+}
+
+TEST(AtomicFileTest, RemovesOnlyLeftoversNamedAndMarkedAsItsOwn) {
   TemporaryFolder folder;
   WriteFileBytes(folder / "w.ini", "old");
-  WriteFileBytes(folder / "w.ini.tmp-Ab12Cd", "left by a killed save");
-  WriteFileBytes(folder / "w.ini.tmp-Ef34Gh", "a save in progress");
-  WriteFileBytes(folder / "other.ini.tmp-Ab12Cd", "another target's");
-  WriteFileBytes(folder / "w.ini.tmp-mine", "not a temporary's name");
+  const std::string leftover = ".w.ini.ordwright-tmp-Ab12Cd34";
+  WriteFileBytes(folder / leftover, "left by a killed save");
+  if (!MarkAs(folder / leftover, leftover)) GTEST_SKIP() << folder.path() << " keeps no extended attributes";
+  struct Kept {
+    const char *name;
+    const char *mark;  // nullptr: none
+  };
+  const Kept kept[] = {
+      {"w.ini.tmp-backup", nullptr},  // a person's copies, named as temporaries once were
+      {"w.ini.tmp-241213", nullptr},
+      {".w.ini.ordwright-tmp-Zz99Yy88", nullptr},                          // our name, no mark
+      {".w.ini.ordwright-tmp-Qq11Ww22", ".w.ini.ordwright-tmp-Ab12Cd34"},  // a copy of a leftover
+      {".w.ini.ordwright-tmp-Ef34Gh56", ".w.ini.ordwright-tmp-Ef34Gh56"},  // a save in progress
+      {".other.ini.ordwright-tmp-Ab12Cd34", ".other.ini.ordwright-tmp-Ab12Cd34"},
+  };
+  for (const Kept &file : kept) {
+    WriteFileBytes(folder / file.name, file.name);
+    if (file.mark != nullptr) {
+      ASSERT_TRUE(MarkAs(folder / file.name, file.mark));
+    }
+  }
   // A save in progress holds the lock on its temporary.
-  const int live = ::open((folder / "w.ini.tmp-Ef34Gh").c_str(), O_RDONLY | O_CLOEXEC);
+  const int live = ::open((folder / ".w.ini.ordwright-tmp-Ef34Gh56").c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_GE(live, 0);
   ASSERT_EQ(::flock(live, LOCK_EX), 0);
 
-  ASSERT_TRUE(ReplaceFileContents(folder / "w.ini", "new"));
+  std::vector<std::string> warnings;
+  ASSERT_TRUE(ReplaceFileContents(folder / "w.ini", "new", &warnings));
   ::close(live);
-  EXPECT_EQ(Listing(folder.path()), "other.ini.tmp-Ab12Cd,w.ini,w.ini.tmp-Ef34Gh,w.ini.tmp-mine");
+  EXPECT_FALSE(std::filesystem::exists(folder / leftover));
+  for (const Kept &file : kept) {
+    SCOPED_TRACE(file.name);
+    EXPECT_EQ(ReadFileBytes(folder / file.name), file.name);
+  }
+  // The files named as ours but not marked are named, so that their owner
+  // can look at them; a person's own names are nobody's business.
+  const std::vector<std::string> expected = {
+      folder / ".w.ini.ordwright-tmp-Qq11Ww22" +
+          " is named like a temporary file of an earlier save but not marked as one; it was kept",
+      folder / ".w.ini.ordwright-tmp-Zz99Yy88" +
+          " is named like a temporary file of an earlier save but not marked as one; it was kept"};
+  std::sort(warnings.begin(), warnings.end());
+  EXPECT_EQ(warnings, expected);
+  // The new file keeps no mark of having been a temporary.
+  EXPECT_LT(::getxattr((folder / "w.ini").c_str(), kTemporaryAttribute, nullptr, 0), 0);
+}
+
+TEST(AtomicFileTest, ASecondSaveOfOneTargetWaitsThenFailsAsBusy) {
+  TemporaryFolder folder;
+  WriteFileBytes(folder / "w.ini", "old");
+  std::filesystem::create_symlink("w.ini", folder / "link.ini");
+  SaveLock held;
+  ASSERT_TRUE(held.Lock(folder / "w.ini"));
+  EXPECT_EQ(Listing(folder.path()), ".w.ini.ordwright-lock,link.ini,w.ini");
+
+  // Through a link to it too: the lock is the file's, not the name's.
+  SaveLock second;
+  const Status busy = second.Lock(folder / "link.ini", std::chrono::milliseconds(200));
+  EXPECT_EQ(busy.message(), (folder / "link.ini") + ": busy: another save of this file is in progress");
+  EXPECT_EQ(ReadFileBytes(folder / "w.ini"), "old");
+
+  // A holder that ends (or dies: the kernel drops its lock) leaves no lock
+  // file and no trace for the next save.
+  held.Unlock();
+  ASSERT_TRUE(second.Lock(folder / "link.ini", std::chrono::milliseconds(0)));
+  second.Unlock();
+  EXPECT_EQ(Listing(folder.path()), "link.ini,w.ini");
 }
 
 TEST(AtomicFileTest, FailuresNameTheFileAndTheReason) {
@@ -177,11 +243,13 @@ TEST(AtomicFileTest, FailuresNameTheFileAndTheReason) {
 
   AtomicFile unfinished;
   ASSERT_TRUE(unfinished.Open(folder / "w.ini"));
+  ASSERT_TRUE(unfinished.Write("x"));
   const std::string temporary = unfinished.temporary_path();
-  EXPECT_EQ(temporary.rfind(folder / "w.ini.tmp-", 0), 0u) << temporary;
+  if (!temporary.empty()) {  // a file system that makes no unnamed files
+    EXPECT_EQ(temporary.rfind(folder / ".w.ini.ordwright-tmp-", 0), 0u) << temporary;
+  }
   EXPECT_FALSE(unfinished.Commit());
-  EXPECT_FALSE(std::filesystem::exists(folder / "w.ini"));
-  EXPECT_FALSE(std::filesystem::exists(temporary));
+  EXPECT_EQ(Listing(folder.path()), "") << "no target, no temporary";
 }
 
 }  // namespace
