@@ -55,10 +55,16 @@ DocumentProblems UnsavedProblems(WeaponList &list, const std::string &path,
     CheckFinding finding;
     finding.file = section.file.empty() ? path : section.file;
     finding.line = section.line;
-    finding.section = section.name;
     finding.severity = CheckSeverity::kError;
-    finding.message = "not read: " + section.why + "; a save drops this section (line " +
-                      std::to_string(section.line) + " of the file as opened)";
+    if (section.reason == SkipReason::kIncludeNotLoaded) {
+      finding.message = "`#include " + section.name + "` is not loaded: " + section.why +
+                        "; a save drops what it holds (line " + std::to_string(section.line) +
+                        " of the file as opened)";
+    } else {
+      finding.section = section.name;
+      finding.message = "not read: " + section.why + "; a save drops this section (line " +
+                        std::to_string(section.line) + " of the file as opened)";
+    }
     problems.findings.push_back(std::move(finding));
   }
   return problems;
@@ -72,7 +78,7 @@ std::optional<int> FindingRow(const CheckFinding &finding, std::span<const Skipp
   // type before this one leaves no row, so the rows after it move up.
   int row = *number - 1;
   for (const SkippedSection &section : skipped) {
-    if (!section.file.empty()) continue;
+    if (!section.file.empty() || section.reason == SkipReason::kIncludeNotLoaded) continue;
     if (TextEqual(section.name, finding.section)) return std::nullopt;
     const std::optional<int> skipped_number = SectionNumber(section.name);
     if (section.reason == SkipReason::kUnknownDataType && skipped_number && *skipped_number < *number) --row;
