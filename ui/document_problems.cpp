@@ -1,6 +1,8 @@
 #include "ui/document_problems.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <new>
 #include <utility>
 
 #include "util/text_equal.h"
@@ -28,20 +30,9 @@ std::string Plural(std::size_t count, std::string_view word) {
   return std::to_string(count) + " " + std::string(word) + (count == 1 ? "" : "s");
 }
 
-}  // namespace
-
-DocumentProblems FileProblems(const std::string &path, std::vector<SkippedSection> skipped) {
-  DocumentProblems problems;
-  if (Status checked = CheckWeaponDataFile(path, problems.findings); !checked) {
-    problems.failure = checked.message();
-    return problems;
-  }
-  problems.skipped = std::move(skipped);
-  return problems;
-}
-
-DocumentProblems UnsavedProblems(WeaponList &list, const std::string &path,
-                                 std::span<const SkippedSection> skipped) {
+// What a save of `list` would write, checked.
+DocumentProblems UnsavedProblemsOf(WeaponList &list, const std::string &path,
+                                   std::span<const SkippedSection> skipped) {
   DocumentProblems problems;
   problems.unsaved_text = true;
   std::string text;
@@ -68,6 +59,40 @@ DocumentProblems UnsavedProblems(WeaponList &list, const std::string &path,
     problems.findings.push_back(std::move(finding));
   }
   return problems;
+}
+
+// The check runs on a worker thread: a file too large to check in the
+// memory left is told as not checked, never an abort.
+DocumentProblems OutOfMemory(const std::string &path, bool unsaved_text) {
+  DocumentProblems problems;
+  problems.unsaved_text = unsaved_text;
+  problems.failure = Status::SystemError(path, ENOMEM).message();
+  return problems;
+}
+
+}  // namespace
+
+DocumentProblems FileProblems(const std::string &path, std::vector<SkippedSection> skipped) {
+  DocumentProblems problems;
+  try {
+    if (Status checked = CheckWeaponDataFile(path, problems.findings); !checked) {
+      problems.failure = checked.message();
+      return problems;
+    }
+  } catch (const std::bad_alloc &) {
+    return OutOfMemory(path, false);
+  }
+  problems.skipped = std::move(skipped);
+  return problems;
+}
+
+DocumentProblems UnsavedProblems(WeaponList &list, const std::string &path,
+                                 std::span<const SkippedSection> skipped) {
+  try {
+    return UnsavedProblemsOf(list, path, skipped);
+  } catch (const std::bad_alloc &) {
+    return OutOfMemory(path, true);
+  }
 }
 
 std::optional<int> FindingRow(const CheckFinding &finding, std::span<const SkippedSection> skipped,
