@@ -69,8 +69,9 @@ std::string ReadBoth(std::string_view data_path, std::string_view input_path, Da
     }
     const std::vector<SkippedSection> &skipped = data.source.Skipped();
     if (!skipped.empty()) {
-      const char *what = HasIncludeNotLoaded(skipped) ? " holds includes that did not load or sections that would be dropped:\n"
-                                                      : " holds sections that would be dropped:\n";
+      const char *what = HasIncludeNotLoaded(skipped)
+                             ? " holds includes that did not load or sections that would be dropped:\n"
+                             : " holds sections that would be dropped:\n";
       return "ERROR! " + std::string(data_path) + what +
              DescribeSkippedSections(skipped, kListedSections, "  ") + "Nothing was written.\n";
     }

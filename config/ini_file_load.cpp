@@ -138,7 +138,8 @@ bool IniFile::LoadOne(const std::string &name, LoadState &state) {
     // Half a file is not loaded: what it added is taken back and its text
     // given up, so that the document holds whole files and what is missing
     // is known.
-    while (sections_.size() > sections_before) RemoveSectionAt(static_cast<std::int32_t>(sections_.size()) - 1);
+    while (sections_.size() > sections_before)
+      RemoveSectionAt(static_cast<std::int32_t>(sections_.size()) - 1);
     loaded_files_.resize(files_before);
     if (!state.texts.empty() && state.texts.back() == identity) state.texts.pop_back();
     loaded_only_blanks_ = only_blanks_before;

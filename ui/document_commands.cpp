@@ -78,10 +78,11 @@ DialogAnswer ConfirmReplacingOtherSpelling(const EditorState &editor, const std:
 DialogAnswer ConfirmDroppingSections(const EditorState &editor, const std::string &path) {
   const std::vector<SkippedSection> &skipped = editor.skipped_sections;
   if (skipped.empty() || !SameFile(path, editor.document.path)) return DialogAnswer::Save;
-  std::string text = "Saving over " + path +
-                     (HasIncludeNotLoaded(skipped)
-                          ? " drops what these includes and sections hold, which this editor did not read:\n\n"
-                          : " drops these sections, which this editor does not read:\n\n");
+  std::string text =
+      "Saving over " + path +
+      (HasIncludeNotLoaded(skipped)
+           ? " drops what these includes and sections hold, which this editor did not read:\n\n"
+           : " drops these sections, which this editor does not read:\n\n");
   text += DescribeSkippedSections(skipped, kListedSections, "  ");
   text += "\nSave anyway, save under another name, or cancel?";
   const DialogAnswer answer = CurrentUiServices().MessageBox(editor.owner, kWarningSaveSaveAsCancelBox,

@@ -377,7 +377,8 @@ std::string NumberedWeapons(int first, int count) {
   std::string text;
   for (int i = first; i < first + count; ++i) {
     char section[96];
-    std::snprintf(section, sizeof section, "[WeaponData%03d]\r\nTypeName=W%d\r\nWeaponDataType=0\r\n\r\n", i, i);
+    std::snprintf(section, sizeof section, "[WeaponData%03d]\r\nTypeName=W%d\r\nWeaponDataType=0\r\n\r\n", i,
+                  i);
     text += section;
   }
   return text;
@@ -411,11 +412,17 @@ TEST(OrdwrightBinary, AnIncludeThatDoesNotLoadIsARefusal) {
     std::vector<std::string> prefix;
   };
   const Case cases[] = {
-      {"part.ini", "  #include part.ini line 1: " + folder / "part.ini" + ": No such file or directory\n", {}},
-      {"locked.ini", "  #include locked.ini line 1: " + folder / "locked.ini" + ": Permission denied\n", as_nobody},
-      {"sub.ini", "  #include sub.ini line 1: " + folder / "sub.ini" + ": is a folder, not a regular file\n", {}},
+      {"part.ini",
+       "  #include part.ini line 1: " + folder / "part.ini" + ": No such file or directory\n",
+       {}},
+      {"locked.ini", "  #include locked.ini line 1: " + folder / "locked.ini" + ": Permission denied\n",
+       as_nobody},
+      {"sub.ini",
+       "  #include sub.ini line 1: " + folder / "sub.ini" + ": is a folder, not a regular file\n",
+       {}},
       {"c1.ini",
-       "  #include c33.ini in c32.ini line 1: " + folder / "c33.ini" + ": included more than 32 levels deep\n",
+       "  #include c33.ini in c32.ini line 1: " + folder / "c33.ini" +
+           ": included more than 32 levels deep\n",
        {}},
   };
   for (const Case &c : cases) {
@@ -425,10 +432,11 @@ TEST(OrdwrightBinary, AnIncludeThatDoesNotLoadIsARefusal) {
     WriteFileBytes(folder / "mods/data.ini", data);
     const Result result = RunProgram(folder.path(), {"mods/data", "-a:mods/list"}, {}, c.prefix);
     EXPECT_EQ(result.status, 1) << result.out;
-    EXPECT_NE(result.out.find("ERROR! mods/data.ini holds includes that did not load or sections that would be "
-                              "dropped:\n" +
-                              c.listed + "Nothing was written.\n"),
-              std::string::npos)
+    EXPECT_NE(
+        result.out.find("ERROR! mods/data.ini holds includes that did not load or sections that would be "
+                        "dropped:\n" +
+                        c.listed + "Nothing was written.\n"),
+        std::string::npos)
         << result.out;
     EXPECT_EQ(ReadFileBytes(folder / "mods/data.ini"), data);
     EXPECT_EQ(FolderListing(folder / "mods"), "data.ini,list.ini,part.ini");
@@ -437,7 +445,8 @@ TEST(OrdwrightBinary, AnIncludeThatDoesNotLoadIsARefusal) {
     check_prefix.insert(check_prefix.end(), kBoundedWithErrors.begin(), kBoundedWithErrors.end());
     const Result check = RunProgram(folder.path(), {"--check", "mods/data.ini"}, {}, check_prefix);
     EXPECT_EQ(check.status, 1) << check.out;
-    const std::string at = c.listed.find(" in c32.ini") != std::string::npos ? "c32.ini:1" : "mods/data.ini:1";
+    const std::string at =
+        c.listed.find(" in c32.ini") != std::string::npos ? "c32.ini:1" : "mods/data.ini:1";
     EXPECT_NE(check.out.find(at + ": error: `#include "), std::string::npos) << check.out;
   }
 }
@@ -447,7 +456,8 @@ TEST(OrdwrightBinary, AnIncludeThatDoesNotLoadIsARefusal) {
 TEST(OrdwrightBinary, AFileThatIncludesItselfIsAccepted) {
   TemporaryFolder folder;
   WriteFileBytes(folder / "data.ini", "#include data.ini\r\n#include other.ini\r\n" + NumberedWeapons(1, 10));
-  WriteFileBytes(folder / "other.ini", "#include DATA.INI\r\n#include other.ini\r\n" + NumberedWeapons(11, 2));
+  WriteFileBytes(folder / "other.ini",
+                 "#include DATA.INI\r\n#include other.ini\r\n" + NumberedWeapons(11, 2));
   WriteFileBytes(folder / "list.ini", "[WeaponData001]\r\nTypeName=NEW\r\nWeaponDataType=0\r\n");
   const Result result = RunProgram(folder.path(), {"data", "-a:list", "-o:out"});
   EXPECT_EQ(result.status, 0) << result.out;
@@ -490,7 +500,8 @@ TEST(OrdwrightBinary, RunningOutOfMemoryOnALargeFileIsAMessage) {
   const FileState before(folder / "data.ini", false);
   for (const rlim_t kib : {150000u, 160000u, 162000u, 164000u, 167000u}) {
     SCOPED_TRACE(kib);
-    const Result result = RunProgram(folder.path(), {"data", "-a:list"}, {RLIMIT_AS, kib << 10}, kBoundedWithErrors);
+    const Result result =
+        RunProgram(folder.path(), {"data", "-a:list"}, {RLIMIT_AS, kib << 10}, kBoundedWithErrors);
     ASSERT_TRUE(result.status == 0 || result.status == 1) << result.out;
     if (result.status == 1) {
       EXPECT_NE(result.out.find("ERROR! "), std::string::npos) << result.out;
@@ -499,10 +510,12 @@ TEST(OrdwrightBinary, RunningOutOfMemoryOnALargeFileIsAMessage) {
       EXPECT_EQ(FolderListing(folder.path()), "data.ini,list.ini");
     }
     std::filesystem::remove(folder / "data.dat");
-    const Result check = RunProgram(folder.path(), {"--check", "data.ini"}, {RLIMIT_AS, kib << 10}, kBoundedWithErrors);
+    const Result check =
+        RunProgram(folder.path(), {"--check", "data.ini"}, {RLIMIT_AS, kib << 10}, kBoundedWithErrors);
     ASSERT_TRUE(check.status == 0 || check.status == 1 || check.status == 2) << check.out;
     if (check.status == 2) {
-      EXPECT_NE(check.out.find("data.ini: error: cannot be read: Cannot allocate memory\n"), std::string::npos)
+      EXPECT_NE(check.out.find("data.ini: error: cannot be read: Cannot allocate memory\n"),
+                std::string::npos)
           << check.out;
     }
   }
@@ -523,17 +536,25 @@ TEST(OrdwrightBinary, ArgumentsThatAreNoRegularFilesAreRefusedAtOnce) {
     std::string message;
   };
   const Case cases[] = {
-      {{"pipe", "-a:weapons", "-o:out"}, 1,
+      {{"pipe", "-a:weapons", "-o:out"},
+       1,
        "ERROR! Unable to read pipe.ini: is a FIFO (named pipe), not a regular file! Nothing was written.\n"},
-      {{"folder", "-a:weapons", "-o:out"}, 1,
+      {{"folder", "-a:weapons", "-o:out"},
+       1,
        "ERROR! Unable to read folder.ini: is a folder, not a regular file! Nothing was written.\n"},
-      {{"weapons", "-d:pipe"}, 1,
+      {{"weapons", "-d:pipe"},
+       1,
        "ERROR! Unable to read pipe.ini: is a FIFO (named pipe), not a regular file! Nothing was written.\n"},
-      {{"weapons", "-a:folder.ini"}, 1,
+      {{"weapons", "-a:folder.ini"},
+       1,
        "ERROR! Unable to read folder.ini: is a folder, not a regular file! Nothing was written.\n"},
-      {{"--check", "pipe.ini"}, 2, "pipe.ini: error: cannot be read: is a FIFO (named pipe), not a regular file\n"},
+      {{"--check", "pipe.ini"},
+       2,
+       "pipe.ini: error: cannot be read: is a FIFO (named pipe), not a regular file\n"},
       {{"--check", "folder.ini"}, 2, "folder.ini: error: cannot be read: is a folder, not a regular file\n"},
-      {{"--check", "/dev/zero"}, 2, "/dev/zero: error: cannot be read: is a character device, not a regular file\n"},
+      {{"--check", "/dev/zero"},
+       2,
+       "/dev/zero: error: cannot be read: is a character device, not a regular file\n"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.arguments[0] + " " + c.arguments[1]);

@@ -264,8 +264,9 @@ TEST(WeaponCheckerTest, AnIncludeThatDoesNotLoadIsAnErrorAtItsLine) {
   const auto error = std::find_if(findings.begin(), findings.end(),
                                   [](const CheckFinding &f) { return f.severity == CheckSeverity::kError; });
   ASSERT_NE(error, findings.end());
-  EXPECT_EQ(FormatFinding(*error), path + ":4: error: `#include " + gone + "` is not loaded: " + gone +
-                                       ": No such file or directory; what it holds is missing, and a save drops it");
+  EXPECT_EQ(FormatFinding(*error),
+            path + ":4: error: `#include " + gone + "` is not loaded: " + gone +
+                ": No such file or directory; what it holds is missing, and a save drops it");
   EXPECT_EQ(std::count_if(findings.begin(), findings.end(),
                           [](const CheckFinding &f) { return f.severity == CheckSeverity::kError; }),
             1);

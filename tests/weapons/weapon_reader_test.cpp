@@ -261,8 +261,9 @@ TEST(WeaponReadReport, IncludesThatDoNotLoadAreListedFirst) {
   TemporaryFolder folder;
   const std::string more = folder / "more.ini";
   const std::string gone = folder / "gone.ini";
-  WriteFileBytes(folder / "top.ini", "[WeaponData001]\r\nTypeName=A\r\nWeaponDataType=0\r\n[Extra]\r\n#include " +
-                                         more + "\r\n#include " + folder / "self.ini" + "\r\n");
+  WriteFileBytes(folder / "top.ini",
+                 "[WeaponData001]\r\nTypeName=A\r\nWeaponDataType=0\r\n[Extra]\r\n#include " + more +
+                     "\r\n#include " + folder / "self.ini" + "\r\n");
   WriteFileBytes(more, "[WeaponData002]\r\nTypeName=B\r\nWeaponDataType=0\r\n#include " + gone + "\r\n");
   WeaponList list;
   WeaponReadReport report;
@@ -272,9 +273,12 @@ TEST(WeaponReadReport, IncludesThatDoNotLoadAreListedFirst) {
   EXPECT_EQ(report.skipped[0].reason, SkipReason::kIncludeNotLoaded);
   EXPECT_TRUE(HasIncludeNotLoaded(report.skipped));
   EXPECT_EQ(DescribeSkippedSections(report.skipped, 3),
-            "#include " + gone + " in " + more + " line 4: " + gone + ": No such file or directory\n"
-            "#include " + folder / "self.ini" + " line 6: " + folder / "self.ini" + ": No such file or directory\n"
-            "[Extra] line 4: not a weapon section\n");
+            "#include " + gone + " in " + more + " line 4: " + gone +
+                ": No such file or directory\n"
+                "#include " +
+                folder / "self.ini" + " line 6: " + folder / "self.ini" +
+                ": No such file or directory\n"
+                "[Extra] line 4: not a weapon section\n");
 
   // A file that includes itself holds nothing more: nothing is missing.
   WriteFileBytes(more, "[WeaponData002]\r\nTypeName=B\r\nWeaponDataType=0\r\n#include " + more + "\r\n");
