@@ -487,6 +487,20 @@ TEST(OrdwrightBinary, AnIncludeThatDoesNotFitInMemoryIsARefusal) {
       << result.out;
   EXPECT_EQ(ReadFileBytes(folder / "data.ini"), data);
   EXPECT_EQ(FolderListing(folder.path()), "big.ini,data.ini,list.ini");
+
+  // With room for the text but not for all it holds, the part read is taken
+  // back and the include named the same way; with a little more, the run
+  // runs out later and says so. Never a signal, never a file written.
+  for (const rlim_t kib : {150000u, 154000u, 156000u, 160000u}) {
+    SCOPED_TRACE(kib);
+    const Result later = RunProgram(folder.path(), {"data", "-a:list"}, {RLIMIT_AS, kib << 10});
+    EXPECT_EQ(later.status, 1) << later.out;
+    EXPECT_TRUE(later.out.find(": Cannot allocate memory\nNothing was written.\n") != std::string::npos ||
+                later.out.find("ERROR! Out of memory while editing data.ini") != std::string::npos)
+        << later.out;
+    EXPECT_EQ(ReadFileBytes(folder / "data.ini"), data);
+    EXPECT_EQ(FolderListing(folder.path()), "big.ini,data.ini,list.ini");
+  }
 }
 
 // Whatever the limit, running out of memory on a large file is a message
