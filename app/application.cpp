@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -37,9 +38,7 @@ bool NamesFileToEdit(const CommandLine &arguments) {
   return word && !word->empty() && word->front() != '-';
 }
 
-}  // namespace
-
-int RunApplication(int argc, char **argv, const EditorEntry &editor) {
+int Run(int argc, char **argv, const EditorEntry &editor) {
   RuntimeScope runtime;
   const CommandLine arguments(argc, argv);
   if (arguments.WordCount() > 0 && arguments.Word(0) == kCheckOption) {
@@ -65,6 +64,20 @@ int RunApplication(int argc, char **argv, const EditorEntry &editor) {
   }
   PrintBatchUsage(stdout);
   return 1;
+}
+
+}  // namespace
+
+int RunApplication(int argc, char **argv, const EditorEntry &editor) {
+  try {
+    return Run(argc, argv, editor);
+  } catch (const std::bad_alloc &) {
+    // Each mode names the file it ran out of memory on; this is the last
+    // word for what lies outside them, never an abort.
+    std::fflush(stdout);
+    std::fputs("ERROR! Out of memory! Nothing was written.\n", stderr);
+    return 1;
+  }
 }
 
 }  // namespace ordwright

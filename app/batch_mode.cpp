@@ -12,6 +12,7 @@
 #include "files/file_manager.h"
 #include "runtime/runtime_startup.h"
 #include "util/command_line.h"
+#include "util/file_kind.h"
 #include "util/path.h"
 #include "util/version.h"
 #include "weapons/weapon_file_source.h"
@@ -68,7 +69,10 @@ std::string ReadBoth(std::string_view data_path, std::string_view input_path, Da
     }
     const std::vector<SkippedSection> &skipped = data.source.Skipped();
     if (!skipped.empty()) {
-      return "ERROR! " + std::string(data_path) + " holds sections that would be dropped:\n" +
+      const char *what = HasIncludeNotLoaded(skipped)
+                             ? " holds includes that did not load or sections that would be dropped:\n"
+                             : " holds sections that would be dropped:\n";
+      return "ERROR! " + std::string(data_path) + what +
              DescribeSkippedSections(skipped, kListedSections, "  ") + "Nothing was written.\n";
     }
     if (!report.blank && weapons == 0) {
@@ -136,6 +140,16 @@ void Save(std::string_view output_path, DataFile &data, const std::vector<bool> 
 std::string WithIniExtension(std::string_view name) { return ReplaceExtension(name, "ini"); }
 
 bool FileExists(const std::string &path) { return TheFileManager().Exists(path) != 0; }
+
+// A data or list file that is a folder, a FIFO or a device is refused at
+// once, with its name and what it is: reading a FIFO would wait for a
+// writer, and a device may never end. True when refused.
+bool RefuseSpecialFile(const std::string &path, std::FILE *out) {
+  const std::optional<std::string> special = NotRegularFileReason(path);
+  if (!special) return false;
+  std::fprintf(out, "ERROR! Unable to read %s: %s! Nothing was written.\n", path.c_str(), special->c_str());
+  return true;
+}
 
 std::string MakerNotice() {
   std::string notice = RuntimeMakerNotice();
@@ -209,6 +223,7 @@ int RunBatchMode(const CommandLine &arguments, std::FILE *out, std::FILE *errors
   // An empty first argument names no file (not the file ".ini").
   const std::string data_name = arguments.Word(0).value_or(std::string());
   const std::string data_path = WithIniExtension(data_name);
+  if (!data_name.empty() && RefuseSpecialFile(data_path, out)) return 1;
   if (data_name.empty() || !FileExists(data_path)) {
     PrintBatchUsage(out);
     return 1;
@@ -233,14 +248,23 @@ int RunBatchMode(const CommandLine &arguments, std::FILE *out, std::FILE *errors
   const std::string input_path = WithIniExtension(add ? *add : *remove);
   std::fprintf(out, add ? "Adding weapons listed in file %s...\n" : "Deleting weapons listed in file %s...\n",
                input_path.c_str());
+  if (RefuseSpecialFile(input_path, out)) return 1;
   if (input_path.empty() || !FileExists(input_path)) {
     std::fprintf(out, "ERROR! %s not found!\n", input_path.c_str());
     PrintBatchUsage(out);
     return 1;
   }
 
-  const BatchReport report = add ? BatchAdd(data_path, input_path, output_path, out)
-                                 : BatchDelete(data_path, input_path, output_path, out);
+  BatchReport report;
+  try {
+    report = add ? BatchAdd(data_path, input_path, output_path, out)
+                 : BatchDelete(data_path, input_path, output_path, out);
+  } catch (const std::bad_alloc &) {
+    // Out of memory before the save began (the save reports its own).
+    report = BatchReport();
+    report.refused = "\nERROR! Out of memory while editing " + data_path + " with " + input_path +
+                     "! Nothing was written.\n";
+  }
   if (!report.refused.empty()) {
     std::fputs(report.refused.c_str(), out);
     return 1;

@@ -1,6 +1,8 @@
 #include "app/check_mode.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -25,7 +27,13 @@ int RunCheckMode(const CommandLine &arguments, std::FILE *out, std::FILE *err) {
   for (int index = 1; index < arguments.WordCount(); ++index) {
     const std::string path = arguments.Word(index).value_or("");
     std::vector<CheckFinding> findings;
-    const Status read = CheckWeaponDataFile(path, findings);
+    Status read;
+    try {
+      read = CheckWeaponDataFile(path, findings);
+    } catch (const std::bad_alloc &) {
+      findings = {};
+      read = Status::SystemError(path, ENOMEM);
+    }
     if (!read.ok()) {
       std::fprintf(err, "%s: error: cannot be read: %s\n", path.c_str(), read.reason().c_str());
       status = 2;

@@ -49,6 +49,7 @@ bool IniFile::Reload() {
 void IniFile::Clear() {
   sections_.clear();
   loaded_files_.clear();
+  failed_includes_.clear();
   loaded_only_blanks_ = true;
   cursor_ = -1;
   sections_need_scan_ = false;

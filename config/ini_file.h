@@ -16,6 +16,19 @@
 
 namespace ordwright {
 
+// An include directive whose file did not load into the document: what that
+// file holds is missing, so a save of the document would lose it.
+struct IniIncludeFailure {
+  std::string file;       // the file holding the directive, as LoadedFiles() names it
+  std::int32_t line = 0;  // 1-based line of the directive in `file`
+  std::string name;       // the name the directive gives
+  std::string looked_up;  // where it was looked for: the name in the working folder
+  // ENOENT, EACCES, EISDIR, ENOMEM, ... as the system says; ELOOP when it lies
+  // deeper than includes nest.
+  int error = 0;
+  std::string reason;  // why, in words
+};
+
 // Whether typed reads of a missing key store the default (config/ini_values.h).
 enum class IniAutoAdd { kOff, kOn };
 // Whether construction loads the file: kParts loads nothing and starts with
@@ -31,7 +44,10 @@ enum class IniLoad { kLoad, kSkip, kParts };
 // starting with ';', blank lines and key lines before the first section are
 // ignored; a '#' line is a directive and ends the current section's keys;
 // "#include name" or "#include \"name with blanks\"" loads that file into the
-// same document after this one (depth first). A later section or key whose
+// same document after this one (depth first), looked up from the working
+// folder. A file already loaded is not loaded again, and includes nest at
+// most 32 deep: an include that is not found, cannot be read, does not fit
+// in memory or lies deeper is listed (FailedIncludes). A later section or key whose
 // name is already present is dropped with a diagnostic: the first wins. Lines
 // may end with CR LF, LF or CR. Comments and directives are not kept.
 //
@@ -76,6 +92,10 @@ class IniFile {
   // The names of the files loaded, in load order: the document's own file
   // first, then its includes (what IniSection::source() counts).
   [[nodiscard]] const std::vector<std::string> &LoadedFiles() const { return loaded_files_; }
+  // The includes of the last load that did not load, in the order their
+  // directives were reached. An include of a file already loaded, or of an
+  // empty file, is not among them: it adds nothing that is missing.
+  [[nodiscard]] const std::vector<IniIncludeFailure> &FailedIncludes() const { return failed_includes_; }
   [[nodiscard]] bool AutoAdd() const { return auto_add_; }
   // Sets the auto-add flag; returns the previous value.
   bool SetAutoAdd(bool on);
@@ -193,11 +213,20 @@ class IniFile {
     static const char *NameText(const IniSection &s) { return s.name_text(); }
   };
 
+  struct IncludeDirective {
+    std::string name;
+    std::int32_t line = 0;
+  };
+
   // Loads the document's own file with its includes; sets load_error_.
   bool LoadTop();
+  // Loads one file and its includes. False when it was not loaded (also
+  // when empty), with state.error telling why; a file that does not fit in
+  // memory leaves nothing of it in the document.
   bool LoadOne(const std::string &name, LoadState &state);
+  void LoadIncludes(const std::string &name, const std::vector<IncludeDirective> &includes, LoadState &state);
   void ParseText(char *text, std::size_t size, const std::string &loading_name,
-                 std::vector<std::string> &includes, std::int32_t first_line = 0);
+                 std::vector<IncludeDirective> &includes, std::int32_t first_line = 0);
   IniSection *NewSection(const char *name);
   void AppendKey(IniSection &section, IniKey *key);
   void RemoveSectionAt(std::int32_t position);
@@ -214,6 +243,7 @@ class IniFile {
   int load_error_ = 0;
   bool loaded_only_blanks_ = true;
   std::vector<std::string> loaded_files_;
+  std::vector<IniIncludeFailure> failed_includes_;
   // Set once two sections share a name (a rename onto a present name);
   // look-ups then walk the list from the cursor.
   bool sections_need_scan_ = false;

@@ -1,8 +1,10 @@
 // Loading a configuration document: the file's text is read into the
 // document's storage and parsed where it lies.
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,7 +13,10 @@
 #include "config/ini_file_text.h"
 #include "config/ini_line.h"
 #include "config/number_text.h"
+#include "files/file_manager.h"
 #include "util/debug_message.h"
+#include "util/file_helpers.h"
+#include "util/file_kind.h"
 #include "util/path.h"
 #include "util/text.h"
 
@@ -62,6 +67,19 @@ std::size_t EndLine(char *line, std::size_t &terminator) {
   return length;
 }
 
+// Where the File Manager looks for an included file: the name in its data
+// folder, from the working folder, told as a full path so that a user who
+// started the program elsewhere sees why it was not found.
+std::string LookedUpName(std::string_view name) {
+  std::string path = ComposePath(TheFileManager().DataFolder(), name);
+  if (IsAbsolutePath(path)) return path;
+  if (path.starts_with("./")) path.erase(0, 2);
+  std::string folder = CurrentFolder();
+  if (folder.empty()) return path;
+  JoinPath(folder, path);
+  return folder;
+}
+
 std::string FoldedName(std::string_view name) {
   std::string folded = ToSlashes(name);
   UpperText(folded);
@@ -79,7 +97,7 @@ struct IniFile::LoadState {
   std::vector<std::string> names;
   std::vector<std::pair<std::size_t, std::uint64_t>> texts;
   int depth = 0;
-  // errno of the last file that failed to load.
+  // errno of the file LoadOne last failed to load; 0 when it loaded.
   int error = 0;
 };
 
@@ -92,9 +110,10 @@ bool IniFile::LoadTop() {
 }
 
 bool IniFile::LoadOne(const std::string &name, LoadState &state) {
+  state.error = 0;
   const IniFileText file = ReadIniFileText(name, storage_);
   if (file.text == nullptr) {
-    if (file.error != 0) state.error = file.error;
+    state.error = file.error;
     return false;
   }
   char *const text = file.text;
@@ -106,25 +125,56 @@ bool IniFile::LoadOne(const std::string &name, LoadState &state) {
     storage_.ReleaseLastBlock(text, capacity);
     return true;
   }
-  state.texts.push_back(identity);
 
-  std::vector<std::string> includes;
-  loaded_files_.push_back(name);
-  ParseText(text, length, name, includes);
+  std::vector<IncludeDirective> includes;
+  const std::size_t sections_before = sections_.size();
+  const std::size_t files_before = loaded_files_.size();
+  const bool only_blanks_before = loaded_only_blanks_;
+  try {
+    state.texts.push_back(identity);
+    loaded_files_.push_back(name);
+    ParseText(text, length, name, includes);
+  } catch (const std::bad_alloc &) {
+    // Half a file is not loaded: what it added is taken back and its text
+    // given up, so that the document holds whole files and what is missing
+    // is known.
+    while (sections_.size() > sections_before)
+      RemoveSectionAt(static_cast<std::int32_t>(sections_.size()) - 1);
+    loaded_files_.resize(files_before);
+    if (!state.texts.empty() && state.texts.back() == identity) state.texts.pop_back();
+    loaded_only_blanks_ = only_blanks_before;
+    storage_.ReleaseLastBlock(text, capacity);
+    DebugMessage("Unable to allocate the memory to load %s!", name.c_str());
+    state.error = ENOMEM;
+    return false;
+  }
 
   ++state.depth;
-  for (const std::string &include : includes) {
-    if (state.depth > kMaxIncludeDepth) {
-      DebugMessage("Include %s in %s nested too deep, not loaded!", include.c_str(), name.c_str());
-      continue;
-    }
-    std::string folded = FoldedName(include);
-    if (std::find(state.names.begin(), state.names.end(), folded) != state.names.end()) continue;
-    state.names.push_back(std::move(folded));
-    (void)LoadOne(include, state);  // an include that cannot be read is left out
-  }
+  LoadIncludes(name, includes, state);
   --state.depth;
+  state.error = 0;
   return true;
+}
+
+void IniFile::LoadIncludes(const std::string &name, const std::vector<IncludeDirective> &includes,
+                           LoadState &state) {
+  for (const IncludeDirective &include : includes) {
+    std::string folded = FoldedName(include.name);
+    if (std::find(state.names.begin(), state.names.end(), folded) != state.names.end()) continue;
+    IniIncludeFailure failure{name, include.line, include.name, LookedUpName(include.name), 0, {}};
+    if (state.depth > kMaxIncludeDepth) {
+      DebugMessage("Include %s in %s nested too deep, not loaded!", include.name.c_str(), name.c_str());
+      failure.error = ELOOP;
+      failure.reason = "included more than " + std::to_string(kMaxIncludeDepth) + " levels deep";
+    } else {
+      state.names.push_back(std::move(folded));
+      if (LoadOne(include.name, state) || state.error == 0) continue;
+      failure.error = state.error;
+      std::optional<std::string> special = NotRegularFileReason(failure.looked_up);
+      failure.reason = special ? std::move(*special) : std::strerror(state.error);
+    }
+    failed_includes_.push_back(std::move(failure));
+  }
 }
 
 void IniFile::LoadPart(std::string_view text, std::int32_t first_line) {
@@ -136,12 +186,12 @@ void IniFile::LoadPart(std::string_view text, std::int32_t first_line) {
   loaded_files_.push_back(file_name_);
   char *const copy = storage_.Append(text);
   if (copy == nullptr) throw std::bad_alloc();
-  std::vector<std::string> includes;
+  std::vector<IncludeDirective> includes;
   ParseText(copy, text.size(), file_name_, includes, first_line);
 }
 
 void IniFile::ParseText(char *text, std::size_t size, const std::string &loading_name,
-                        std::vector<std::string> &includes, std::int32_t first_line) {
+                        std::vector<IncludeDirective> &includes, std::int32_t first_line) {
   // Each line end becomes NUL as its line is reached: each line is then one
   // terminated text, and CR LF, LF and CR all end lines.
   char *const end = text + size;  // *end is the NUL after the text
@@ -175,7 +225,7 @@ void IniFile::ParseText(char *text, std::size_t size, const std::string &loading
     char *const start = const_cast<char *>(trimmed.data());
     if (start[0] == '#') {
       const std::string_view include = IncludedName(trimmed);
-      if (!include.empty()) includes.emplace_back(include);
+      if (!include.empty()) includes.push_back(IncludeDirective{std::string(include), line_number});
       continue;
     }
     // A key line outside a section, a comment or stray text.

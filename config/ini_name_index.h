@@ -114,18 +114,20 @@ class IniNameIndex {
     T *element = nullptr;
   };
 
+  // The larger table is filled before it replaces the old one, so that an
+  // allocation that fails leaves the index as it was.
   void Grow() {
-    std::vector<Slot> old;
-    old.swap(slots_);
-    const std::size_t size = old.empty() ? 16 : old.size() * 2;
-    slots_.assign(size, Slot{});
-    mask_ = size - 1;
-    for (const Slot &slot : old) {
+    const std::size_t size = slots_.empty() ? 16 : slots_.size() * 2;
+    std::vector<Slot> grown(size, Slot{});
+    const std::size_t mask = size - 1;
+    for (const Slot &slot : slots_) {
       if (slot.element == nullptr) continue;
-      std::size_t i = slot.hash & mask_;
-      while (slots_[i].element != nullptr) i = (i + 1) & mask_;
-      slots_[i] = slot;
+      std::size_t i = slot.hash & mask;
+      while (grown[i].element != nullptr) i = (i + 1) & mask;
+      grown[i] = slot;
     }
+    slots_.swap(grown);
+    mask_ = mask;
   }
 
   std::vector<Slot> slots_;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -224,7 +225,17 @@ int FileManager::OpenDiskDescriptor(std::string_view name) {
     errno = existing && IsFolder(*existing) ? EISDIR : ENOENT;
     return -1;
   }
-  return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Found as a regular file, it may have been replaced by a FIFO since: the
+  // open must not wait for a writer, and what it opened must be the file.
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (descriptor < 0) return -1;
+  struct stat info {};
+  if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(descriptor);
+    errno = ENOENT;
+    return -1;
+  }
+  return descriptor;
 }
 
 int FileManager::OpenFile(std::string_view name, bool raw) {

@@ -2,7 +2,7 @@
 // saves the weapons and reads the saved file again: it must give the same
 // weapons by name and data type. Reading one section at a time must give
 // what a document of the whole file gives (the same bytes with an include
-// directive at the end are read that way), and a glance at a section the
+// of an empty file at the end are read that way), and a glance at a section the
 // name and data type its weapon gets.
 #include <stdlib.h>
 
@@ -52,8 +52,10 @@ bool SameSkipped(const WeaponReadReport &a, const WeaponReadReport &b) {
 void CheckSectionAtATime(const std::uint8_t *data, std::size_t size, const WeaponList &list,
                          const WeaponReadReport &report) {
   std::string whole(reinterpret_cast<const char *>(data), size);
-  whole += "\n#include none.ini\n";
-  if (!fuzz::WriteInput("whole.ini", reinterpret_cast<const std::uint8_t *>(whole.data()), whole.size()))
+  // An include of an empty file adds nothing, and nothing is missing.
+  whole += "\n#include empty.ini\n";
+  if (!fuzz::WriteInput("empty.ini", data, 0) ||
+      !fuzz::WriteInput("whole.ini", reinterpret_cast<const std::uint8_t *>(whole.data()), whole.size()))
     return;
   WeaponList from_document;
   WeaponReadReport document_report;

@@ -34,10 +34,15 @@ void ShowReadReport(const EditorState &editor, const std::string &path, const We
   const std::string listed = DescribeSkippedSections(report.skipped, kListedSections, "  ");
   if (!report.loaded) {
     ShowWarningBox(editor.owner, kErrorCaption, "Unable to open %s for reading! (%s)", path.c_str(),
-                   std::strerror(report.error));
+                   report.reason.c_str());
   } else if (report.HoldsNoWeaponData()) {
     ShowWarningBox(editor.owner, kErrorCaption, "%s holds no weapon data!%s%s", path.c_str(),
                    listed.empty() ? "" : "\n\n", listed.c_str());
+  } else if (HasIncludeNotLoaded(report.skipped)) {
+    ShowWarningBox(editor.owner, kProgramTitle.data(),
+                   "These includes of %s did not load, or sections are not weapons this editor can read. "
+                   "What they hold is not shown, and saving over the file drops it:\n\n%s",
+                   path.c_str(), listed.c_str());
   } else if (!report.skipped.empty()) {
     ShowWarningBox(editor.owner, kProgramTitle.data(),
                    "These sections of %s are not weapons this editor can read. They are not shown, "
@@ -74,7 +79,11 @@ DialogAnswer ConfirmReplacingOtherSpelling(const EditorState &editor, const std:
 DialogAnswer ConfirmDroppingSections(const EditorState &editor, const std::string &path) {
   const std::vector<SkippedSection> &skipped = editor.skipped_sections;
   if (skipped.empty() || !SameFile(path, editor.document.path)) return DialogAnswer::Save;
-  std::string text = "Saving over " + path + " drops these sections, which this editor does not read:\n\n";
+  std::string text =
+      "Saving over " + path +
+      (HasIncludeNotLoaded(skipped)
+           ? " drops what these includes and sections hold, which this editor did not read:\n\n"
+           : " drops these sections, which this editor does not read:\n\n");
   text += DescribeSkippedSections(skipped, kListedSections, "  ");
   text += "\nSave anyway, save under another name, or cancel?";
   const DialogAnswer answer = CurrentUiServices().MessageBox(editor.owner, kWarningSaveSaveAsCancelBox,

@@ -1,6 +1,8 @@
 #include "ui/document_problems.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <new>
 #include <utility>
 
 #include "util/text_equal.h"
@@ -28,20 +30,9 @@ std::string Plural(std::size_t count, std::string_view word) {
   return std::to_string(count) + " " + std::string(word) + (count == 1 ? "" : "s");
 }
 
-}  // namespace
-
-DocumentProblems FileProblems(const std::string &path, std::vector<SkippedSection> skipped) {
-  DocumentProblems problems;
-  if (Status checked = CheckWeaponDataFile(path, problems.findings); !checked) {
-    problems.failure = checked.message();
-    return problems;
-  }
-  problems.skipped = std::move(skipped);
-  return problems;
-}
-
-DocumentProblems UnsavedProblems(WeaponList &list, const std::string &path,
-                                 std::span<const SkippedSection> skipped) {
+// What a save of `list` would write, checked.
+DocumentProblems UnsavedProblemsOf(WeaponList &list, const std::string &path,
+                                   std::span<const SkippedSection> skipped) {
   DocumentProblems problems;
   problems.unsaved_text = true;
   std::string text;
@@ -55,13 +46,53 @@ DocumentProblems UnsavedProblems(WeaponList &list, const std::string &path,
     CheckFinding finding;
     finding.file = section.file.empty() ? path : section.file;
     finding.line = section.line;
-    finding.section = section.name;
     finding.severity = CheckSeverity::kError;
-    finding.message = "not read: " + section.why + "; a save drops this section (line " +
-                      std::to_string(section.line) + " of the file as opened)";
+    if (section.reason == SkipReason::kIncludeNotLoaded) {
+      finding.message = "`#include " + section.name + "` is not loaded: " + section.why +
+                        "; a save drops what it holds (line " + std::to_string(section.line) +
+                        " of the file as opened)";
+    } else {
+      finding.section = section.name;
+      finding.message = "not read: " + section.why + "; a save drops this section (line " +
+                        std::to_string(section.line) + " of the file as opened)";
+    }
     problems.findings.push_back(std::move(finding));
   }
   return problems;
+}
+
+// The check runs on a worker thread: a file too large to check in the
+// memory left is told as not checked, never an abort.
+DocumentProblems OutOfMemory(const std::string &path, bool unsaved_text) {
+  DocumentProblems problems;
+  problems.unsaved_text = unsaved_text;
+  problems.failure = Status::SystemError(path, ENOMEM).message();
+  return problems;
+}
+
+}  // namespace
+
+DocumentProblems FileProblems(const std::string &path, std::vector<SkippedSection> skipped) {
+  DocumentProblems problems;
+  try {
+    if (Status checked = CheckWeaponDataFile(path, problems.findings); !checked) {
+      problems.failure = checked.message();
+      return problems;
+    }
+  } catch (const std::bad_alloc &) {
+    return OutOfMemory(path, false);
+  }
+  problems.skipped = std::move(skipped);
+  return problems;
+}
+
+DocumentProblems UnsavedProblems(WeaponList &list, const std::string &path,
+                                 std::span<const SkippedSection> skipped) {
+  try {
+    return UnsavedProblemsOf(list, path, skipped);
+  } catch (const std::bad_alloc &) {
+    return OutOfMemory(path, true);
+  }
 }
 
 std::optional<int> FindingRow(const CheckFinding &finding, std::span<const SkippedSection> skipped,
@@ -72,7 +103,7 @@ std::optional<int> FindingRow(const CheckFinding &finding, std::span<const Skipp
   // type before this one leaves no row, so the rows after it move up.
   int row = *number - 1;
   for (const SkippedSection &section : skipped) {
-    if (!section.file.empty()) continue;
+    if (!section.file.empty() || section.reason == SkipReason::kIncludeNotLoaded) continue;
     if (TextEqual(section.name, finding.section)) return std::nullopt;
     const std::optional<int> skipped_number = SectionNumber(section.name);
     if (section.reason == SkipReason::kUnknownDataType && skipped_number && *skipped_number < *number) --row;

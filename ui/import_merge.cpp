@@ -26,7 +26,7 @@ constexpr std::size_t kListedLines = 8;
 bool RefuseUnreadable(const EditorState &editor, const std::string &path, const WeaponReadReport &report) {
   if (!report.loaded) {
     ShowWarningBox(editor.owner, kErrorCaption, "Unable to open %s for reading! (%s)", path.c_str(),
-                   std::strerror(report.error));
+                   report.reason.c_str());
     return true;
   }
   if (report.weapons == 0) {
@@ -64,9 +64,13 @@ int MergeWeaponDataFile(EditorState &editor, std::string_view path) {
   }
   if (RefuseUnreadable(editor, file, report)) return -1;
   if (!report.skipped.empty()) {
-    ShowWarningBox(editor.owner, kProgramTitle.data(),
-                   "These sections of %s are not weapons this editor can read. They are not imported:\n\n%s",
-                   file.c_str(), DescribeSkippedSections(report.skipped, kListedLines, "  ").c_str());
+    ShowWarningBox(
+        editor.owner, kProgramTitle.data(),
+        HasIncludeNotLoaded(report.skipped)
+            ? "These includes of %s did not load, or sections are not weapons this editor can read. "
+              "What they hold is not imported:\n\n%s"
+            : "These sections of %s are not weapons this editor can read. They are not imported:\n\n%s",
+        file.c_str(), DescribeSkippedSections(report.skipped, kListedLines, "  ").c_str());
   }
 
   // Only whether a name is present matters, so an index of the names answers

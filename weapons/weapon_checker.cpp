@@ -4,13 +4,17 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "config/number_text.h"
+#include "util/file_kind.h"
 #include "util/text.h"
 #include "util/text_equal.h"
+#include "weapons/weapon_check_includes.h"
 #include "weapons/weapon_check_keys.h"
 #include "weapons/weapon_check_name_map.h"
 #include "weapons/weapon_check_scan.h"
@@ -430,6 +434,8 @@ std::vector<CheckFinding> CheckWeaponText(std::string_view file, std::string_vie
 
 Status CheckWeaponDataFile(const std::string &path, std::vector<CheckFinding> &findings) {
   findings.clear();
+  // A FIFO would wait for a writer and a device might never end.
+  if (std::optional<std::string> special = NotRegularFileReason(path)) return Status::Failure(path, *special);
   const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
   if (file == nullptr) return Status::SystemError(path, errno);
   std::string text;
@@ -443,6 +449,16 @@ Status CheckWeaponDataFile(const std::string &path, std::vector<CheckFinding> &f
   while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, got);
   if (std::ferror(file.get()) != 0) return Status::SystemError(path, errno != 0 ? errno : EIO);
   findings = CheckWeaponText(path, text);
+  std::vector<CheckFinding> includes = CheckIncludes(path, text);
+  if (!includes.empty()) {
+    // Each in its place by line: those of the file first, then those of the
+    // files it includes.
+    findings.insert(findings.end(), std::make_move_iterator(includes.begin()),
+                    std::make_move_iterator(includes.end()));
+    std::stable_sort(findings.begin(), findings.end(), [&path](const CheckFinding &a, const CheckFinding &b) {
+      return std::pair(a.file != path, a.line) < std::pair(b.file != path, b.line);
+    });
+  }
   return Status();
 }
 

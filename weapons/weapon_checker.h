@@ -34,9 +34,11 @@ struct CheckFinding {
 // sections of included files are not looked at. Never fails.
 [[nodiscard]] std::vector<CheckFinding> CheckWeaponText(std::string_view file, std::string_view text);
 
-// Reads the file at `path` as it stands and checks it into `findings`.
-// Returns a failure with the system's reason when the file cannot be read;
-// `findings` is then left empty.
+// Reads the file at `path` as it stands and checks it into `findings`, with
+// an error at each include directive whose file does not load. Returns a
+// failure with the reason when the file cannot be read or is no regular file
+// (a folder, a FIFO, a device); `findings` is then left empty. Throws
+// std::bad_alloc when memory runs out.
 [[nodiscard]] Status CheckWeaponDataFile(const std::string &path, std::vector<CheckFinding> &findings);
 
 // "FILE:LINE: error: [WeaponData014 GBU12] message", the form compilers use.

@@ -11,6 +11,7 @@
 #include "config/ini_outline.h"
 #include "config/ini_values.h"
 #include "config/number_text.h"
+#include "util/file_kind.h"
 #include "util/text.h"
 #include "util/text_equal.h"
 #include "weapons/weapon_enums.h"
@@ -72,7 +73,9 @@ WeaponFileSource::WeaponFileSource(std::string_view path) : outline_(std::make_u
   report_.loaded = report_.error == 0;
   if (!report_.loaded) {
     report_.blank = false;
-    report_.failure = std::string(path) + ": " + std::strerror(report_.error);
+    std::optional<std::string> special = NotRegularFileReason(document_->file_name());
+    report_.reason = special ? std::move(*special) : std::strerror(report_.error);
+    report_.failure = std::string(path) + ": " + report_.reason;
     count_ = 0;
   }
   types_.resize(static_cast<std::size_t>(count_) + 1);
@@ -171,6 +174,18 @@ std::int32_t WeaponFileSource::NumberedType(std::int32_t number) {
 const std::vector<SkippedSection> &WeaponFileSource::Skipped() {
   std::vector<SkippedSection> &skipped = report_.skipped;
   skipped.clear();
+  if (outline_ == nullptr) {
+    for (const IniIncludeFailure &include : document_->FailedIncludes()) {
+      SkippedSection entry;
+      entry.name = include.name;
+      // An include failed, so the file's own text was loaded first.
+      entry.file = include.file == document_->LoadedFiles().front() ? std::string() : include.file;
+      entry.line = include.line;
+      entry.reason = SkipReason::kIncludeNotLoaded;
+      entry.why = include.looked_up + ": " + include.reason;
+      skipped.push_back(std::move(entry));
+    }
+  }
   auto consider = [&](std::string_view name, std::int32_t line, const std::string &file) {
     SkippedSection entry;
     const std::optional<std::int32_t> number = WeaponSectionNumber(name);

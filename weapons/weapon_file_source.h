@@ -58,8 +58,9 @@ class WeaponFileSource {
   // the weapon.
   [[nodiscard]] WeaponGlance Glance(std::int32_t number);
 
-  // Every section of the file that is not read as one of the Count()
-  // weapons, in file order; also stored in Report().skipped.
+  // Every include that did not load, then every section of the file that is
+  // not read as one of the Count() weapons, each in file order; also stored
+  // in Report().skipped.
   const std::vector<SkippedSection> &Skipped();
 
  private:

@@ -1,6 +1,13 @@
 #include "weapons/weapon_read_report.h"
 
+#include <algorithm>
+
 namespace ordwright {
+
+bool HasIncludeNotLoaded(std::span<const SkippedSection> sections) {
+  return std::any_of(sections.begin(), sections.end(),
+                     [](const SkippedSection &s) { return s.reason == SkipReason::kIncludeNotLoaded; });
+}
 
 std::string DescribeSkippedSections(std::span<const SkippedSection> sections, std::size_t max_lines,
                                     std::string_view indent) {
@@ -12,7 +19,12 @@ std::string DescribeSkippedSections(std::span<const SkippedSection> sections, st
       break;
     }
     const SkippedSection &section = sections[i];
-    text += "[" + section.name + "] ";
+    if (section.reason == SkipReason::kIncludeNotLoaded) {
+      const bool quoted = section.name.find(' ') != std::string::npos;
+      text += "#include " + (quoted ? "\"" + section.name + "\"" : section.name) + " ";
+    } else {
+      text += "[" + section.name + "] ";
+    }
     if (!section.file.empty()) text += "in " + section.file + " ";
     text += "line " + std::to_string(section.line) + ": " + section.why + "\n";
   }

@@ -15,14 +15,19 @@ enum class SkipReason {
   kAfterGap,          // a numbered weapon section after a missing number
   kUnknownDataType,   // its WeaponDataType is not 0 to 6
   kNotWeaponSection,  // any other section name
+  kIncludeNotLoaded,  // an include directive whose file did not load
 };
 
+// A section, or an include whose file did not load: all it holds is missing.
 struct SkippedSection {
-  std::string name;       // as the file spells it
+  std::string name;       // as the file spells it; for an include, the name it gives
   std::string file;       // the included file it stands in; empty for the data file itself
-  std::int32_t line = 0;  // 1-based line of its header
+  std::int32_t line = 0;  // 1-based line of its header, or of the include directive
   SkipReason reason = SkipReason::kNotWeaponSection;
-  std::string why;  // the reason in words, e.g. "WeaponDataType 9 is not 0 to 6"
+  // The reason in words, e.g. "WeaponDataType 9 is not 0 to 6"; for an
+  // include, where it was looked for and why it did not load
+  // ("/home/me/part.ini: No such file or directory").
+  std::string why;
 };
 
 // What one read of a weapon data file found.
@@ -34,9 +39,11 @@ struct WeaponReadReport {
   // "path: reason" in words, with the path as the caller gave it.
   int error = 0;
   std::string failure;
+  std::string reason;  // the same reason without the path
   bool blank = false;
   std::int32_t weapons = 0;  // weapons appended
-  // Every section that was not read as a weapon, in file order.
+  // Every include that did not load, then every section that was not read
+  // as a weapon, each in file order.
   std::vector<SkippedSection> skipped;
 
   // Loaded, not blank, and not one weapon in it: a text file, a settings
@@ -44,8 +51,12 @@ struct WeaponReadReport {
   [[nodiscard]] bool HoldsNoWeaponData() const { return loaded && !blank && weapons == 0; }
 };
 
+// True when one of them is an include that did not load.
+[[nodiscard]] bool HasIncludeNotLoaded(std::span<const SkippedSection> sections);
+
 // The sections as lines of a message, "[name] line 12: why\n" each after
-// `indent` ("in file" before "line" for a section of an included file).
+// `indent` ("in file" before "line" for a section of an included file); an
+// include as "#include name line 3: why\n".
 // Past `max_lines` sections, one last line tells how many more there are.
 [[nodiscard]] std::string DescribeSkippedSections(std::span<const SkippedSection> sections,
                                                   std::size_t max_lines, std::string_view indent = {});

@@ -190,7 +190,8 @@ bool ReadWeaponDataFile(std::string_view path, WeaponList &list, WeaponReadRepor
     }
     out = WeaponReadReport();
     out.error = ENOMEM;
-    out.failure = std::string(path) + ": " + std::strerror(ENOMEM);
+    out.reason = std::strerror(ENOMEM);
+    out.failure = std::string(path) + ": " + out.reason;
   }
   return !list.Empty();
 }

@@ -322,15 +322,24 @@ TEST(OrdwrightBinary, RunningOutOfMemoryAnywhereFailsCleanly) {
   }
 }
 
-TEST(OrdwrightBinary, UnreadableFilesAreNotSavedOver) {
-  // Root reads any file; the program then runs as an unprivileged user.
-  std::vector<std::string> as_nobody;
-  if (::geteuid() == 0) {
-    const char *setpriv = "/usr/bin/setpriv";
-    if (!std::filesystem::exists(setpriv)) GTEST_SKIP() << "running as root without setpriv";
-    as_nobody = {setpriv, std::string("--reuid=") + kNobody, std::string("--regid=") + kNobody,
-                 "--clear-groups"};
+// Root reads any file: a prefix that runs the program as an unprivileged
+// user then (empty when not root; empty too, with `available` false, when
+// there is no setpriv).
+std::vector<std::string> UnprivilegedPrefix(bool *available = nullptr) {
+  if (available != nullptr) *available = true;
+  if (::geteuid() != 0) return {};
+  const char *setpriv = "/usr/bin/setpriv";
+  if (!std::filesystem::exists(setpriv)) {
+    if (available != nullptr) *available = false;
+    return {};
   }
+  return {setpriv, std::string("--reuid=") + kNobody, std::string("--regid=") + kNobody, "--clear-groups"};
+}
+
+TEST(OrdwrightBinary, UnreadableFilesAreNotSavedOver) {
+  bool available = true;
+  const std::vector<std::string> as_nobody = UnprivilegedPrefix(&available);
+  if (!available) GTEST_SKIP() << "running as root without setpriv";
   TemporaryFolder folder;
   // Others may look into the folder, not write to it.
   ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
@@ -353,6 +362,221 @@ TEST(OrdwrightBinary, UnreadableFilesAreNotSavedOver) {
     EXPECT_EQ(ReadFileBytes(folder / "data.ini"), weapons);
     EXPECT_EQ(ReadFileBytes(folder / "list.ini"), list);
     EXPECT_EQ(FolderListing(folder.path()), "data.ini,list.ini");
+  }
+}
+
+// --- Inputs that do not load, and inputs that are no files ---
+
+// Runs the program with its standard error in its output, ended after a
+// minute should it wait for ever (status 124).
+const std::vector<std::string> kBoundedWithErrors = {"/usr/bin/timeout", "60", "/bin/sh", "-c",
+                                                     "exec \"$0\" \"$@\" 2>&1"};
+
+// `count` weapons numbered from `first`, each a few lines.
+std::string NumberedWeapons(int first, int count) {
+  std::string text;
+  for (int i = first; i < first + count; ++i) {
+    char section[96];
+    std::snprintf(section, sizeof section, "[WeaponData%03d]\r\nTypeName=W%d\r\nWeaponDataType=0\r\n\r\n", i,
+                  i);
+    text += section;
+  }
+  return text;
+}
+
+// An include that does not load leaves out what it holds: the save would
+// drop it, so batch mode writes nothing and names the include line, the
+// file looked for and why; --check reports it at that line. Includes are
+// looked for from the working folder, here the parent of the data file's.
+TEST(OrdwrightBinary, AnIncludeThatDoesNotLoadIsARefusal) {
+  TemporaryFolder folder;
+  // Others may look into the folders, not write to them.
+  ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+  ASSERT_TRUE(std::filesystem::create_directory(folder / "mods"));
+  ASSERT_EQ(::chmod((folder / "mods").c_str(), 0755), 0);
+  WriteFileBytes(folder / "mods/part.ini", NumberedWeapons(11, 10));
+  WriteFileBytes(folder / "mods/list.ini", NumberedWeapons(1, 1));
+  WriteFileBytes(folder / "locked.ini", NumberedWeapons(11, 10));
+  ASSERT_EQ(::chmod((folder / "locked.ini").c_str(), 0), 0);
+  ASSERT_TRUE(std::filesystem::create_directory(folder / "sub.ini"));
+  // A chain of 40 includes, one weapon each after the data file's ten.
+  for (int i = 1; i <= 40; ++i) {
+    WriteFileBytes(folder / ("c" + std::to_string(i) + ".ini"),
+                   "#include c" + std::to_string(i + 1) + ".ini\r\n" + NumberedWeapons(10 + i, 1));
+  }
+  bool can_lock = true;
+  const std::vector<std::string> as_nobody = UnprivilegedPrefix(&can_lock);
+  struct Case {
+    const char *include;
+    std::string listed;  // the line of the refusal that names it
+    std::vector<std::string> prefix;
+  };
+  const Case cases[] = {
+      {"part.ini",
+       "  #include part.ini line 1: " + folder / "part.ini" + ": No such file or directory\n",
+       {}},
+      {"locked.ini", "  #include locked.ini line 1: " + folder / "locked.ini" + ": Permission denied\n",
+       as_nobody},
+      {"sub.ini",
+       "  #include sub.ini line 1: " + folder / "sub.ini" + ": is a folder, not a regular file\n",
+       {}},
+      {"c1.ini",
+       "  #include c33.ini in c32.ini line 1: " + folder / "c33.ini" +
+           ": included more than 32 levels deep\n",
+       {}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.include);
+    if (std::string_view(c.include) == "locked.ini" && !can_lock) continue;  // root without setpriv
+    const std::string data = "#include " + std::string(c.include) + "\r\n" + NumberedWeapons(1, 10);
+    WriteFileBytes(folder / "mods/data.ini", data);
+    const Result result = RunProgram(folder.path(), {"mods/data", "-a:mods/list"}, {}, c.prefix);
+    EXPECT_EQ(result.status, 1) << result.out;
+    EXPECT_NE(
+        result.out.find("ERROR! mods/data.ini holds includes that did not load or sections that would be "
+                        "dropped:\n" +
+                        c.listed + "Nothing was written.\n"),
+        std::string::npos)
+        << result.out;
+    EXPECT_EQ(ReadFileBytes(folder / "mods/data.ini"), data);
+    EXPECT_EQ(FolderListing(folder / "mods"), "data.ini,list.ini,part.ini");
+
+    std::vector<std::string> check_prefix = c.prefix;
+    check_prefix.insert(check_prefix.end(), kBoundedWithErrors.begin(), kBoundedWithErrors.end());
+    const Result check = RunProgram(folder.path(), {"--check", "mods/data.ini"}, {}, check_prefix);
+    EXPECT_EQ(check.status, 1) << check.out;
+    const std::string at =
+        c.listed.find(" in c32.ini") != std::string::npos ? "c32.ini:1" : "mods/data.ini:1";
+    EXPECT_NE(check.out.find(at + ": error: `#include "), std::string::npos) << check.out;
+  }
+}
+
+// A file that includes itself, or a file already loaded, adds nothing that
+// is missing: it loads and saves as before.
+TEST(OrdwrightBinary, AFileThatIncludesItselfIsAccepted) {
+  TemporaryFolder folder;
+  WriteFileBytes(folder / "data.ini", "#include data.ini\r\n#include other.ini\r\n" + NumberedWeapons(1, 10));
+  WriteFileBytes(folder / "other.ini",
+                 "#include DATA.INI\r\n#include other.ini\r\n" + NumberedWeapons(11, 2));
+  WriteFileBytes(folder / "list.ini", "[WeaponData001]\r\nTypeName=NEW\r\nWeaponDataType=0\r\n");
+  const Result result = RunProgram(folder.path(), {"data", "-a:list", "-o:out"});
+  EXPECT_EQ(result.status, 0) << result.out;
+  EXPECT_NE(result.out.find("Added 1 weapons from the list.\nOutput saved as out.ini.\n"), std::string::npos)
+      << result.out;
+  EXPECT_EQ(ReadFileBytes(folder / "out.ini").find("#include"), std::string::npos);
+  EXPECT_NE(ReadFileBytes(folder / "out.ini").find("[WeaponData013]\r\nTypeName=NEW\r\n"), std::string::npos);
+  const Result check = RunProgram(folder.path(), {"--check", "data.ini"}, {}, kBoundedWithErrors);
+  EXPECT_EQ(check.out.find(": error:"), std::string::npos) << check.out;
+}
+
+TEST(OrdwrightBinary, AnIncludeThatDoesNotFitInMemoryIsARefusal) {
+  if (kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer needs an unlimited address space";
+  TemporaryFolder folder;
+  const std::string data = "#include big.ini\r\n" + GeneratedWeapons(10);
+  WriteFileBytes(folder / "data.ini", data);
+  // 100,000 weapons after the data file's ten (their numbers do not matter:
+  // they never load).
+  WriteFileBytes(folder / "big.ini", GeneratedWeapons(100000));
+  WriteFileBytes(folder / "list.ini", NumberedWeapons(1, 1));
+  constexpr rlim_t kLimit = 90u << 20;
+  const Result result = RunProgram(folder.path(), {"data", "-a:list"}, {RLIMIT_AS, kLimit});
+  EXPECT_EQ(result.status, 1) << result.out;
+  EXPECT_NE(result.out.find("  #include big.ini line 1: " + folder / "big.ini" +
+                            ": Cannot allocate memory\nNothing was written.\n"),
+            std::string::npos)
+      << result.out;
+  EXPECT_EQ(ReadFileBytes(folder / "data.ini"), data);
+  EXPECT_EQ(FolderListing(folder.path()), "big.ini,data.ini,list.ini");
+
+  // With room for the text but not for all it holds, the part read is taken
+  // back and the include named the same way; with a little more, the run
+  // runs out later and says so. Never a signal, never a file written.
+  for (const rlim_t kib : {150000u, 154000u, 156000u, 160000u}) {
+    SCOPED_TRACE(kib);
+    const Result later = RunProgram(folder.path(), {"data", "-a:list"}, {RLIMIT_AS, kib << 10});
+    EXPECT_EQ(later.status, 1) << later.out;
+    EXPECT_TRUE(later.out.find(": Cannot allocate memory\nNothing was written.\n") != std::string::npos ||
+                later.out.find("ERROR! Out of memory while editing data.ini") != std::string::npos)
+        << later.out;
+    EXPECT_EQ(ReadFileBytes(folder / "data.ini"), data);
+    EXPECT_EQ(FolderListing(folder.path()), "big.ini,data.ini,list.ini");
+  }
+}
+
+// Whatever the limit, running out of memory on a large file is a message
+// naming it and status 1 (2 for --check, which cannot read it), never an
+// abort; nothing is written.
+TEST(OrdwrightBinary, RunningOutOfMemoryOnALargeFileIsAMessage) {
+  if (kAddressSanitizer) GTEST_SKIP() << "AddressSanitizer needs an unlimited address space";
+  TemporaryFolder folder;
+  WriteFileBytes(folder / "list.ini", ReadFileBytes(SourceDir() + "/examples/add-list.ini"));
+  WriteFileBytes(folder / "data.ini", GeneratedWeapons(100000));
+  const FileState before(folder / "data.ini", false);
+  for (const rlim_t kib : {150000u, 160000u, 162000u, 164000u, 167000u}) {
+    SCOPED_TRACE(kib);
+    const Result result =
+        RunProgram(folder.path(), {"data", "-a:list"}, {RLIMIT_AS, kib << 10}, kBoundedWithErrors);
+    ASSERT_TRUE(result.status == 0 || result.status == 1) << result.out;
+    if (result.status == 1) {
+      EXPECT_NE(result.out.find("ERROR! "), std::string::npos) << result.out;
+      EXPECT_NE(result.out.find("data.ini"), std::string::npos) << result.out;
+      EXPECT_TRUE(FileState(folder / "data.ini", false) == before);
+      EXPECT_EQ(FolderListing(folder.path()), "data.ini,list.ini");
+    }
+    std::filesystem::remove(folder / "data.dat");
+    const Result check =
+        RunProgram(folder.path(), {"--check", "data.ini"}, {RLIMIT_AS, kib << 10}, kBoundedWithErrors);
+    ASSERT_TRUE(check.status == 0 || check.status == 1 || check.status == 2) << check.out;
+    if (check.status == 2) {
+      EXPECT_NE(check.out.find("data.ini: error: cannot be read: Cannot allocate memory\n"),
+                std::string::npos)
+          << check.out;
+    }
+  }
+}
+
+// A FIFO would wait for a writer, a folder holds no text and a device may
+// never end: as data file, list file or --check argument each is refused at
+// once with its name and what it is.
+TEST(OrdwrightBinary, ArgumentsThatAreNoRegularFilesAreRefusedAtOnce) {
+  TemporaryFolder folder;
+  const std::string weapons = ReadFileBytes(SourceDir() + "/examples/weapons.ini");
+  WriteFileBytes(folder / "weapons.ini", weapons);
+  ASSERT_EQ(::mkfifo((folder / "pipe.ini").c_str(), 0600), 0);
+  ASSERT_TRUE(std::filesystem::create_directory(folder / "folder.ini"));
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"pipe", "-a:weapons", "-o:out"},
+       1,
+       "ERROR! Unable to read pipe.ini: is a FIFO (named pipe), not a regular file! Nothing was written.\n"},
+      {{"folder", "-a:weapons", "-o:out"},
+       1,
+       "ERROR! Unable to read folder.ini: is a folder, not a regular file! Nothing was written.\n"},
+      {{"weapons", "-d:pipe"},
+       1,
+       "ERROR! Unable to read pipe.ini: is a FIFO (named pipe), not a regular file! Nothing was written.\n"},
+      {{"weapons", "-a:folder.ini"},
+       1,
+       "ERROR! Unable to read folder.ini: is a folder, not a regular file! Nothing was written.\n"},
+      {{"--check", "pipe.ini"},
+       2,
+       "pipe.ini: error: cannot be read: is a FIFO (named pipe), not a regular file\n"},
+      {{"--check", "folder.ini"}, 2, "folder.ini: error: cannot be read: is a folder, not a regular file\n"},
+      {{"--check", "/dev/zero"},
+       2,
+       "/dev/zero: error: cannot be read: is a character device, not a regular file\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.arguments[0] + " " + c.arguments[1]);
+    const Result result = RunProgram(folder.path(), c.arguments, {}, kBoundedWithErrors);
+    EXPECT_EQ(result.status, c.status) << result.out;
+    EXPECT_NE(result.out.find(c.message), std::string::npos) << result.out;
+    EXPECT_EQ(ReadFileBytes(folder / "weapons.ini"), weapons);
+    EXPECT_EQ(FolderListing(folder.path()), "folder.ini,pipe.ini,weapons.ini");
   }
 }
 

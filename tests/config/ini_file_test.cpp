@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -168,6 +171,9 @@ TEST(IniFileInclude, IncludeLoopsEnd) {
   IniFile pair("a.ini");
   EXPECT_EQ(Describe(pair), "A: | B:");
   EXPECT_TRUE(capture.messages().empty());
+  // A file already loaded adds nothing that is missing.
+  EXPECT_TRUE(self.FailedIncludes().empty());
+  EXPECT_TRUE(pair.FailedIncludes().empty());
 }
 
 TEST(IniFileInclude, NestingStopsAtThirtyTwoLevels) {
@@ -180,6 +186,61 @@ TEST(IniFileInclude, NestingStopsAtThirtyTwoLevels) {
   IniFile ini("n0.ini");
   EXPECT_EQ(ini.SectionCount(), 33);
   EXPECT_TRUE(capture.Contains("Include n33.ini in n32.ini nested too deep, not loaded!"));
+  ASSERT_EQ(ini.FailedIncludes().size(), 1u);
+  const IniIncludeFailure &failure = ini.FailedIncludes().front();
+  EXPECT_EQ(failure.file, "n32.ini");
+  EXPECT_EQ(failure.line, 2);
+  EXPECT_EQ(failure.name, "n33.ini");
+  EXPECT_EQ(failure.looked_up, folder / "n33.ini");
+  EXPECT_EQ(failure.error, ELOOP);
+  EXPECT_EQ(failure.reason, "included more than 32 levels deep");
+}
+
+// What an include that does not load holds is missing from the document, so
+// each one is listed, depth first, with its directive's place, where it was
+// looked for and why; the files around it load as before.
+TEST(IniFileInclude, IncludesThatDoNotLoadAreListed) {
+  TemporaryWorkingFolder folder;
+  folder.Write("top.ini",
+               "[Top]\n#include missing.ini\n#include empty.ini\n#include folder.ini\n"
+               "#include pipe.ini\n#include \"inner file.ini\"\n#include /no/such/place.ini\n");
+  folder.Write("empty.ini", "");
+  folder.Write("inner file.ini", "[Inner]\n\n#include gone.ini\n");
+  ASSERT_TRUE(std::filesystem::create_directory(folder / "folder.ini"));
+  ASSERT_EQ(::mkfifo((folder / "pipe.ini").c_str(), 0600), 0);
+  IniFile ini("top.ini");
+  EXPECT_EQ(Describe(ini), "Top: | Inner:");
+  struct Expected {
+    const char *file;
+    std::int32_t line;
+    const char *name;
+    std::string looked_up;
+    int error;
+    const char *reason;
+  };
+  const std::vector<Expected> expected = {
+      {"./top.ini", 2, "missing.ini", folder / "missing.ini", ENOENT, "No such file or directory"},
+      {"./top.ini", 4, "folder.ini", folder / "folder.ini", EISDIR, "is a folder, not a regular file"},
+      {"./top.ini", 5, "pipe.ini", folder / "pipe.ini", ENOENT, "is a FIFO (named pipe), not a regular file"},
+      {"inner file.ini", 3, "gone.ini", folder / "gone.ini", ENOENT, "No such file or directory"},
+      {"./top.ini", 7, "/no/such/place.ini", "/no/such/place.ini", ENOENT, "No such file or directory"},
+  };
+  ASSERT_EQ(ini.FailedIncludes().size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(expected[i].name);
+    const IniIncludeFailure &failure = ini.FailedIncludes()[i];
+    EXPECT_EQ(failure.file, expected[i].file);
+    EXPECT_EQ(failure.line, expected[i].line);
+    EXPECT_EQ(failure.name, expected[i].name);
+    EXPECT_EQ(failure.looked_up, expected[i].looked_up);
+    EXPECT_EQ(failure.error, expected[i].error);
+    EXPECT_EQ(failure.reason, expected[i].reason);
+  }
+  // A load of the document's own file starts the list afresh.
+  folder.Write("missing.ini", "[Missing]\n");
+  folder.Write("gone.ini", "[Gone]\n");
+  ASSERT_TRUE(ini.Reload());
+  EXPECT_EQ(ini.FailedIncludes().size(), 3u);
 }
 
 TEST(IniFileSave, WritesEachKeyInTheFormOfItsValueKindWithCrLf) {

@@ -254,7 +254,8 @@ TEST_F(DocumentCommandsTest, AFileThatCannotBeKeptIsRefusedAndChangesNothing) {
       {"image.dat", path("image.dat") + " holds no weapon data!"},
       {"Ordwright.ini",
        path("Ordwright.ini") + " holds no weapon data!\n\n  [Ordwright] line 2: not a weapon section\n"},
-      {"folder.ini", "Unable to open " + path("folder.ini") + " for reading! (Is a directory)"},
+      {"folder.ini",
+       "Unable to open " + path("folder.ini") + " for reading! (is a folder, not a regular file)"},
       {"gone.ini", "Unable to open " + path("gone.ini") + " for reading! (No such file or directory)"},
   };
   MakeChanged();
@@ -326,6 +327,42 @@ TEST_F(DocumentCommandsTest, SkippedSectionsAreListedOnOpenAndSaveOverThemAsksFi
   EXPECT_TRUE(report.skipped.empty());
   EXPECT_TRUE(SaveDocument(editor_));
   EXPECT_EQ(ui_.messages.size(), 1u);
+}
+
+// What an include that did not load holds is not in the document: the open
+// names it, and a save over the file asks first.
+TEST_F(DocumentCommandsTest, AnIncludeThatDidNotLoadIsNamedOnOpenAndSaveOverItAsksFirst) {
+  const std::string path = folder_.file("with-include.ini");
+  const std::string missing = folder_.file("missing.ini");
+  const std::string bytes =
+      "[WeaponData001]\r\nTypeName=MK81\r\nWeaponDataType=0\r\n#include " + missing + "\r\n";
+  WriteFileBytes(path, bytes);
+  ui_.file_choices.push_back({path});
+  OpenDocument(editor_);
+  EXPECT_EQ(RowNames(editor_), (std::vector<std::string>{"MK81"}));
+  const std::string listed =
+      "  #include " + missing + " line 4: " + missing + ": No such file or directory\n";
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].type, kWarningOkBox);
+  EXPECT_EQ(ui_.messages[0].text,
+            "These includes of " + path +
+                " did not load, or sections are not weapons this editor can read. What they "
+                "hold is not shown, and saving over the file drops it:\n\n" +
+                listed);
+
+  editor_.SetModified();
+  ui_.messages.clear();
+  ui_.answers = {DialogAnswer::Cancel};
+  EXPECT_FALSE(SaveDocument(editor_));
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].type, kWarningSaveSaveAsCancelBox);
+  EXPECT_EQ(ui_.messages[0].text,
+            "Saving over " + path +
+                " drops what these includes and sections hold, which this editor did not "
+                "read:\n\n" +
+                listed + "\nSave anyway, save under another name, or cancel?");
+  EXPECT_EQ(ReadFileBytes(path), bytes);
+  EXPECT_TRUE(editor_.Modified());
 }
 
 TEST_F(DocumentCommandsTest, SaveAsFromTheQuestionWritesElsewhereAndAsksAgainForTheSameFile) {

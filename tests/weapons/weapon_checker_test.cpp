@@ -1,5 +1,6 @@
 #include "weapons/weapon_checker.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 #include <vector>
@@ -246,6 +247,29 @@ TEST(WeaponCheckerTest, FileThatCannotBeReadIsAFailure) {
   EXPECT_FALSE(status.ok());
   EXPECT_EQ(status.code(), ENOENT);
   EXPECT_TRUE(findings.empty());
+  // No regular file: refused before it is opened, so nothing waits or grows.
+  const Status zero = CheckWeaponDataFile("/dev/zero", findings);
+  EXPECT_EQ(zero.message(), "/dev/zero: is a character device, not a regular file");
+  EXPECT_EQ(CheckWeaponDataFile(folder.path(), findings).reason(), "is a folder, not a regular file");
+}
+
+TEST(WeaponCheckerTest, AnIncludeThatDoesNotLoadIsAnErrorAtItsLine) {
+  TemporaryFolder folder;
+  const std::string path = folder / "top.ini";
+  const std::string gone = folder / "gone.ini";
+  WriteFileBytes(path, "[WeaponData001]\r\nTypeName=A\r\nWeaponDataType=0\r\n  #include " + gone +
+                           "\r\n#include " + path + "\r\n; #include " + gone + "\r\n");
+  std::vector<CheckFinding> findings;
+  ASSERT_TRUE(CheckWeaponDataFile(path, findings));
+  const auto error = std::find_if(findings.begin(), findings.end(),
+                                  [](const CheckFinding &f) { return f.severity == CheckSeverity::kError; });
+  ASSERT_NE(error, findings.end());
+  EXPECT_EQ(FormatFinding(*error),
+            path + ":4: error: `#include " + gone + "` is not loaded: " + gone +
+                ": No such file or directory; what it holds is missing, and a save drops it");
+  EXPECT_EQ(std::count_if(findings.begin(), findings.end(),
+                          [](const CheckFinding &f) { return f.severity == CheckSeverity::kError; }),
+            1);
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ TEST(WeaponFileSource, LargeFileGivesWhatAWholeDocumentGives) {
   TemporaryFolder folder;
   const std::string text = ManyWeapons(20, 2500);
   WriteFileBytes(folder / "split.ini", text);
-  WriteFileBytes(folder / "whole.ini", text + "#include missing.ini\r\n");
+  WriteFileBytes(folder / "empty.ini", "");
+  WriteFileBytes(folder / "whole.ini", text + "#include " + folder / "empty.ini" + "\r\n");
   WeaponList split;
   WeaponList whole;
   WeaponReadReport split_report;

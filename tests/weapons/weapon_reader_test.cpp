@@ -255,6 +255,41 @@ TEST(WeaponReadReport, SectionsOfAnIncludedFileNameThatFileAndLongListsAreCut) {
             "[Extra] in " + more + " line 4: not a weapon section\n");
 }
 
+// An include that does not load is a loss as a skipped section is: listed
+// first, at its directive's line, with where it was looked for and why.
+TEST(WeaponReadReport, IncludesThatDoNotLoadAreListedFirst) {
+  TemporaryFolder folder;
+  const std::string more = folder / "more.ini";
+  const std::string gone = folder / "gone.ini";
+  WriteFileBytes(folder / "top.ini",
+                 "[WeaponData001]\r\nTypeName=A\r\nWeaponDataType=0\r\n[Extra]\r\n#include " + more +
+                     "\r\n#include " + folder / "self.ini" + "\r\n");
+  WriteFileBytes(more, "[WeaponData002]\r\nTypeName=B\r\nWeaponDataType=0\r\n#include " + gone + "\r\n");
+  WeaponList list;
+  WeaponReadReport report;
+  ASSERT_TRUE(ReadWeaponDataFile(folder / "top.ini", list, &report));
+  EXPECT_EQ(report.weapons, 2);
+  ASSERT_EQ(report.skipped.size(), 3u);
+  EXPECT_EQ(report.skipped[0].reason, SkipReason::kIncludeNotLoaded);
+  EXPECT_TRUE(HasIncludeNotLoaded(report.skipped));
+  EXPECT_EQ(DescribeSkippedSections(report.skipped, 3),
+            "#include " + gone + " in " + more + " line 4: " + gone +
+                ": No such file or directory\n"
+                "#include " +
+                folder / "self.ini" + " line 6: " + folder / "self.ini" +
+                ": No such file or directory\n"
+                "[Extra] line 4: not a weapon section\n");
+
+  // A file that includes itself holds nothing more: nothing is missing.
+  WriteFileBytes(more, "[WeaponData002]\r\nTypeName=B\r\nWeaponDataType=0\r\n#include " + more + "\r\n");
+  WriteFileBytes(folder / "self.ini", "[WeaponData001]\r\nTypeName=A\r\nWeaponDataType=0\r\n#include " +
+                                          folder / "top.ini" + "\r\n");
+  list.DeleteAll();
+  ASSERT_TRUE(ReadWeaponDataFile(folder / "top.ini", list, &report));
+  ASSERT_EQ(report.skipped.size(), 1u);
+  EXPECT_FALSE(HasIncludeNotLoaded(report.skipped));
+}
+
 TEST(WeaponReadReport, LoadedBlankOrNotLoadedWithTheReason) {
   TemporaryFolder folder;
   WriteFileBytes(folder / "empty.ini", "");
