@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "util/command_line.h"
 #include "weapons/weapon_checker.h"
@@ -24,18 +23,20 @@ int RunCheckMode(const CommandLine &arguments, std::FILE *out, std::FILE *err) {
   int status = 0;
   for (int index = 1; index < arguments.WordCount(); ++index) {
     const std::string path = arguments.Word(index).value_or("");
-    std::vector<CheckFinding> findings;
-    const Status read = CheckWeaponDataFile(path, findings);
+    // Each finding is printed as it comes: a file of any size is checked
+    // without holding its findings.
+    std::size_t errors = 0;
+    std::size_t warnings = 0;
+    const Status read = CheckWeaponDataFile(path, [&](const CheckFinding &finding) {
+      std::fprintf(out, "%s\n", FormatFinding(finding).c_str());
+      ++(finding.severity == CheckSeverity::kError ? errors : warnings);
+    });
     if (!read.ok()) {
       std::fprintf(err, "%s: error: cannot be read: %s\n", path.c_str(), read.reason().c_str());
       status = 2;
       continue;
     }
-    for (const CheckFinding &finding : findings) std::fprintf(out, "%s\n", FormatFinding(finding).c_str());
-    const auto errors = static_cast<std::size_t>(std::count_if(
-        findings.begin(), findings.end(), [](const CheckFinding &f) { return f.severity == CheckSeverity::kError; }));
-    const std::size_t warnings = findings.size() - errors;
-    if (findings.empty()) {
+    if (errors + warnings == 0) {
       std::fprintf(out, "%s: no findings\n", path.c_str());
     } else {
       std::fprintf(out, "%s: %s, %s\n", path.c_str(), Counted(errors, "error").c_str(),
