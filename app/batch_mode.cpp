@@ -14,6 +14,7 @@
 #include "util/command_line.h"
 #include "util/path.h"
 #include "util/version.h"
+#include "weapons/listed_name_set.h"
 #include "weapons/weapon_file_source.h"
 #include "weapons/weapon_name_index.h"
 #include "weapons/weapon_read_report.h"
@@ -103,13 +104,15 @@ std::string ForEachListed(std::string_view input_path, WeaponFileSource &list, V
   return {};
 }
 
-// Writes the data file's weapons that `keep` keeps, then the list's weapons
-// numbered `added`, each read when its turn comes, to `output_path`.
+// Writes the data file's weapons that `keep` keeps (by position), then the
+// list's weapons that `added` marks (by section number), each read when its
+// turn comes, to `output_path`.
 Status WriteOutput(std::string_view output_path, DataFile &data, const std::vector<bool> &keep,
-                   WeaponFileSource *list, const std::vector<std::int32_t> &added) {
+                   WeaponFileSource *list, const std::vector<bool> &added) {
   try {
-    std::int32_t count = static_cast<std::int32_t>(added.size());
+    std::int32_t count = 0;
     for (const bool kept : keep) count += kept ? 1 : 0;
+    for (const bool taken : added) count += taken ? 1 : 0;
     WeaponFileWriter writer;
     if (Status opened = writer.Open(output_path, count); !opened) return opened;
     // Glanced at as weapons, so they read as weapons; should one not, the
@@ -122,8 +125,9 @@ Status WriteOutput(std::string_view output_path, DataFile &data, const std::vect
       if (!keep[static_cast<std::size_t>(number - 1)]) continue;
       if (Status written = write(data.source, number); !written) return written;
     }
-    for (const std::int32_t number : added) {
-      if (Status written = write(*list, number); !written) return written;
+    for (std::size_t number = 1; number < added.size(); ++number) {
+      if (!added[number]) continue;
+      if (Status written = write(*list, static_cast<std::int32_t>(number)); !written) return written;
     }
     return writer.Commit();
   } catch (const std::bad_alloc &) {
@@ -134,7 +138,7 @@ Status WriteOutput(std::string_view output_path, DataFile &data, const std::vect
 }
 
 void Save(std::string_view output_path, DataFile &data, const std::vector<bool> &keep, WeaponFileSource *list,
-          const std::vector<std::int32_t> &added, BatchReport &report) {
+          const std::vector<bool> &added, BatchReport &report) {
   const Status saved = WriteOutput(output_path, data, keep, list, added);
   report.saved = saved.ok();
   report.failed_path = saved.path();
@@ -160,21 +164,21 @@ BatchReport BatchAdd(std::string_view data_path, std::string_view input_path,
   BatchReport report;
   report.refused = ReadBoth(data_path, input_path, data, list, out);
   if (!report.refused.empty()) return report;
-  // The index answers "is the name in the data?" exactly as a walk of the
-  // data from its first weapon would, including the weapons added so far.
-  std::size_t position = static_cast<std::size_t>(data.source.Count());
-  // The list's weapons to add, by section number: each is read only when
-  // the output is written, so a list takes little more memory than its text.
-  std::vector<std::int32_t> added;
+  // "Is the name taken?" is answered as a walk of the data from its first
+  // weapon would answer it, including the weapons added so far: the data's
+  // names are indexed, the list's names added are kept as hashes, and each
+  // weapon to add is read only when the output is written, so a list takes
+  // little more memory than its text.
+  ListedNameSet added_names([&list](std::int32_t number) { return list.Glance(number).name; });
+  std::vector<bool> added(static_cast<std::size_t>(list.Count()) + 1, false);
   int listed = 1;
   report.refused = ForEachListed(input_path, list, [&](std::int32_t number, std::string_view name) {
     std::fprintf(out, "...reading weapon %03d: %s...", listed++, std::string(name).c_str());
-    if (data.names.Contains(name)) {
+    if (data.names.Contains(name) || !added_names.Insert(name, number)) {
       std::fputs(" Failed! Already exists!\n", out);
       return;
     }
-    data.names.Add(name, position++);
-    added.push_back(number);
+    added[static_cast<std::size_t>(number)] = true;
     std::fputs(" Successfully added!\n", out);
     ++report.count;
   });
