@@ -183,8 +183,8 @@ BatchReport BatchAdd(std::string_view data_path, std::string_view input_path,
     ++report.count;
   });
   if (!report.refused.empty()) return report;
-  Save(output_path, data, std::vector<bool>(static_cast<std::size_t>(data.source.Count()), true), &list, added,
-       report);
+  Save(output_path, data, std::vector<bool>(static_cast<std::size_t>(data.source.Count()), true), &list,
+       added, report);
   return report;
 }
 

@@ -32,7 +32,8 @@ std::string Generated(const std::string &name, const std::function<std::string()
 
 // The path of a generated file of `count` weapons.
 std::string File(const std::string &name, int count, const std::string &prefix, int first_number) {
-  return Generated(name + std::to_string(count), [&] { return GenerateWeaponFile(count, prefix, first_number); });
+  return Generated(name + std::to_string(count),
+                   [&] { return GenerateWeaponFile(count, prefix, first_number); });
 }
 
 std::string DataFile(int count) { return File("data", count, "W", 0); }
@@ -135,9 +136,8 @@ void ManyKeysRoundTrip(benchmark::State &state) {
 // checked: the check should cost about what the read does.
 std::string LongLineFile(LongLine line, std::int64_t megabytes) {
   const char *kind = line == LongLine::kHeader ? "long_header" : "long_key";
-  return Generated(kind + std::to_string(megabytes), [=] {
-    return GenerateLongLine(static_cast<std::size_t>(megabytes) << 20, line);
-  });
+  return Generated(kind + std::to_string(megabytes),
+                   [=] { return GenerateLongLine(static_cast<std::size_t>(megabytes) << 20, line); });
 }
 
 void LongLineRead(benchmark::State &state, LongLine line) {

@@ -21,7 +21,8 @@ bool ListedNameSet::Insert(std::string_view name, std::int32_t number) {
   const std::size_t mask = slots_.size() - 1;
   std::size_t i = hash & mask;
   for (; slots_[i] != 0; i = (i + 1) & mask) {
-    if ((slots_[i] >> 32) == hash && TextEqual(name_of_(static_cast<std::int32_t>(slots_[i] & 0xffffffffu)), name)) {
+    if ((slots_[i] >> 32) == hash &&
+        TextEqual(name_of_(static_cast<std::int32_t>(slots_[i] & 0xffffffffu)), name)) {
       return false;
     }
   }

@@ -46,7 +46,8 @@ KnownKey FindKnownKey(WeaponDataType type, std::string_view key, std::size_t key
                              [&](const WeaponField &field, std::string_view name, int row) {
                                const std::size_t hash = FoldedNameHash()(name);
                                if (keys.Find(name, hash) == nullptr) name = names.emplace_back(name);
-                               Entry &entry = keys.TryEmplace(name, hash, Entry{{}, {&field, row, 0}}).first->value;
+                               Entry &entry =
+                                   keys.TryEmplace(name, hash, Entry{{}, {&field, row, 0}}).first->value;
                                entry.fields[static_cast<std::size_t>(code)] = &field;
                                entry.any.data_types |= 1u << code;
                              });

@@ -137,8 +137,7 @@ bool WeaponTextScanner::Next(ScannedSection &section) {
   return true;
 }
 
-std::vector<std::string_view> SectionHeaderNames(std::string_view text) {
-  std::vector<std::string_view> names;
+void ForEachSectionHeader(std::string_view text, const std::function<void(std::string_view)> &visit) {
   std::size_t at = 0;
   while (at < text.size()) {
     const void *found = std::memchr(text.data() + at, '[', text.size() - at);
@@ -150,10 +149,9 @@ std::vector<std::string_view> SectionHeaderNames(std::string_view text) {
     while (end < text.size() && !IsLineEnd(text[end])) ++end;
     // A '[' after other text on its line starts no section.
     if (start == 0 || IsLineEnd(text[start - 1]))
-      names.push_back(HeaderName(TrimIniLine(text.substr(bracket, end - bracket))));
+      visit(HeaderName(TrimIniLine(text.substr(bracket, end - bracket))));
     at = end;
   }
-  return names;
 }
 
 }  // namespace ordwright

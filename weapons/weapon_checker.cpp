@@ -183,13 +183,13 @@ class Checker {
       : file_(file), text_(text), sink_(sink) {}
 
   void Run() {
-    const std::size_t headers = CountHeaders();
+    const std::size_t numbered = CountHeaders();
     names_.Reserve(static_cast<std::size_t>(count_));
     // One section at a time: the checker holds the keys and findings of one
     // section and the names of all, whatever the size of the file. The
     // findings of a section lie between its header and the next, so handing
     // them on sorted section by section hands on all of them in line order.
-    WeaponTextScanner scanner(text_, headers);
+    WeaponTextScanner scanner(text_, numbered);
     ScannedSection section;
     while (scanner.Next(section)) {
       CheckSection(section);
@@ -205,19 +205,19 @@ class Checker {
   // (WeaponData001, WeaponData002, ... up to the first missing number; a
   // repeated header repeats a number, so all count), and hidden_, the weapon
   // sections numbered after the gap, each name once. Returns the number of
-  // headers.
+  // weapon section headers.
   std::size_t CountHeaders() {
-    const std::vector<std::string_view> headers = SectionHeaderNames(text_);
-    std::vector<bool> present(headers.size() + 1);
     std::vector<std::int32_t> numbers;
-    numbers.reserve(headers.size());
-    for (const std::string_view name : headers) {
-      const std::optional<std::int32_t> number = WeaponSectionNumber(name);
-      if (!number) continue;
-      numbers.push_back(*number);
-      if (static_cast<std::size_t>(*number) <= headers.size()) present[static_cast<std::size_t>(*number)] = true;
+    ForEachSectionHeader(text_, [&numbers](std::string_view name) {
+      if (const std::optional<std::int32_t> number = WeaponSectionNumber(name)) numbers.push_back(*number);
+    });
+    const std::size_t numbered = numbers.size();
+    std::vector<bool> present(numbered + 1);
+    for (const std::int32_t number : numbers) {
+      if (static_cast<std::size_t>(number) <= numbered) present[static_cast<std::size_t>(number)] = true;
     }
-    while (static_cast<std::size_t>(count_ + 1) < present.size() && present[static_cast<std::size_t>(count_ + 1)]) {
+    while (static_cast<std::size_t>(count_ + 1) < present.size() &&
+           present[static_cast<std::size_t>(count_ + 1)]) {
       ++count_;
     }
     // Every spelling of a number is one name without regard to case, so
@@ -225,7 +225,7 @@ class Checker {
     std::erase_if(numbers, [this](std::int32_t number) { return number <= count_; });
     std::sort(numbers.begin(), numbers.end());
     hidden_ = static_cast<std::int32_t>(std::unique(numbers.begin(), numbers.end()) - numbers.begin());
-    return headers.size();
+    return numbered;
   }
 
   void CheckSection(const ScannedSection &section) {
@@ -251,8 +251,8 @@ class Checker {
       if (hidden_seen_++ == 0) {
         Report(section, section.line, CheckSeverity::kError,
                "not read: there is no [" + WeaponSectionName(count_ + 1) +
-                   "], and the weapon sections numbered after the gap are never read (" + std::to_string(hidden_) +
-                   (hidden_ == 1 ? " section" : " sections") + ")");
+                   "], and the weapon sections numbered after the gap are never read (" +
+                   std::to_string(hidden_) + (hidden_ == 1 ? " section" : " sections") + ")");
       }
     } else {
       CheckWeapon(section);
@@ -260,8 +260,8 @@ class Checker {
   }
 
   void Report(const ScannedSection &section, std::int32_t line, CheckSeverity severity, std::string message) {
-    findings_.push_back(CheckFinding{std::string(file_), line, std::string(section.name), std::string(weapon_name_),
-                                     severity, std::move(message)});
+    findings_.push_back(CheckFinding{std::string(file_), line, std::string(section.name),
+                                     std::string(weapon_name_), severity, std::move(message)});
   }
 
   void CheckWeapon(const ScannedSection &section) {
@@ -477,7 +477,8 @@ Status CheckWeaponDataFile(const std::string &path, const CheckSink &sink) {
 
 Status CheckWeaponDataFile(const std::string &path, std::vector<CheckFinding> &findings) {
   findings.clear();
-  return CheckWeaponDataFile(path, [&findings](CheckFinding finding) { findings.push_back(std::move(finding)); });
+  return CheckWeaponDataFile(path,
+                             [&findings](CheckFinding finding) { findings.push_back(std::move(finding)); });
 }
 
 std::string FormatFinding(const CheckFinding &finding) {

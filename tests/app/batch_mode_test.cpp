@@ -253,13 +253,15 @@ TEST_F(BatchModeTest, AddKeepsUnknownKeysAndAddsARepeatedNameOnce) {
 // the list's weapon with all its keys, and a name taken in the data or
 // earlier in the list is refused.
 TEST_F(BatchModeTest, ListWeaponsAreAddedWholeFromEitherKindOfList) {
-  WriteFileBytes("part.ini", "[WeaponData003]\nTypeName=P\nWeaponDataType=5\nStencil=P3\n"
-                             "[WeaponData004]\nTypeName=b\n");
-  const std::string listed = "[WeaponData001]\nTypeName=B\nWeaponDataType=5\nStencil=B1\n"
-                             "[WeaponData002]\nTypeName=a\n";
+  WriteFileBytes("part.ini",
+                 "[WeaponData003]\nTypeName=P\nWeaponDataType=5\nStencil=P3\n"
+                 "[WeaponData004]\nTypeName=b\n");
+  const std::string listed =
+      "[WeaponData001]\nTypeName=B\nWeaponDataType=5\nStencil=B1\n"
+      "[WeaponData002]\nTypeName=a\n";
   for (const std::string &list : {listed + "[WeaponData003]\nTypeName=P\nWeaponDataType=5\nStencil=P3\n"
-                                          "[WeaponData004]\nTypeName=b\n",
-                                 listed + "#include part.ini\n"}) {
+                                           "[WeaponData004]\nTypeName=b\n",
+                                  listed + "#include part.ini\n"}) {
     SCOPED_TRACE(list);
     WriteFileBytes("base.ini", WeaponFile("A"));
     WriteFileBytes("list.ini", list);

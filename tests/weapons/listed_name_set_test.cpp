@@ -10,8 +10,8 @@ namespace {
 
 TEST(ListedNameSet, ComparesAsTheNameIndexDoesAndAsksOnlyForAMatchingName) {
   // Names of list weapons 1, 2, ...
-  const std::vector<std::string> names = {"GP250", "\xc3\xa9t\xc3\xa9", "", "A-1", "gp250", "\xc3\x89T\xc3\x89",
-                                          "",      "a-1 ",             "a-1"};
+  const std::vector<std::string> names = {
+      "GP250", "\xc3\xa9t\xc3\xa9", "", "A-1", "gp250", "\xc3\x89T\xc3\x89", "", "a-1 ", "a-1"};
   std::vector<int> asked;
   ListedNameSet set([&](std::int32_t number) {
     asked.push_back(number);

@@ -236,13 +236,14 @@ TEST(WeaponCheckerTest, CountsSectionsAfterTheGapOnceEach) {
   text += "[WeaponData003]\n[weapondata003]\n[WeaponData900]\n[WEAPONDATA900]\n[WeaponData004]\n";
   std::string lines;
   CheckWeaponText("w.ini", text, [&lines](CheckFinding finding) { lines += FormatFinding(finding) + "\n"; });
-  EXPECT_EQ(lines,
-            "w.ini:5: error: [WeaponData003] not read: there is no [WeaponData002], and the weapon sections "
-            "numbered after the gap are never read (3 sections)\n"
-            "w.ini:6: error: [weapondata003] repeated section header: the keys under it are not read; the section "
-            "of this name at line 5 is read\n"
-            "w.ini:8: error: [WEAPONDATA900] repeated section header: the keys under it are not read; the section "
-            "of this name at line 7 is read\n");
+  EXPECT_EQ(
+      lines,
+      "w.ini:5: error: [WeaponData003] not read: there is no [WeaponData002], and the weapon sections "
+      "numbered after the gap are never read (3 sections)\n"
+      "w.ini:6: error: [weapondata003] repeated section header: the keys under it are not read; the section "
+      "of this name at line 5 is read\n"
+      "w.ini:8: error: [WEAPONDATA900] repeated section header: the keys under it are not read; the section "
+      "of this name at line 7 is read\n");
   EXPECT_EQ(lines, Lines(CheckWeaponText("w.ini", text)));
 }
 
