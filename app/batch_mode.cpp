@@ -15,18 +15,15 @@
 #include "util/file_kind.h"
 #include "util/path.h"
 #include "util/version.h"
+#include "weapons/listed_name_set.h"
 #include "weapons/weapon_file_source.h"
-#include "weapons/weapon_list.h"
 #include "weapons/weapon_name_index.h"
 #include "weapons/weapon_read_report.h"
-#include "weapons/weapon_reader.h"
 #include "weapons/weapon_record.h"
 #include "weapons/weapon_writer.h"
 
 namespace ordwright {
 namespace {
-
-std::string_view NameOf(const WeaponRecord &record) { return TextOf(record.header().TypeName); }
 
 // Skipped sections named in a batch message; the rest are counted.
 constexpr std::size_t kListedSections = 20;
@@ -51,12 +48,12 @@ std::string OutOfMemoryText(std::string_view path) {
   return "ERROR! Unable to read " + std::string(path) + ": " + std::strerror(ENOMEM) + "! Nothing was written.\n";
 }
 
-// Opens the data file and reads the list. Returns why the operation must
-// not go on, or nothing. A list without weapons is not an error (it adds or
+// Checks the data file and the list. Returns why the operation must not go
+// on, or nothing. A list without weapons is not an error (it adds or
 // deletes nothing), but a list that cannot be read would report success for
 // work not done, and the data file is saved over: all it holds must be read.
-std::string ReadBoth(std::string_view data_path, std::string_view input_path, DataFile &data, WeaponList &input,
-                     std::FILE *out) {
+std::string ReadBoth(std::string_view data_path, std::string_view input_path, DataFile &data,
+                     WeaponFileSource &list, std::FILE *out) {
   try {
     const WeaponReadReport &report = data.source.Report();
     if (!report.loaded) return UnreadableText(report);
@@ -81,43 +78,59 @@ std::string ReadBoth(std::string_view data_path, std::string_view input_path, Da
   } catch (const std::bad_alloc &) {
     return OutOfMemoryText(data_path);
   }
-  WeaponReadReport report;
-  (void)ReadWeaponDataFile(input_path, input, &report);
-  if (!report.loaded) return UnreadableText(report);
-  if (!report.skipped.empty()) {
-    std::fprintf(out, "WARNING! These sections of %s are not read:\n%s", std::string(input_path).c_str(),
-                 DescribeSkippedSections(report.skipped, kListedSections, "  ").c_str());
+  try {
+    const WeaponReadReport &report = list.Report();
+    if (!report.loaded) return UnreadableText(report);
+    const std::vector<SkippedSection> &skipped = list.Skipped();
+    if (!skipped.empty()) {
+      std::fprintf(out, "WARNING! These sections of %s are not read:\n%s", std::string(input_path).c_str(),
+                   DescribeSkippedSections(skipped, kListedSections, "  ").c_str());
+    }
+  } catch (const std::bad_alloc &) {
+    return OutOfMemoryText(input_path);
   }
   return {};
 }
 
-// Takes every record out of `list`, first to last.
-std::vector<std::unique_ptr<WeaponRecord>> TakeAll(WeaponList &list) {
-  std::vector<std::unique_ptr<WeaponRecord>> records;
-  records.reserve(static_cast<std::size_t>(list.Count()));
-  list.Rewind();
-  while (auto record = list.TakeCurrent()) records.push_back(std::move(record));
-  return records;
+// Calls `visit(number, name)` for every weapon of the list, first to last,
+// with its section number and name, each glanced at when its turn comes.
+// Returns why the walk stopped short, or nothing.
+template <typename Visit>
+std::string ForEachListed(std::string_view input_path, WeaponFileSource &list, Visit visit) {
+  try {
+    for (std::int32_t number = 1; number <= list.Count(); ++number) {
+      const WeaponGlance glance = list.Glance(number);
+      if (glance.IsWeapon()) visit(number, std::string_view(glance.name));
+    }
+  } catch (const std::bad_alloc &) {
+    return OutOfMemoryText(input_path);
+  }
+  return {};
 }
 
-// Writes the data file's weapons that `keep` keeps, read one at a time, then
-// `added`, to `output_path`.
+// Writes the data file's weapons that `keep` keeps (by position), then the
+// list's weapons that `added` marks (by section number), each read when its
+// turn comes, to `output_path` through `writer`.
 Status WriteOutput(WeaponFileWriter &writer, std::string_view output_path, DataFile &data,
-                   const std::vector<bool> &keep, const std::vector<std::unique_ptr<WeaponRecord>> &added) {
+                   const std::vector<bool> &keep, WeaponFileSource *list, const std::vector<bool> &added) {
   try {
-    std::int32_t count = static_cast<std::int32_t>(added.size());
+    std::int32_t count = 0;
     for (const bool kept : keep) count += kept ? 1 : 0;
+    for (const bool taken : added) count += taken ? 1 : 0;
     if (Status opened = writer.Open(output_path, count); !opened) return opened;
+    // Glanced at as weapons, so they read as weapons; should one not, the
+    // count falls short and the commit refuses.
+    const auto write = [&writer](WeaponFileSource &source, std::int32_t number) {
+      const std::unique_ptr<WeaponRecord> record = source.Read(number);
+      return record != nullptr ? writer.Add(*record) : Status();
+    };
     for (std::int32_t number = 1; number <= data.source.Count(); ++number) {
       if (!keep[static_cast<std::size_t>(number - 1)]) continue;
-      // Glanced at as a weapon, so it reads as one; should it not, the count
-      // falls short and the commit refuses.
-      if (std::unique_ptr<WeaponRecord> record = data.source.Read(number)) {
-        if (Status written = writer.Add(*record); !written) return written;
-      }
+      if (Status written = write(data.source, number); !written) return written;
     }
-    for (const auto &record : added) {
-      if (Status written = writer.Add(*record); !written) return written;
+    for (std::size_t number = 1; number < added.size(); ++number) {
+      if (!added[number]) continue;
+      if (Status written = write(*list, static_cast<std::int32_t>(number)); !written) return written;
     }
     return writer.Commit();
   } catch (const std::bad_alloc &) {
@@ -127,10 +140,10 @@ Status WriteOutput(WeaponFileWriter &writer, std::string_view output_path, DataF
   }
 }
 
-void Save(std::string_view output_path, DataFile &data, const std::vector<bool> &keep,
-          const std::vector<std::unique_ptr<WeaponRecord>> &added, BatchReport &report) {
+void Save(std::string_view output_path, DataFile &data, const std::vector<bool> &keep, WeaponFileSource *list,
+          const std::vector<bool> &added, BatchReport &report) {
   WeaponFileWriter writer;
-  const Status saved = WriteOutput(writer, output_path, data, keep, added);
+  const Status saved = WriteOutput(writer, output_path, data, keep, list, added);
   report.warnings = writer.Close();
   report.saved = saved.ok();
   report.failed_path = saved.path();
@@ -162,52 +175,57 @@ std::string MakerNotice() {
 BatchReport BatchAdd(std::string_view data_path, std::string_view input_path,
                      std::string_view output_path, std::FILE *out) {
   DataFile data(data_path);
-  WeaponList input;
+  WeaponFileSource list(input_path);
   BatchReport report;
-  report.refused = ReadBoth(data_path, input_path, data, input, out);
+  report.refused = ReadBoth(data_path, input_path, data, list, out);
   if (!report.refused.empty()) return report;
-  // The index answers "is the name in the data?" exactly as a walk of the
-  // data from its first weapon would, including the weapons added so far.
-  std::size_t position = static_cast<std::size_t>(data.source.Count());
-  std::vector<std::unique_ptr<WeaponRecord>> added;
-  int number = 1;
-  for (auto &record : TakeAll(input)) {
-    std::fprintf(out, "...reading weapon %03d: %s...", number++, std::string(NameOf(*record)).c_str());
-    if (data.names.Contains(NameOf(*record))) {
+  // "Is the name taken?" is answered as a walk of the data from its first
+  // weapon would answer it, including the weapons added so far: the data's
+  // names are indexed, the list's names added are kept as hashes, and each
+  // weapon to add is read only when the output is written, so a list takes
+  // little more memory than its text.
+  ListedNameSet added_names([&list](std::int32_t number) { return list.Glance(number).name; });
+  std::vector<bool> added(static_cast<std::size_t>(list.Count()) + 1, false);
+  int listed = 1;
+  report.refused = ForEachListed(input_path, list, [&](std::int32_t number, std::string_view name) {
+    std::fprintf(out, "...reading weapon %03d: %s...", listed++, std::string(name).c_str());
+    if (data.names.Contains(name) || !added_names.Insert(name, number)) {
       std::fputs(" Failed! Already exists!\n", out);
-      continue;
+      return;
     }
-    data.names.Add(NameOf(*record), position++);
-    added.push_back(std::move(record));
+    added[static_cast<std::size_t>(number)] = true;
     std::fputs(" Successfully added!\n", out);
     ++report.count;
-  }
-  Save(output_path, data, std::vector<bool>(static_cast<std::size_t>(data.source.Count()), true), added, report);
+  });
+  if (!report.refused.empty()) return report;
+  Save(output_path, data, std::vector<bool>(static_cast<std::size_t>(data.source.Count()), true), &list,
+       added, report);
   return report;
 }
 
 BatchReport BatchDelete(std::string_view data_path, std::string_view input_path,
                         std::string_view output_path, std::FILE *out) {
   DataFile data(data_path);
-  WeaponList input;
+  WeaponFileSource list(input_path);
   BatchReport report;
-  report.refused = ReadBoth(data_path, input_path, data, input, out);
+  report.refused = ReadBoth(data_path, input_path, data, list, out);
   if (!report.refused.empty()) return report;
   // Each listed name removes the first remaining weapon of that name in list
   // order, as a walk from the first weapon finds it.
   std::vector<bool> keep(static_cast<std::size_t>(data.source.Count()), true);
-  int number = 1;
-  for (const auto &listed : TakeAll(input)) {
-    std::fprintf(out, "...reading weapon %03d: %s...", number++, std::string(NameOf(*listed)).c_str());
-    if (const std::optional<std::size_t> found = data.names.TakeFirst(NameOf(*listed))) {
+  int listed = 1;
+  report.refused = ForEachListed(input_path, list, [&](std::int32_t, std::string_view name) {
+    std::fprintf(out, "...reading weapon %03d: %s...", listed++, std::string(name).c_str());
+    if (const std::optional<std::size_t> found = data.names.TakeFirst(name)) {
       keep[*found] = false;
       std::fputs(" Successfully deleted!\n", out);
       ++report.count;
     } else {
       std::fputs(" Failed! Not found!\n", out);
     }
-  }
-  Save(output_path, data, keep, {}, report);
+  });
+  if (!report.refused.empty()) return report;
+  Save(output_path, data, keep, nullptr, {}, report);
   return report;
 }
 

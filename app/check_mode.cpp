@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <new>
 #include <string>
-#include <vector>
 
 #include "util/command_line.h"
 #include "weapons/weapon_checker.h"
@@ -26,12 +25,17 @@ int RunCheckMode(const CommandLine &arguments, std::FILE *out, std::FILE *err) {
   int status = 0;
   for (int index = 1; index < arguments.WordCount(); ++index) {
     const std::string path = arguments.Word(index).value_or("");
-    std::vector<CheckFinding> findings;
+    // Each finding is printed as it comes: a file of any size is checked
+    // without holding its findings.
+    std::size_t errors = 0;
+    std::size_t warnings = 0;
     Status read;
     try {
-      read = CheckWeaponDataFile(path, findings);
+      read = CheckWeaponDataFile(path, [&](const CheckFinding &finding) {
+        std::fprintf(out, "%s\n", FormatFinding(finding).c_str());
+        ++(finding.severity == CheckSeverity::kError ? errors : warnings);
+      });
     } catch (const std::bad_alloc &) {
-      findings = {};
       read = Status::SystemError(path, ENOMEM);
     }
     if (!read.ok()) {
@@ -39,11 +43,7 @@ int RunCheckMode(const CommandLine &arguments, std::FILE *out, std::FILE *err) {
       status = 2;
       continue;
     }
-    for (const CheckFinding &finding : findings) std::fprintf(out, "%s\n", FormatFinding(finding).c_str());
-    const auto errors = static_cast<std::size_t>(std::count_if(
-        findings.begin(), findings.end(), [](const CheckFinding &f) { return f.severity == CheckSeverity::kError; }));
-    const std::size_t warnings = findings.size() - errors;
-    if (findings.empty()) {
+    if (errors + warnings == 0) {
       std::fprintf(out, "%s: no findings\n", path.c_str());
     } else {
       std::fprintf(out, "%s: %s, %s\n", path.c_str(), Counted(errors, "error").c_str(),

@@ -182,4 +182,37 @@ std::string GenerateWeaponFile(int count, const std::string &prefix, int first_n
   return text;
 }
 
+std::string GenerateWeaponWithKeys(int keys) {
+  std::string text = "[WeaponData001]\nTypeName=Many\nWeaponDataType=0\nMass=100.000000\n";
+  text.reserve(text.size() + static_cast<std::size_t>(keys) * 32);
+  for (int i = 0; i < keys; ++i) Line(text, "ModderKey%07d=value %d", i, i);
+  return text;
+}
+
+std::string GenerateLongLine(std::size_t bytes, LongLine line) {
+  std::string text = "[WeaponData001]\nTypeName=Long\nWeaponDataType=0\nMass=100.000000\n";
+  text.reserve(text.size() + bytes + 16);
+  if (line == LongLine::kHeader) {
+    text += '[';
+    text.append(bytes, 'H');
+    text += "]\nKey=1\n";
+  } else {
+    text.append(bytes, 'K');
+    text += "=1\n";
+  }
+  return text;
+}
+
+std::string GenerateMinimalWeapons(int count, const std::string &prefix) {
+  std::string text;
+  text.reserve(static_cast<std::size_t>(count) * 56);
+  for (int i = 1; i <= count; ++i) {
+    Line(text, "[WeaponData%03d]", i);
+    Line(text, "TypeName=%s%d", prefix.c_str(), i);
+    Line(text, "WeaponDataType=0");
+    text += '\n';
+  }
+  return text;
+}
+
 }  // namespace ordwright

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "config/ini_name_index.h"
 #include "config/number_text.h"
 #include "util/text.h"
 #include "util/text_equal.h"
@@ -13,6 +14,8 @@ constexpr std::string_view kLineEnd = "\r\n";
 // The text is handed on once this much has gathered at a section's end: few
 // writes, and little memory however large the file.
 constexpr std::size_t kFlushSize = std::size_t{1} << 20;
+// The part of a line index slot that holds the name's hash.
+constexpr std::uint64_t kTagBits = 0xffffffff00000000ull;
 
 }  // namespace
 
@@ -31,17 +34,23 @@ void IniTextWriter::BeginSection(std::string_view name) {
 
 void IniTextWriter::EndSection() {
   if (!in_section_) return;
+  if (!replaced_values_.empty()) ApplyReplacedValues();
   buffer_ += kLineEnd;
   in_section_ = false;
   lines_.clear();
+  slots_.clear();
+  indexed_ = 0;
+  index_built_ = false;
+  replaced_values_.clear();
   if (buffer_.size() >= kFlushSize) Flush();
 }
 
 void IniTextWriter::BeginLine(std::string_view key) {
-  lines_.push_back(Line{buffer_.size(), key.size(), 0, 0});
+  lines_.push_back(Line{buffer_.size(), key.size(), 0, 0, 0});
   buffer_ += key;
   buffer_ += '=';
   lines_.back().value_begin = buffer_.size();
+  if (index_built_) IndexLine(lines_.size() - 1);
 }
 
 void IniTextWriter::EndLine() {
@@ -96,23 +105,87 @@ void IniTextWriter::Orientation(std::string_view key, float first, float second,
 }
 
 void IniTextWriter::MergeText(std::string_view key, std::string_view value) {
-  if (!key.empty()) {
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-      Line &line = lines_[i];
-      if (!TextEqual(std::string_view(buffer_).substr(line.name_begin, line.name_size), key)) continue;
-      // A key present keeps its place and takes the value untrimmed.
-      const std::size_t old_size = line.value_end - line.value_begin;
-      buffer_.replace(line.value_begin, old_size, value);
-      line.value_end = line.value_begin + value.size();
-      for (std::size_t j = i + 1; j < lines_.size(); ++j) {
-        lines_[j].name_begin = lines_[j].name_begin + value.size() - old_size;
-        lines_[j].value_begin = lines_[j].value_begin + value.size() - old_size;
-        lines_[j].value_end = lines_[j].value_end + value.size() - old_size;
-      }
+  if (Line *line = key.empty() ? nullptr : FindLine(key)) {
+    // A key present keeps its place and takes the value untrimmed. The
+    // text is put in when the section ends, so that many merges into a
+    // large section cost one pass over it, not one each.
+    if (line->replaced == 0) {
+      replaced_values_.emplace_back(value);
+      line->replaced = replaced_values_.size();
+    } else {
+      replaced_values_[line->replaced - 1] = value;
+    }
+    return;
+  }
+  Text(TrimView(key), value);
+}
+
+std::string_view IniTextWriter::NameOf(const Line &line) const {
+  return std::string_view(buffer_).substr(line.name_begin, line.name_size);
+}
+
+IniTextWriter::Line *IniTextWriter::FindLine(std::string_view key) {
+  if (!index_built_) {
+    // Built at the first merge of a section: sections written without
+    // merges never pay for it.
+    index_built_ = true;
+    for (std::size_t i = 0; i < lines_.size(); ++i) IndexLine(i);
+  }
+  if (indexed_ == 0) return nullptr;
+  const std::uint64_t hash = HashFoldedName(nullptr, key);
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = (hash >> 32) & mask; slots_[i] != 0; i = (i + 1) & mask) {
+    if ((slots_[i] & kTagBits) != (hash & kTagBits)) continue;
+    Line &line = lines_[static_cast<std::uint32_t>(slots_[i]) - 1];
+    if (TextEqual(NameOf(line), key)) return &line;
+  }
+  return nullptr;
+}
+
+void IniTextWriter::IndexLine(std::size_t position) {
+  const std::string_view name = NameOf(lines_[position]);
+  if (name.empty()) return;
+  if ((indexed_ + 1) * 2 > slots_.size()) {
+    std::vector<std::uint64_t> old(slots_.empty() ? 16 : slots_.size() * 2, 0);
+    old.swap(slots_);
+    const std::size_t mask = slots_.size() - 1;
+    for (const std::uint64_t slot : old) {
+      if (slot == 0) continue;
+      std::size_t i = (slot >> 32) & mask;
+      while (slots_[i] != 0) i = (i + 1) & mask;
+      slots_[i] = slot;
+    }
+  }
+  const std::uint64_t hash = HashFoldedName(nullptr, name);
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t i = (hash >> 32) & mask;
+  for (; slots_[i] != 0; i = (i + 1) & mask) {
+    // The first line of a name is the one a merge finds.
+    if ((slots_[i] & kTagBits) == (hash & kTagBits) &&
+        TextEqual(NameOf(lines_[static_cast<std::uint32_t>(slots_[i]) - 1]), name)) {
       return;
     }
   }
-  Text(TrimView(key), value);
+  slots_[i] = (hash & kTagBits) | static_cast<std::uint32_t>(position + 1);
+  ++indexed_;
+}
+
+void IniTextWriter::ApplyReplacedValues() {
+  // The key lines follow each other without a gap up to the end of the text.
+  const std::size_t begin = lines_.front().name_begin;
+  std::string merged;
+  merged.reserve(buffer_.size() - begin);
+  for (const Line &line : lines_) {
+    merged.append(buffer_, line.name_begin, line.value_begin - line.name_begin);
+    if (line.replaced != 0) {
+      merged += replaced_values_[line.replaced - 1];
+    } else {
+      merged.append(buffer_, line.value_begin, line.value_end - line.value_begin);
+    }
+    merged += kLineEnd;
+  }
+  buffer_.resize(begin);
+  buffer_ += merged;
 }
 
 void IniTextWriter::Flush() {

@@ -52,22 +52,38 @@ class IniTextWriter {
   [[nodiscard]] bool Finish();
 
  private:
-  // Where a key line of the current section lies in buffer_.
+  // Where a key line of the current section lies in buffer_, and the value
+  // a merge gave it since (index + 1 into replaced_values_, 0 for none).
   struct Line {
     std::size_t name_begin;
     std::size_t name_size;
     std::size_t value_begin;
     std::size_t value_end;
+    std::size_t replaced = 0;
   };
 
   void EndSection();
   void BeginLine(std::string_view key);
   void EndLine();
   void Flush();
+  [[nodiscard]] std::string_view NameOf(const Line &line) const;
+  // The first line of the section named `key`, or nullptr.
+  [[nodiscard]] Line *FindLine(std::string_view key);
+  // Indexes lines_[position] unless an earlier line has its name.
+  void IndexLine(std::size_t position);
+  // Writes the merged values into the section's text, one pass for all.
+  void ApplyReplacedValues();
 
   std::function<bool(std::string_view)> sink_;
   std::string buffer_;
   std::vector<Line> lines_;
+  // The names of the section's lines, hashed, once a merge asks: open
+  // addressing with the high half of the hash and line + 1 in a slot, so a
+  // section of any size merges in constant time per key.
+  std::vector<std::uint64_t> slots_;
+  std::size_t indexed_ = 0;
+  bool index_built_ = false;
+  std::vector<std::string> replaced_values_;
   bool in_section_ = false;
   bool ok_ = true;
 };

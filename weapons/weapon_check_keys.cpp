@@ -46,7 +46,8 @@ KnownKey FindKnownKey(WeaponDataType type, std::string_view key, std::size_t key
                              [&](const WeaponField &field, std::string_view name, int row) {
                                const std::size_t hash = FoldedNameHash()(name);
                                if (keys.Find(name, hash) == nullptr) name = names.emplace_back(name);
-                               Entry &entry = *keys.TryEmplace(name, hash, Entry{{}, {&field, row, 0}}).first;
+                               Entry &entry =
+                                   keys.TryEmplace(name, hash, Entry{{}, {&field, row, 0}}).first->value;
                                entry.fields[static_cast<std::size_t>(code)] = &field;
                                entry.any.data_types |= 1u << code;
                              });
@@ -66,6 +67,9 @@ std::string ClosestKey(WeaponDataType type, std::string_view key) {
   std::string best;
   std::size_t best_distance = limit + 1;
   ForEachWeaponFileKey(type, [&](const WeaponField &, std::string_view candidate, int) {
+    // Names whose lengths differ by more than the limit are further apart
+    // than it; passing over them keeps a long name's check linear.
+    if (key.size() > candidate.size() + limit || candidate.size() > key.size() + limit) return;
     const std::size_t distance = Distance(key, candidate);
     if (distance < best_distance) {
       best_distance = distance;

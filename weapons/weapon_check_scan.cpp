@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "config/ini_line.h"
+#include "weapons/weapon_file_keys.h"
 
 namespace ordwright {
 namespace {
@@ -60,6 +62,18 @@ bool WeaponTextScanner::NextLine(std::string_view &line) {
   return true;
 }
 
+std::int32_t WeaponTextScanner::FirstHeaderLine(std::string_view name, std::int32_t line) {
+  const std::optional<std::int32_t> number = WeaponSectionNumber(name);
+  if (number && static_cast<std::size_t>(*number) < first_numbered_.size()) {
+    std::int32_t &first = first_numbered_[static_cast<std::size_t>(*number)];
+    if (first != 0) return first;
+    first = line;
+    return 0;
+  }
+  const auto [first, inserted] = first_header_.TryEmplace(name, FoldedNameHash()(name), line);
+  return inserted ? 0 : first->value;
+}
+
 bool WeaponTextScanner::Next(ScannedSection &section) {
   section.name = {};
   section.line = 0;
@@ -72,11 +86,7 @@ bool WeaponTextScanner::Next(ScannedSection &section) {
     section.name = HeaderName(header_);
     section.line = header_line_;
     // An empty name is never found again, so it repeats nothing.
-    if (!section.name.empty()) {
-      const auto [first, inserted] =
-          first_header_.TryEmplace(section.name, FoldedNameHash()(section.name), section.line);
-      if (!inserted) section.first_line = *first;
-    }
+    if (!section.name.empty()) section.first_line = FirstHeaderLine(section.name, section.line);
   }
   started_ = true;
   header_ = {};
@@ -127,8 +137,7 @@ bool WeaponTextScanner::Next(ScannedSection &section) {
   return true;
 }
 
-std::vector<std::string_view> SectionHeaderNames(std::string_view text) {
-  std::vector<std::string_view> names;
+void ForEachSectionHeader(std::string_view text, const std::function<void(std::string_view)> &visit) {
   std::size_t at = 0;
   while (at < text.size()) {
     const void *found = std::memchr(text.data() + at, '[', text.size() - at);
@@ -140,10 +149,9 @@ std::vector<std::string_view> SectionHeaderNames(std::string_view text) {
     while (end < text.size() && !IsLineEnd(text[end])) ++end;
     // A '[' after other text on its line starts no section.
     if (start == 0 || IsLineEnd(text[start - 1]))
-      names.push_back(HeaderName(TrimIniLine(text.substr(bracket, end - bracket))));
+      visit(HeaderName(TrimIniLine(text.substr(bracket, end - bracket))));
     at = end;
   }
-  return names;
 }
 
 }  // namespace ordwright

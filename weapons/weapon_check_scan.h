@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -52,7 +53,11 @@ struct ScannedSection {
 // in; '[' starts a section header.
 class WeaponTextScanner {
  public:
-  explicit WeaponTextScanner(std::string_view text) : rest_(text) {}
+  // `numbered`, the number of weapon section headers in `text` when known
+  // (ForEachSectionHeader), lets the scanner tell repeated weapon sections
+  // by their numbers, in 4 bytes a section rather than a look-up by name.
+  explicit WeaponTextScanner(std::string_view text, std::size_t numbered = 0)
+      : rest_(text), first_numbered_(numbered + 1, 0) {}
 
   // Fills `section` with the next section, reusing its storage, so a file
   // of any size is scanned in the room of its largest section; false at
@@ -62,17 +67,25 @@ class WeaponTextScanner {
  private:
   // The next line, trimmed, and its 1-based number; false at the end.
   bool NextLine(std::string_view &line);
+  // The line of the first header named `name` (not empty), which is
+  // remembered at `line` when it is the first: then 0.
+  std::int32_t FirstHeaderLine(std::string_view name, std::int32_t line);
 
   std::string_view rest_;
   std::int32_t line_number_ = 0;
   bool started_ = false;
   std::string_view header_;  // the header line that starts the next section; empty at the end
   std::int32_t header_line_ = 0;
-  FoldedNameMap<std::int32_t> first_header_;  // the line of the first section of each name
+  // The line of the first section of each name: by weapon section number,
+  // whose every spelling is one name without regard to case, up to the
+  // number of weapon section headers; by name for the others. 0 where none
+  // is seen yet.
+  std::vector<std::int32_t> first_numbered_;
+  FoldedNameMap<std::int32_t> first_header_;
 };
 
-// The names of the section headers of `text` in file order, as the scanner
-// finds them: a quick look that skips every other line.
-[[nodiscard]] std::vector<std::string_view> SectionHeaderNames(std::string_view text);
+// Calls `visit` with the name of every section header of `text` in file
+// order, as the scanner finds them: a quick look that skips every other line.
+void ForEachSectionHeader(std::string_view text, const std::function<void(std::string_view)> &visit);
 
 }  // namespace ordwright

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <iterator>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -181,74 +181,89 @@ std::string_view TypeName(WeaponDataType type) { return kWeaponDataTypeNames[sta
 
 class Checker {
  public:
-  Checker(std::string_view file, std::string_view text) : file_(file), text_(text) {}
+  Checker(std::string_view file, std::string_view text, const CheckSink &sink)
+      : file_(file), text_(text), sink_(sink) {}
 
-  std::vector<CheckFinding> Run() {
-    const std::int32_t count = CountWeapons(SectionHeaderNames(text_));
-    names_.Reserve(static_cast<std::size_t>(count));
-    std::int32_t hidden = 0;
-    std::optional<CheckFinding> first_hidden;
-    // One section at a time: the checker holds the keys of one section and
-    // the names of all, whatever the size of the file.
-    WeaponTextScanner scanner(text_);
+  void Run() {
+    const std::size_t numbered = CountHeaders();
+    names_.Reserve(static_cast<std::size_t>(count_));
+    // One section at a time: the checker holds the keys and findings of one
+    // section and the names of all, whatever the size of the file. The
+    // findings of a section lie between its header and the next, so handing
+    // them on sorted section by section hands on all of them in line order.
+    WeaponTextScanner scanner(text_, numbered);
     ScannedSection section;
     while (scanner.Next(section)) {
-      ReportStrayKeys(section);
-      if (section.line == 0) continue;  // the text before the first header
-      if (section.first_line != 0) {
-        Report(section, section.line, CheckSeverity::kError,
-               "repeated section header: the keys under it are not read; the section of this name at line " +
-                   std::to_string(section.first_line) + " is read");
-        continue;
-      }
-      const std::optional<std::int32_t> number = WeaponSectionNumber(section.name);
-      if (!number) {
-        std::string message = "not a weapon section: it is not read, and saving does not write it back";
-        if (section.name.find(']') != std::string_view::npos) {
-          message = "the header has text after `]`, which becomes part of the section's name: " + message;
-        }
-        Report(section, section.line, CheckSeverity::kError, message);
-      } else if (*number > count) {
-        if (hidden++ == 0) {
-          first_hidden = CheckFinding{std::string(file_),        section.line,
-                                      std::string(section.name), std::string(WeaponName(section)),
-                                      CheckSeverity::kError,     {}};
-        }
-      } else {
-        CheckWeapon(section);
-      }
+      CheckSection(section);
+      std::stable_sort(findings_.begin(), findings_.end(),
+                       [](const CheckFinding &a, const CheckFinding &b) { return a.line < b.line; });
+      for (CheckFinding &finding : findings_) sink_(std::move(finding));
+      findings_.clear();
     }
-    if (first_hidden) {
-      first_hidden->message = "not read: there is no [" + WeaponSectionName(count + 1) +
-                              "], and the weapon sections numbered after the gap are never read (" +
-                              std::to_string(hidden) + (hidden == 1 ? " section" : " sections") + ")";
-      findings_.push_back(std::move(*first_hidden));
-    }
-    std::stable_sort(findings_.begin(), findings_.end(),
-                     [](const CheckFinding &a, const CheckFinding &b) { return a.line < b.line; });
-    return std::move(findings_);
   }
 
  private:
-  // The weapons the reader reads: WeaponData001, WeaponData002, ... up to the
-  // first missing number. A repeated header repeats a number, so all count.
-  static std::int32_t CountWeapons(const std::vector<std::string_view> &headers) {
-    std::vector<bool> present(headers.size() + 1);
-    for (const std::string_view name : headers) {
-      const std::optional<std::int32_t> number = WeaponSectionNumber(name);
-      if (number && static_cast<std::size_t>(*number) <= headers.size())
-        present[static_cast<std::size_t>(*number)] = true;
+  // A quick look at the headers: count_, the weapons the reader reads
+  // (WeaponData001, WeaponData002, ... up to the first missing number; a
+  // repeated header repeats a number, so all count), and hidden_, the weapon
+  // sections numbered after the gap, each name once. Returns the number of
+  // weapon section headers.
+  std::size_t CountHeaders() {
+    std::vector<std::int32_t> numbers;
+    ForEachSectionHeader(text_, [&numbers](std::string_view name) {
+      if (const std::optional<std::int32_t> number = WeaponSectionNumber(name)) numbers.push_back(*number);
+    });
+    const std::size_t numbered = numbers.size();
+    std::vector<bool> present(numbered + 1);
+    for (const std::int32_t number : numbers) {
+      if (static_cast<std::size_t>(number) <= numbered) present[static_cast<std::size_t>(number)] = true;
     }
-    std::int32_t count = 0;
-    while (static_cast<std::size_t>(count + 1) < present.size() && present[static_cast<std::size_t>(count + 1)]) {
-      ++count;
+    while (static_cast<std::size_t>(count_ + 1) < present.size() &&
+           present[static_cast<std::size_t>(count_ + 1)]) {
+      ++count_;
     }
-    return count;
+    // Every spelling of a number is one name without regard to case, so
+    // distinct numbers are distinct sections.
+    std::erase_if(numbers, [this](std::int32_t number) { return number <= count_; });
+    std::sort(numbers.begin(), numbers.end());
+    hidden_ = static_cast<std::int32_t>(std::unique(numbers.begin(), numbers.end()) - numbers.begin());
+    return numbered;
+  }
+
+  void CheckSection(const ScannedSection &section) {
+    // Looked up once: a section of many keys may have many findings.
+    weapon_name_ = WeaponName(section);
+    ReportStrayKeys(section);
+    if (section.line == 0) return;  // the text before the first header
+    if (section.first_line != 0) {
+      Report(section, section.line, CheckSeverity::kError,
+             "repeated section header: the keys under it are not read; the section of this name at line " +
+                 std::to_string(section.first_line) + " is read");
+      return;
+    }
+    const std::optional<std::int32_t> number = WeaponSectionNumber(section.name);
+    if (!number) {
+      std::string message = "not a weapon section: it is not read, and saving does not write it back";
+      if (section.name.find(']') != std::string_view::npos) {
+        message = "the header has text after `]`, which becomes part of the section's name: " + message;
+      }
+      Report(section, section.line, CheckSeverity::kError, message);
+    } else if (*number > count_) {
+      // One finding, at the first, stands for all of them.
+      if (hidden_seen_++ == 0) {
+        Report(section, section.line, CheckSeverity::kError,
+               "not read: there is no [" + WeaponSectionName(count_ + 1) +
+                   "], and the weapon sections numbered after the gap are never read (" +
+                   std::to_string(hidden_) + (hidden_ == 1 ? " section" : " sections") + ")");
+      }
+    } else {
+      CheckWeapon(section);
+    }
   }
 
   void Report(const ScannedSection &section, std::int32_t line, CheckSeverity severity, std::string message) {
-    findings_.push_back(CheckFinding{std::string(file_), line, std::string(section.name), std::string(WeaponName(section)),
-                                     severity, std::move(message)});
+    findings_.push_back(CheckFinding{std::string(file_), line, std::string(section.name),
+                                     std::string(weapon_name_), severity, std::move(message)});
   }
 
   void CheckWeapon(const ScannedSection &section) {
@@ -286,16 +301,16 @@ class Checker {
   void CheckName(const ScannedSection &section) {
     const ScannedKey *key = FindKey(section, "TypeName");
     if (key == nullptr) return;
-    const std::string_view name = WeaponName(section);
+    const std::string_view name = weapon_name_;
     if (name.empty()) {
       Report(section, key->line, CheckSeverity::kWarning, "`TypeName` is empty: the weapon has no name");
       return;
     }
     const auto [first, inserted] =
-        names_.TryEmplace(name, FoldedNameHash()(name), NamedWeapon{section.name, name, key->line});
+        names_.TryEmplace(name, FoldedNameHash()(name), NamedWeapon{section.name, key->line});
     if (inserted) return;
-    const NamedWeapon earlier = *first;
-    const std::string_view earlier_name = earlier.name;
+    const NamedWeapon earlier = first->value;
+    const std::string_view earlier_name = first->name;
     const std::string message =
         earlier_name == name
             ? Backquoted(name) + " is also the name of [" + std::string(earlier.section) + "] at line " +
@@ -409,15 +424,22 @@ class Checker {
     }
   }
 
-  // Views into the text, which outlives the checker.
+  // A weapon by name (the map's key): its section, a view into the text,
+  // which outlives the checker, and the line of its TypeName.
   struct NamedWeapon {
     std::string_view section;
-    std::string_view name;
     std::int32_t line = 0;
   };
 
   std::string_view file_;
   std::string_view text_;
+  const CheckSink &sink_;
+  std::int32_t count_ = 0;
+  std::int32_t hidden_ = 0;
+  std::int32_t hidden_seen_ = 0;
+  // The TypeName of the section being checked, as the record holds it.
+  std::string_view weapon_name_;
+  // The findings of the section being checked.
   std::vector<CheckFinding> findings_;
   FoldedNameMap<NamedWeapon> names_;
 };
@@ -428,12 +450,17 @@ std::string_view SeverityName(CheckSeverity severity) {
   return severity == CheckSeverity::kError ? "error" : "warning";
 }
 
-std::vector<CheckFinding> CheckWeaponText(std::string_view file, std::string_view text) {
-  return Checker(file, text).Run();
+void CheckWeaponText(std::string_view file, std::string_view text, const CheckSink &sink) {
+  Checker(file, text, sink).Run();
 }
 
-Status CheckWeaponDataFile(const std::string &path, std::vector<CheckFinding> &findings) {
-  findings.clear();
+std::vector<CheckFinding> CheckWeaponText(std::string_view file, std::string_view text) {
+  std::vector<CheckFinding> findings;
+  CheckWeaponText(file, text, [&findings](CheckFinding finding) { findings.push_back(std::move(finding)); });
+  return findings;
+}
+
+Status CheckWeaponDataFile(const std::string &path, const CheckSink &sink) {
   // A FIFO would wait for a writer and a device might never end.
   if (std::optional<std::string> special = NotRegularFileReason(path)) return Status::Failure(path, *special);
   const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
@@ -448,27 +475,45 @@ Status CheckWeaponDataFile(const std::string &path, std::vector<CheckFinding> &f
   std::size_t got = 0;
   while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) text.append(buffer, got);
   if (std::ferror(file.get()) != 0) return Status::SystemError(path, errno != 0 ? errno : EIO);
-  findings = CheckWeaponText(path, text);
+  // The includes that do not load, each handed on in its place by line:
+  // those of the file among its own findings, those of the files it
+  // includes after them.
   std::vector<CheckFinding> includes = CheckIncludes(path, text);
-  if (!includes.empty()) {
-    // Each in its place by line: those of the file first, then those of the
-    // files it includes.
-    findings.insert(findings.end(), std::make_move_iterator(includes.begin()),
-                    std::make_move_iterator(includes.end()));
-    std::stable_sort(findings.begin(), findings.end(), [&path](const CheckFinding &a, const CheckFinding &b) {
-      return std::pair(a.file != path, a.line) < std::pair(b.file != path, b.line);
-    });
-  }
+  std::stable_sort(includes.begin(), includes.end(), [&path](const CheckFinding &a, const CheckFinding &b) {
+    return std::pair(a.file != path, a.line) < std::pair(b.file != path, b.line);
+  });
+  std::size_t next = 0;
+  CheckWeaponText(path, text, [&](CheckFinding finding) {
+    while (next < includes.size() && includes[next].file == path && includes[next].line < finding.line)
+      sink(std::move(includes[next++]));
+    sink(std::move(finding));
+  });
+  while (next < includes.size()) sink(std::move(includes[next++]));
   return Status();
 }
 
+Status CheckWeaponDataFile(const std::string &path, std::vector<CheckFinding> &findings) {
+  findings.clear();
+  return CheckWeaponDataFile(path,
+                             [&findings](CheckFinding finding) { findings.push_back(std::move(finding)); });
+}
+
 std::string FormatFinding(const CheckFinding &finding) {
-  std::string line = finding.file + ":" + std::to_string(finding.line) + ": " +
-                     std::string(SeverityName(finding.severity)) + ": ";
+  const std::string number = std::to_string(finding.line);
+  const std::string_view severity = SeverityName(finding.severity);
+  // Built in one piece: a section name or a message may be as long as the
+  // file.
+  std::string line;
+  line.reserve(finding.file.size() + number.size() + severity.size() + finding.section.size() +
+               finding.weapon.size() + finding.message.size() + 16);
+  line.append(finding.file).append(":").append(number).append(": ").append(severity).append(": ");
   if (!finding.section.empty()) {
-    line += "[" + finding.section + (finding.weapon.empty() ? "" : " " + finding.weapon) + "] ";
+    line.append("[").append(finding.section);
+    if (!finding.weapon.empty()) line.append(" ").append(finding.weapon);
+    line.append("] ");
   }
-  return line + finding.message;
+  line.append(finding.message);
+  return line;
 }
 
 }  // namespace ordwright

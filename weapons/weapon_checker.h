@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,18 +28,28 @@ struct CheckFinding {
   std::string message;
 };
 
+// Receives findings one at a time, in line order.
+using CheckSink = std::function<void(CheckFinding)>;
+
 // Everything the reader would drop, ignore or change in `text`, the content
-// of the weapon data file named `file`, ordered by line: sections it does
-// not read and why, keys it does not read or ignores in this weapon, values
-// it changes, weapon names that collide, and missing keys that matter. The
-// sections of included files are not looked at. Never fails.
+// of the weapon data file named `file`, handed to `sink` in line order as
+// the text is scanned (the checker holds the findings of one section at a
+// time): sections it does not read and why, keys it does not read or
+// ignores in this weapon, values it changes, weapon names that collide, and
+// missing keys that matter. The sections of included files are not looked
+// at. Never fails.
+void CheckWeaponText(std::string_view file, std::string_view text, const CheckSink &sink);
+// The same findings gathered, ordered by line.
 [[nodiscard]] std::vector<CheckFinding> CheckWeaponText(std::string_view file, std::string_view text);
 
-// Reads the file at `path` as it stands and checks it into `findings`, with
-// an error at each include directive whose file does not load. Returns a
-// failure with the reason when the file cannot be read or is no regular file
-// (a folder, a FIFO, a device); `findings` is then left empty. Throws
-// std::bad_alloc when memory runs out.
+// Reads the file at `path` as it stands and checks it, handing the findings
+// to `sink`, with an error at each include directive whose file does not
+// load. Returns a failure with the reason when the file cannot be read or is
+// no regular file (a folder, a FIFO, a device); nothing is handed on then.
+// Throws std::bad_alloc when memory runs out.
+[[nodiscard]] Status CheckWeaponDataFile(const std::string &path, const CheckSink &sink);
+// The same, the findings gathered into `findings`, which is left empty when
+// the file cannot be read.
 [[nodiscard]] Status CheckWeaponDataFile(const std::string &path, std::vector<CheckFinding> &findings);
 
 // "FILE:LINE: error: [WeaponData014 GBU12] message", the form compilers use.

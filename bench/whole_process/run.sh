@@ -9,7 +9,8 @@
 #
 # BUILD_DIR defaults to build (configured with the benchmarks on); SIZES is a
 # list of weapon counts, default "20000 40000 100000"; the file of 1,000,000
-# minimal sections is always added.
+# minimal sections is always added. A second table gives that file as a
+# list: added with -a: to a file of one weapon, and checked with --check.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
@@ -77,3 +78,19 @@ for f in "${files[@]}"; do
   fi
   printf '\n'
 done
+
+# The list file: the whole run holds little more than the list's text.
+printf '[WeaponData001]\r\nTypeName=Base\r\nWeaponDataType=0\r\n' > one.ini
+printf '\n%-14s %9s %8s %10s %8s %8s %10s %8s\n' list MB add_s add_MB mem/file check_s check_MB mem/file
+f=m1000000.ini
+: > "$f.add"; : > "$f.check"
+for ((r = 0; r < rounds; r++)); do
+  "$meter" "$ordwright" one.ini "-a:$f" -o:added.ini >> "$f.add"
+  # --check exits with 1 when it has findings, as it has here.
+  "$meter" "$ordwright" --check "$f" >> "$f.check" || true
+done
+bytes=$(stat -c %s "$f")
+add_s=$(cut -d' ' -f1 "$f.add" | median); add_kb=$(cut -d' ' -f2 "$f.add" | median)
+check_s=$(cut -d' ' -f1 "$f.check" | median); check_kb=$(cut -d' ' -f2 "$f.check" | median)
+awk -v f="$f" -v b="$bytes" -v as="$add_s" -v ak="$add_kb" -v cs="$check_s" -v ck="$check_kb" 'BEGIN {
+  printf "%-14s %9.1f %8.3f %10.1f %8.2f %8.3f %10.1f %8.2f\n", f, b / 1e6, as, ak / 1024, ak * 1024 / b, cs, ck / 1024, ck * 1024 / b }'

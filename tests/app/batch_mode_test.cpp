@@ -248,6 +248,38 @@ TEST_F(BatchModeTest, AddKeepsUnknownKeysAndAddsARepeatedNameOnce) {
   EXPECT_NE(saved.find("Asymmetrical=FALSE\r\nStencil=X1\r\n\r\n"), std::string::npos) << saved;
 }
 
+// The list is read as the data file is: from its outline, or as a whole
+// document when it includes another file; either way each weapon added is
+// the list's weapon with all its keys, and a name taken in the data or
+// earlier in the list is refused.
+TEST_F(BatchModeTest, ListWeaponsAreAddedWholeFromEitherKindOfList) {
+  WriteFileBytes("part.ini",
+                 "[WeaponData003]\nTypeName=P\nWeaponDataType=5\nStencil=P3\n"
+                 "[WeaponData004]\nTypeName=b\n");
+  const std::string listed =
+      "[WeaponData001]\nTypeName=B\nWeaponDataType=5\nStencil=B1\n"
+      "[WeaponData002]\nTypeName=a\n";
+  for (const std::string &list : {listed + "[WeaponData003]\nTypeName=P\nWeaponDataType=5\nStencil=P3\n"
+                                           "[WeaponData004]\nTypeName=b\n",
+                                  listed + "#include part.ini\n"}) {
+    SCOPED_TRACE(list);
+    WriteFileBytes("base.ini", WeaponFile("A"));
+    WriteFileBytes("list.ini", list);
+    EXPECT_EQ(Run("base -a:list"), 0);
+    EXPECT_NE(out_.find("...reading weapon 001: B... Successfully added!\n"
+                        "...reading weapon 002: a... Failed! Already exists!\n"
+                        "...reading weapon 003: P... Successfully added!\n"
+                        "...reading weapon 004: b... Failed! Already exists!\n"
+                        "Added 2 weapons from the list.\n"),
+              std::string::npos)
+        << out_;
+    EXPECT_EQ(NamesIn("base.ini"), "A,B,P");
+    const std::string saved = ReadFileBytes("base.ini");
+    EXPECT_NE(saved.find("Stencil=B1\r\n\r\n[WeaponData003]"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("Asymmetrical=FALSE\r\nStencil=P3\r\n\r\n"), std::string::npos) << saved;
+  }
+}
+
 TEST_F(BatchModeTest, EmptyNamesAreEqualNames) {
   // An empty TypeName line and no TypeName key both give an empty name.
   WriteFileBytes("base.ini", "[WeaponData001]\nTypeName=A\n[WeaponData002]\nTypeName=\n");

@@ -73,6 +73,47 @@ TEST(IniTextWriter, WritesWhatADocumentSaves) {
   EXPECT_EQ(text, folder.Read("document.ini"));
 }
 
+// A section of many keys, merges among them: into the first, the last and
+// a middle key, twice into one, and keys that are new, before and after the
+// plain writes go on, as a document's text writes do.
+TEST(IniTextWriter, MergesIntoALargeSectionAsADocumentDoes) {
+  testing::TemporaryFolder folder;
+  IniFile ini(folder / "document.ini", IniAutoAdd::kOff, IniLoad::kSkip);
+  std::string text;
+  IniTextWriter out([&](std::string_view piece) {
+    text += piece;
+    return true;
+  });
+  out.BeginSection("Big");
+  const auto plain = [&](int from, int to) {
+    for (int i = from; i < to; ++i) {
+      const std::string key = "Key" + std::to_string(i);
+      ASSERT_TRUE(WriteInt(ini, "Big", key, i));
+      out.Int(key, i);
+    }
+  };
+  const auto merge = [&](std::string_view key, std::string_view value) {
+    ASSERT_TRUE(WriteText(ini, "Big", key, value));
+    out.MergeText(key, value);
+  };
+  plain(0, 3000);
+  merge("key0", " first ");
+  merge("KEY2999", "last");
+  merge("Key1500", "middle, once");
+  merge("key1500", "middle, twice");
+  merge(" New ", " new ");
+  merge("", "no name");
+  plain(3000, 3010);
+  merge("KEY3005", "");
+  merge("new", "again");
+  out.BeginSection("Next");
+  ASSERT_TRUE(WriteInt(ini, "Next", "Key0", 1));
+  out.Int("Key0", 1);
+  ASSERT_TRUE(out.Finish());
+  ASSERT_TRUE(ini.Save());
+  EXPECT_EQ(text, folder.Read("document.ini"));
+}
+
 TEST(IniTextWriter, NothingIsHandedOverAfterTheSinkFailed) {
   int calls = 0;
   IniTextWriter out([&calls](std::string_view) {

@@ -230,6 +230,24 @@ TEST(WeaponCheckerTest, CountsHeadersWhereverALineCanStart) {
       "(1 section)");
 }
 
+// Sections past the gap are counted once per name, however a header is
+// spelled or however large its number; the repeats are findings of their own.
+TEST(WeaponCheckerTest, CountsSectionsAfterTheGapOnceEach) {
+  std::string text = Weapon("0", "Mass=1\n");
+  text += "[WeaponData003]\n[weapondata003]\n[WeaponData900]\n[WEAPONDATA900]\n[WeaponData004]\n";
+  std::string lines;
+  CheckWeaponText("w.ini", text, [&lines](CheckFinding finding) { lines += FormatFinding(finding) + "\n"; });
+  EXPECT_EQ(
+      lines,
+      "w.ini:5: error: [WeaponData003] not read: there is no [WeaponData002], and the weapon sections "
+      "numbered after the gap are never read (3 sections)\n"
+      "w.ini:6: error: [weapondata003] repeated section header: the keys under it are not read; the section "
+      "of this name at line 5 is read\n"
+      "w.ini:8: error: [WEAPONDATA900] repeated section header: the keys under it are not read; the section "
+      "of this name at line 7 is read\n");
+  EXPECT_EQ(lines, Lines(CheckWeaponText("w.ini", text)));
+}
+
 TEST(WeaponCheckerTest, FormatsFindingsAsCompilersDo) {
   CheckFinding finding{"w.ini", 14, "WeaponData014", "GBU12", CheckSeverity::kError, "`Explosive` is not read"};
   EXPECT_EQ(FormatFinding(finding), "w.ini:14: error: [WeaponData014 GBU12] `Explosive` is not read");
