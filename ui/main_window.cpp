@@ -196,6 +196,13 @@ void MainWindow::ConnectListAndModel() {
     problems_timer_->start(editor_.list.Count() >= kLargeList ? kPauseMs : 0);
   });
   connect(problems_timer_, &QTimer::timeout, this, &MainWindow::RefreshProblems);
+  // A copy for the check that is still being taken is of a list gone by.
+  const auto list_changed = [this] { problems_check_->ListChanged(); };
+  connect(&editor_.model, &QAbstractItemModel::rowsInserted, problems_check_, list_changed);
+  connect(&editor_.model, &QAbstractItemModel::rowsRemoved, problems_check_, list_changed);
+  connect(&editor_.model, &QAbstractItemModel::rowsMoved, problems_check_, list_changed);
+  connect(&editor_.model, &QAbstractItemModel::dataChanged, problems_check_, list_changed);
+  connect(&editor_.model, &QAbstractItemModel::modelReset, problems_check_, list_changed);
   connect(problems_panel_, &ProblemsPanel::findingActivated, this, &MainWindow::OnFindingActivated);
 }
 
