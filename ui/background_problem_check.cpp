@@ -3,22 +3,14 @@
 #include <memory>
 #include <utility>
 
-#include <QElapsedTimer>
 #include <QMetaObject>
 #include <QTimer>
 
+#include "ui/event_loop_slice.h"
 #include "weapons/weapon_list.h"
 #include "weapons/weapon_record.h"
 
 namespace ordwright {
-
-namespace {
-
-// A slice short enough that a key pressed meanwhile is handled at once.
-constexpr qint64 kCopySliceMs = 8;
-constexpr int kRecordsBetweenClockLooks = 256;
-
-}  // namespace
 
 struct BackgroundProblemCheck::Request {
   std::function<DocumentProblems()> check;
@@ -61,7 +53,7 @@ void BackgroundProblemCheck::CopySlice() {
   clock.start();
   while (copy.Count() < list.Count()) {
     copy.Add(std::make_unique<WeaponRecord>(*list.RecordAt(copy.Count())));
-    if (copy.Count() % kRecordsBetweenClockLooks == 0 && clock.elapsed() >= kCopySliceMs) break;
+    if (SliceIsOver(clock, copy.Count())) break;
   }
   if (copy.Count() < list.Count()) {
     next_copy_slice_->start();

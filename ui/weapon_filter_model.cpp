@@ -3,19 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include <QElapsedTimer>
 #include <QTimer>
 
+#include "ui/event_loop_slice.h"
 #include "ui/weapon_table_model.h"
 
 namespace ordwright {
-namespace {
-
-// A slice short enough that a key typed meanwhile shows at once.
-constexpr qint64 kSliceMs = 8;
-constexpr std::size_t kRowsBetweenClockLooks = 256;
-
-}  // namespace
 
 WeaponFilterModel::WeaponFilterModel(QObject *parent, std::size_t rows_per_slice)
     : QAbstractProxyModel(parent), rows_per_slice_(std::max<std::size_t>(rows_per_slice, 1)) {
@@ -83,7 +76,7 @@ void WeaponFilterModel::RunSlice() {
     ++scan.next;
     const WeaponRecord *record = weapons_->RecordAt(row);
     if (record != nullptr && scan.filter.Matches(*record)) scan.found.push_back(row);
-    if (looked == rows_per_slice_ || (looked % kRowsBetweenClockLooks == 0 && clock.elapsed() >= kSliceMs)) break;
+    if (looked == rows_per_slice_ || SliceIsOver(clock, static_cast<long long>(looked))) break;
   }
   if (scan.next < total) {
     next_slice_->start();
