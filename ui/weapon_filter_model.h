@@ -68,7 +68,6 @@ class WeaponFilterModel : public QAbstractProxyModel {
   [[nodiscard]] bool ShowsAll() const { return applied_.Empty(); }
   // The first entry of shown_ at or after source row `row`.
   [[nodiscard]] std::size_t LowerBound(int row) const;
-  void StartScan(std::optional<std::vector<int>> candidates);
   // Starts the scan again over every row after a change to the document.
   void RestartScan();
   void RunSlice();
