@@ -5,24 +5,38 @@
 
 #include <QApplication>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_folder.h"
 #include "bench/weapon_file_generator.h"
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "ui/document_commands.h"
 #include "ui/editor_state.h"
 #include "ui/main_window.h"
 #include "ui/scripted_ui_services.h"
 #include "ui/weapon_commands.h"
+#include "ui/weapon_dialog_dispatch.h"
+#include "ui/weapon_filter_model.h"
 #include "ui/weapon_list_view.h"
 #include "weapons/weapon_reader.h"
 #include "weapons/weapon_record.h"
@@ -229,6 +243,258 @@ void MoveRowAndCheckInMainWindow(benchmark::State &state) {
   }
 }
 BENCHMARK(MoveRowAndCheckInMainWindow)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------------------
+// Every interaction of the main window, one benchmark each, at 20,000 and
+// 100,000 weapons. Each times only the interaction itself, from the event
+// (key, click, action) until the window has handled it and the event loop has
+// had one pass (repaint included); what puts the window back for the next
+// round is not timed. Counters: the median and the worst round, in ms.
+
+// The edit dialogs the editor runs, each closed as soon as it has shown.
+class ClosingDialogs : public StandardWeaponDialogs {
+ public:
+  bool EditWeapon(QWidget *parent, WeaponRecord &record, const NameTaken &taken) override {
+    QTimer::singleShot(0, [] {
+      if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) dialog->reject();
+    });
+    return StandardWeaponDialogs::EditWeapon(parent, record, taken);
+  }
+};
+
+struct InteractiveWindow {
+  QTemporaryDir folder;  // the settings file goes here
+  ScriptedUiServices ui;
+  ScopedUiServices installed{ui};
+  ClosingDialogs dialogs;
+  std::unique_ptr<MainWindow> window;
+  explicit InteractiveWindow(int count) {
+    QDir::setCurrent(folder.path());
+    window = std::make_unique<MainWindow>(dialogs);
+    window->show();
+    window->OpenFile(WeaponFile(count));
+    Settle();
+  }
+  EditorState &editor() { return window->editor(); }
+  const MainWindowActions &actions() { return window->actions(); }
+  QLineEdit &field() { return *window->FilterField(); }
+  // Until the filter has shown its rows and the Problems check is done.
+  void Settle() {
+    WaitForFilter();
+    WaitForProblems(*window);
+  }
+  void WaitForFilter() {
+    const auto *filter = qobject_cast<const WeaponFilterModel *>(window->ListView()->model());
+    do {
+      QCoreApplication::processEvents();
+    } while (filter != nullptr && filter->Pending());
+  }
+  void Type(const QString &text) {
+    for (const QChar c : text) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(&field(), &press);
+      QApplication::sendEvent(&field(), &release);
+    }
+  }
+  void SelectMiddle() { editor().selection.SelectRow(editor().model.rowCount() / 2); }
+};
+
+void ReportRounds(benchmark::State &state, std::vector<double> ms) {
+  std::sort(ms.begin(), ms.end());
+  state.counters["median_ms"] = ms[ms.size() / 2];
+  state.counters["worst_ms"] = ms.back();
+}
+
+// Times `interaction` once per round, after `arrange` (untimed) and before
+// `restore` (untimed); reports the median and the worst round.
+void TimeRounds(benchmark::State &state, const std::function<void()> &arrange, const std::function<void()> &interaction,
+                const std::function<void()> &restore) {
+  std::vector<double> ms;
+  for (auto _ : state) {
+    arrange();
+    const auto start = std::chrono::steady_clock::now();
+    interaction();
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(elapsed.count());
+    ms.push_back(elapsed.count() * 1000);
+    restore();
+  }
+  ReportRounds(state, std::move(ms));
+}
+
+void Nothing() {}
+void OnePass() { QCoreApplication::processEvents(); }
+
+#define INTERACTION(name) \
+  BENCHMARK(name)->Arg(20000)->Arg(100000)->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond)
+
+// The first letter typed into an empty filter: until the keystroke has been
+// handled (the filter may go on working after).
+void FilterFirstLetter(benchmark::State &state) {
+  EnsureApplication();
+  InteractiveWindow w(static_cast<int>(state.range(0)));
+  TimeRounds(state, Nothing, [&] { w.Type("7"), OnePass(); }, [&] { w.field().clear(), w.Settle(); });
+}
+INTERACTION(FilterFirstLetter);
+
+// The same, until the filtered rows show.
+void FilterFirstLetterShown(benchmark::State &state) {
+  EnsureApplication();
+  InteractiveWindow w(static_cast<int>(state.range(0)));
+  TimeRounds(state, Nothing, [&] { w.Type("7"), w.WaitForFilter(); }, [&] { w.field().clear(), w.Settle(); });
+}
+INTERACTION(FilterFirstLetterShown);
+
+// A second letter, typed on the rows of the first.
+void FilterNextLetter(benchmark::State &state) {
+  EnsureApplication();
+  InteractiveWindow w(static_cast<int>(state.range(0)));
+  TimeRounds(state, [&] { w.field().setText("7"), w.Settle(); }, [&] { w.Type("3"), OnePass(); },
+             [&] { w.Settle(); });
+}
+INTERACTION(FilterNextLetter);
+
+// Emptying the filter (what Esc in the field does) until every row shows.
+void FilterClear(benchmark::State &state) {
+  EnsureApplication();
+  InteractiveWindow w(static_cast<int>(state.range(0)));
+  TimeRounds(state, [&] { w.field().setText("7"), w.Settle(); }, [&] { w.field().clear(), w.WaitForFilter(); },
+             [&] { w.Settle(); });
+}
+INTERACTION(FilterClear);
+
+void FilterDataType(benchmark::State &state) {
+  EnsureApplication();
+  InteractiveWindow w(static_cast<int>(state.range(0)));
+  QComboBox &types = *w.window->DataTypeFilter();
+  TimeRounds(state, Nothing, [&] { types.setCurrentIndex(2), OnePass(); },
+             [&] { types.setCurrentIndex(0), w.Settle(); });
+}
+INTERACTION(FilterDataType);
+
+void FilterDataTypeShown(benchmark::State &state) {
+  EnsureApplication();
+  InteractiveWindow w(static_cast<int>(state.range(0)));
+  QComboBox &types = *w.window->DataTypeFilter();
+  TimeRounds(state, Nothing, [&] { types.setCurrentIndex(2), w.WaitForFilter(); },
+             [&] { types.setCurrentIndex(0), w.Settle(); });
+}
+INTERACTION(FilterDataTypeShown);
+
+// A click on a row shown in the list.
+void SelectRowByClick(benchmark::State &state) {
+  EnsureApplication();
+  InteractiveWindow w(static_cast<int>(state.range(0)));
+  WeaponListView &view = *w.window->ListView();
+  int row = 0;
+  TimeRounds(
+      state, [&] { row = 3 - row; },
+      [&] {
+        const QPoint at = view.visualRect(view.model()->index(row, 0)).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, view.viewport()->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, view.viewport()->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &press);
+        QApplication::sendEvent(view.viewport(), &release);
+        OnePass();
+      },
+      Nothing);
+}
+INTERACTION(SelectRowByClick);
+
+void DeleteWeapon(benchmark::State &state) {
+  EnsureApplication();
+  InteractiveWindow w(static_cast<int>(state.range(0)));
+  TimeRounds(state, [&] { w.SelectMiddle(); }, [&] { w.actions().delete_weapon->trigger(), OnePass(); },
+             [&] { w.actions().undo->trigger(), OnePass(); });
+}
+INTERACTION(DeleteWeapon);
+
+// A move button: `steps` names it (Up 1 = -1, Dn 10 = 10).
+void MoveWeapon(benchmark::State &state, int steps) {
+  EnsureApplication();
+  InteractiveWindow w(static_cast<int>(state.range(0)));
+  const MainWindowActions &a = w.actions();
+  QAction *action = steps == -1 ? a.up_1 : steps == 1 ? a.down_1 : steps == -10 ? a.up_10 : a.down_10;
+  TimeRounds(state, [&] { w.SelectMiddle(); }, [&] { action->trigger(), OnePass(); },
+             [&] { w.actions().undo->trigger(), OnePass(); });
+}
+void MoveUp1(benchmark::State &state) { MoveWeapon(state, -1); }
+void MoveDown1(benchmark::State &state) { MoveWeapon(state, 1); }
+void MoveUp10(benchmark::State &state) { MoveWeapon(state, -10); }
+void MoveDown10(benchmark::State &state) { MoveWeapon(state, 10); }
+INTERACTION(MoveUp1);
+INTERACTION(MoveDown1);
+INTERACTION(MoveUp10);
+INTERACTION(MoveDown10);
+
+// Undo and redo of a Delete.
+void UndoDelete(benchmark::State &state) {
+  EnsureApplication();
+  InteractiveWindow w(static_cast<int>(state.range(0)));
+  TimeRounds(state, [&] { w.SelectMiddle(), w.actions().delete_weapon->trigger(), OnePass(); },
+             [&] { w.actions().undo->trigger(), OnePass(); }, Nothing);
+}
+INTERACTION(UndoDelete);
+
+void RedoDelete(benchmark::State &state) {
+  EnsureApplication();
+  InteractiveWindow w(static_cast<int>(state.range(0)));
+  w.SelectMiddle();
+  w.actions().delete_weapon->trigger();
+  TimeRounds(state, [&] { w.actions().undo->trigger(), OnePass(); },
+             [&] { w.actions().redo->trigger(), OnePass(); }, Nothing);
+}
+INTERACTION(RedoDelete);
+
+// Edit Weapon on a bomb: its dialog opens, shows and is cancelled.
+void EditDialogOpenAndClose(benchmark::State &state) {
+  EnsureApplication();
+  InteractiveWindow w(static_cast<int>(state.range(0)));
+  TimeRounds(state, [&] { w.editor().selection.SelectRow(0); },
+             [&] { w.actions().edit_weapon->trigger(), OnePass(); }, Nothing);
+}
+INTERACTION(EditDialogOpenAndClose);
+
+// Opening the file until its rows show (the window held the file already).
+void OpenFileRowsShown(benchmark::State &state) {
+  EnsureApplication();
+  const int count = static_cast<int>(state.range(0));
+  InteractiveWindow w(count);
+  TimeRounds(state, Nothing, [&] { w.window->OpenFile(WeaponFile(count)), OnePass(); }, [&] { w.Settle(); });
+}
+INTERACTION(OpenFileRowsShown);
+
+// The longest single pass of the event loop in the 0.5 s after a move: the
+// Problems check starts once the moves pause, and what it does on the GUI
+// thread then blocks the next key.
+void LongestPauseAfterMove(benchmark::State &state) {
+  EnsureApplication();
+  InteractiveWindow w(static_cast<int>(state.range(0)));
+  w.SelectMiddle();
+  std::vector<double> ms;
+  int direction = 1;
+  for (auto _ : state) {
+    (direction > 0 ? w.actions().down_1 : w.actions().up_1)->trigger();
+    direction = -direction;
+    QElapsedTimer span;
+    span.start();
+    qint64 longest = 0;
+    while (span.elapsed() < 500) {
+      QElapsedTimer pass;
+      pass.start();
+      QCoreApplication::processEvents();
+      longest = std::max(longest, pass.nsecsElapsed());
+    }
+    state.SetIterationTime(static_cast<double>(longest) / 1e9);
+    ms.push_back(static_cast<double>(longest) / 1e6);
+    w.Settle();
+  }
+  ReportRounds(state, std::move(ms));
+}
+BENCHMARK(LongestPauseAfterMove)->Arg(20000)->Arg(100000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ordwright

@@ -178,6 +178,7 @@ void MainWindow::ConnectListAndModel() {
   connect(&editor_.selection_model, &QItemSelectionModel::currentChanged, this, &MainWindow::SyncViewSelection);
   connect(filter_text_, &QLineEdit::textChanged, this, &MainWindow::OnFilterChanged);
   connect(filter_type_, &QComboBox::currentIndexChanged, this, &MainWindow::OnFilterChanged);
+  connect(filter_, &WeaponFilterModel::filterApplied, this, &MainWindow::OnFilterApplied);
   connect(&editor_.model, &QAbstractItemModel::modelReset, this, [this] { ++loads_; });
   for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
     connect(&editor_.model, signal, this, &MainWindow::UpdateActions);
@@ -195,6 +196,13 @@ void MainWindow::ConnectListAndModel() {
     problems_timer_->start(editor_.list.Count() >= kLargeList ? kPauseMs : 0);
   });
   connect(problems_timer_, &QTimer::timeout, this, &MainWindow::RefreshProblems);
+  // A copy for the check that is still being taken is of a list gone by.
+  const auto list_changed = [this] { problems_check_->ListChanged(); };
+  connect(&editor_.model, &QAbstractItemModel::rowsInserted, problems_check_, list_changed);
+  connect(&editor_.model, &QAbstractItemModel::rowsRemoved, problems_check_, list_changed);
+  connect(&editor_.model, &QAbstractItemModel::rowsMoved, problems_check_, list_changed);
+  connect(&editor_.model, &QAbstractItemModel::dataChanged, problems_check_, list_changed);
+  connect(&editor_.model, &QAbstractItemModel::modelReset, problems_check_, list_changed);
   connect(problems_panel_, &ProblemsPanel::findingActivated, this, &MainWindow::OnFindingActivated);
 }
 
@@ -356,20 +364,21 @@ void MainWindow::OnAbout() {
 
 void MainWindow::OnFilterChanged() {
   const QVariant type = filter_type_->currentData();
-  // Rows the filter hides leave the view's selection; that is not the user
-  // choosing no weapon.
-  syncing_selection_ = true;
-  filter_->SetText(filter_text_->text());
-  filter_->SetDataType(type.isValid() ? ToWeaponDataType(type.toInt()) : std::nullopt);
-  syncing_selection_ = false;
-  // Commands act on the selected weapon, so it must be one the user sees.
+  filter_->SetFilter(
+      WeaponFilter(filter_text_->text(), type.isValid() ? ToWeaponDataType(type.toInt()) : std::nullopt));
+  UpdateActions();
+}
+
+// The rows shown follow the filter now. Commands act on the selected weapon,
+// so it must be one the user sees, and in view.
+void MainWindow::OnFilterApplied() {
   if (const std::optional<int> row = editor_.selection.SelectedRow();
       row && !filter_->mapFromSource(editor_.model.index(*row, 0)).isValid()) {
     const QModelIndex first = filter_->index(0, 0);
     editor_.selection.SelectRow(first.isValid() ? filter_->mapToSource(first).row() : -1);
   }
   SyncViewSelection();
-  UpdateActions();
+  if (const std::optional<int> row = editor_.selection.SelectedRow()) editor_.scroll_to_row(*row);
 }
 
 void MainWindow::OnListClicked() {
@@ -544,8 +553,9 @@ void MainWindow::UpdateActions() {
   setWindowModified(editor_.Modified());
   path_label_->setText(editor_.document.named ? DisplayText(editor_.document.path) : QStringLiteral("Not saved yet"));
   const int shown = filter_->rowCount();
-  count_label_->setText(filter_->Active() ? QStringLiteral("%1 of %2 weapons shown").arg(shown).arg(count)
-                                          : QStringLiteral("%1 weapons").arg(count));
+  count_label_->setText(filter_->Pending()  ? QStringLiteral("Filtering %1 weapons...").arg(count)
+                        : filter_->Active() ? QStringLiteral("%1 of %2 weapons shown").arg(shown).arg(count)
+                                            : QStringLiteral("%1 weapons").arg(count));
 }
 
 void MainWindow::ShowOutcome(const QString &text) { statusBar()->showMessage(text); }

@@ -84,6 +84,7 @@ class MainWindow : public QMainWindow {
   void OnFind();
   void OnAbout();
   void OnFilterChanged();
+  void OnFilterApplied();
   void OnListClicked();
   void OnListDoubleClicked();
   void EnsureSelection();

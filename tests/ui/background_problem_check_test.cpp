@@ -39,5 +39,21 @@ TEST(BackgroundProblemCheck, RequestsMadeWhileOneRunsDeliverOnlyTheLatest) {
   EXPECT_EQ(delivered.size(), 1u);
 }
 
+TEST(BackgroundProblemCheck, ALargeListChangedWhileItIsCopiedIsCheckedAsItIsWhenAskedAgain) {
+  std::vector<DocumentProblems> delivered;
+  BackgroundProblemCheck check(
+      [&delivered](DocumentProblems problems) { delivered.push_back(std::move(problems)); }, nullptr);
+  WeaponList list;
+  for (int i = 0; i < 30000; ++i) list.Add(MakeWeapon(WeaponDataType::kBomb, "W" + std::to_string(i)));
+  check.Start(list, "first.ini", {});
+  list.Add(MakeWeapon(WeaponDataType::kBomb, "w7"));  // the same name as the eighth weapon
+  check.ListChanged();
+  check.Start(list, "second.ini", {});
+  ASSERT_TRUE(QTest::qWaitFor([&check] { return !check.Busy(); }, 60000));
+  ASSERT_EQ(delivered.size(), 1u);
+  ASSERT_EQ(delivered[0].findings.size(), 1u);
+  EXPECT_EQ(delivered[0].findings[0].file, "second.ini");
+}
+
 }  // namespace
 }  // namespace ordwright
