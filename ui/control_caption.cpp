@@ -1,7 +1,6 @@
 #include "ui/control_caption.h"
 
 #include <algorithm>
-#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -38,7 +37,8 @@ bool Contains(const ControlTemplate &outer, const ControlTemplate &inner) {
 // The group box around control `index`: the last one before it that holds it.
 const ControlTemplate *GroupOf(std::span<const ControlTemplate> controls, std::size_t index) {
   for (std::size_t i = index; i-- > 0;) {
-    if (controls[i].kind == ControlKind::GroupBox && Contains(controls[i], controls[index])) return &controls[i];
+    if (controls[i].kind == ControlKind::GroupBox && Contains(controls[i], controls[index]))
+      return &controls[i];
   }
   return nullptr;
 }
@@ -103,7 +103,8 @@ std::string ControlCaption(const DialogTemplate &dialog_template, int id) {
   if (const ControlTemplate *heading = ColumnHeading(controls, index)) {
     const ControlTemplate *group = GroupOf(controls, index);
     const std::string group_caption = group != nullptr ? Shown(group->caption) : std::string();
-    return (group_caption.empty() ? "" : group_caption + ", ") + "row " + row + ", " + Shown(heading->caption);
+    return (group_caption.empty() ? "" : group_caption + ", ") + "row " + row + ", " +
+           Shown(heading->caption);
   }
   const std::size_t place = index - first;
   const std::size_t count = last - first + 1;

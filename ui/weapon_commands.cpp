@@ -34,8 +34,11 @@ void Append(EditorState &editor, const QString &text, std::unique_ptr<WeaponReco
 // True when `a` and `b` hold the same bytes and the same kept keys: a save writes the same
 // text and image for either.
 bool SameRecord(const WeaponRecord &a, const WeaponRecord &b) {
-  const auto same_key = [](const KeptKey &x, const KeptKey &y) { return x.name == y.name && x.value == y.value; };
-  return std::ranges::equal(a.bytes(), b.bytes()) && std::ranges::equal(a.kept_keys(), b.kept_keys(), same_key);
+  const auto same_key = [](const KeptKey &x, const KeptKey &y) {
+    return x.name == y.name && x.value == y.value;
+  };
+  return std::ranges::equal(a.bytes(), b.bytes()) &&
+         std::ranges::equal(a.kept_keys(), b.kept_keys(), same_key);
 }
 
 }  // namespace

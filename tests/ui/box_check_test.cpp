@@ -45,7 +45,7 @@ TEST(BoxCheck, IntegerBoxNamesItsFieldAndRange) {
 }
 
 TEST(BoxCheck, NumberBoxTakesWhatTheFileHoldsAsTyped) {
-  constexpr char kMassRange[] = "Mass (kg): please enter a number from -3.4028234e+38 to 3.4028234e+38.";
+  constexpr char kMassRange[] = "Mass (kg): please enter a number from -3.4028235e+38 to 3.4028235e+38.";
   struct Case {
     const char *name;
     const char *text;
@@ -53,11 +53,14 @@ TEST(BoxCheck, NumberBoxTakesWhatTheFileHoldsAsTyped) {
     std::optional<float> value;
     std::string refusal;
   };
-  const std::string cannot = "Mass (kg): the file cannot hold this number exactly; it would be saved and read back as ";
+  const std::string cannot =
+      "Mass (kg): the file cannot hold this number exactly; it would be saved and read back as ";
   const Case cases[] = {
       {"plain", "241.5", NumberUnit::kAsTyped, 241.5f, ""},
       {"another spelling", " 2.415e2 ", NumberUnit::kAsTyped, 241.5f, ""},
       {"six decimals", "0.123457", NumberUnit::kAsTyped, 0.123457f, ""},
+      {"as the box shows it", "71.4", NumberUnit::kAsTyped, 71.4f, ""},
+      {"as the file holds it", "71.400002", NumberUnit::kAsTyped, 71.4f, ""},
       {"largest whole float step", "16777216", NumberUnit::kAsTyped, 16777216.0f, ""},
       {"as the file writes it", "99999997952.000000", NumberUnit::kAsTyped, 99999997952.0f, ""},
       {"beyond a float's digits", "99999999999", NumberUnit::kAsTyped, std::nullopt, cannot + "99999997952."},
@@ -72,11 +75,14 @@ TEST(BoxCheck, NumberBoxTakesWhatTheFileHoldsAsTyped) {
       {"kilometres beyond a float of metres", "1e36", NumberUnit::kKilometres, std::nullopt,
        "Mass (kg): please enter a number from -3.4028234e+35 to 3.4028234e+35."},
       {"degrees", "90", NumberUnit::kDegrees, static_cast<float>(90 * 0.017453292519943295), ""},
+      {"degrees as the file holds them", "90.000003", NumberUnit::kDegrees,
+       static_cast<float>(90 * 0.017453292519943295), ""},
       {"degrees as the file reads them", "33.3", NumberUnit::kDegrees,
        static_cast<float>(33.3f * 0.017453292519943295), ""},
       // The file's six decimals of degrees of a float of radians cannot give every whole angle back.
       {"a whole angle the file changes", "20", NumberUnit::kDegrees, std::nullopt, cannot + "19.999998."},
-      {"degrees past a float's digits", "12.3456789", NumberUnit::kDegrees, std::nullopt, cannot + "12.34568."},
+      {"degrees past a float's digits", "12.3456789", NumberUnit::kDegrees, std::nullopt,
+       cannot + "12.34568."},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -96,10 +102,11 @@ TEST(BoxCheck, TheNumberARefusalOffersIsTaken) {
       if (read.value) continue;
       const std::size_t at = read.refusal.find(lead);
       ASSERT_NE(at, std::string::npos) << text << ": " << read.refusal;
-      const std::string offered = read.refusal.substr(at + lead.size(), read.refusal.size() - at - lead.size() - 1);
+      const std::string offered =
+          read.refusal.substr(at + lead.size(), read.refusal.size() - at - lead.size() - 1);
       const BoxReading<float> again = CheckNumberBox("X", offered, unit);
-      EXPECT_TRUE(again.value.has_value()) << static_cast<int>(unit) << " " << text << " -> " << offered << ": "
-                                           << again.refusal;
+      EXPECT_TRUE(again.value.has_value())
+          << static_cast<int>(unit) << " " << text << " -> " << offered << ": " << again.refusal;
     }
   }
 }
@@ -132,8 +139,9 @@ TEST(BoxCheck, ReadsTheSameInADecimalCommaLocale) {
   const BoxReading<float> angle = CheckNumberBox("Yaw", "33.3", NumberUnit::kDegrees);
   std::setlocale(LC_NUMERIC, previous.c_str());
   EXPECT_EQ(point.value, 2.5f);
-  EXPECT_EQ(inexact.refusal,
-            "Mass (kg): the file cannot hold this number exactly; it would be saved and read back as 99999997952.");
+  EXPECT_EQ(
+      inexact.refusal,
+      "Mass (kg): the file cannot hold this number exactly; it would be saved and read back as 99999997952.");
   EXPECT_TRUE(angle.value.has_value()) << angle.refusal;
 }
 

@@ -128,16 +128,18 @@ TEST(BoxText, NumberBoxShowsWhatTheFileHolds) {
       {123456.0f, "123456"},
       {1234567.0f, "1234567"},
       {16777216.0f, "16777216"},
-      // The file writes "99999997952.000000", not the shorter 1e+11.
+      // The file writes "99999997952.000000"; the shorter 1e+11 reads back the same.
       {99999997952.0f, "99999997952"},
       {1e16f, "10000000272564224"},
-      // The file holds six decimals: a float they do not give back shows its own digits.
+      // The file writes 71.400002 and 1234567.125000 for these.
+      {71.4f, "71.4"},
+      {1234567.125f, "1234567.1"},
       {1.2345679f, "1.2345679"},
       {0.00001f, "1e-05"},
       {1e-7f, "1e-07"},
       {std::numeric_limits<float>::denorm_min(), "1e-45"},
-      {1e18f, "9.9999998430674944e+17"},
-      {std::numeric_limits<float>::max(), "3.4028234663852885981170418348451692544e+38"},
+      {1e18f, "1e+18"},
+      {std::numeric_limits<float>::max(), "3.4028235e+38"},
       {std::numeric_limits<float>::infinity(), "inf"},
       {-std::numeric_limits<float>::infinity(), "-inf"},
   };

@@ -33,9 +33,8 @@ TEST(ControlCaption, NamesABoxAfterItsLabel) {
     const char *name;
   };
   const Case cases[] = {
-      {10, "Mass"},           {11, "Fish & Chips"}, {12, "Exported"},     {13, ""},
-      {14, "Offset a"},       {15, "Offset b"},     {16, "Aim, box 1 of 2"}, {17, "Aim, box 2 of 2"},
-      {99, ""},               {kNoControlId, ""},
+      {10, "Mass"},     {11, "Fish & Chips"},    {12, "Exported"},        {13, ""}, {14, "Offset a"},
+      {15, "Offset b"}, {16, "Aim, box 1 of 2"}, {17, "Aim, box 2 of 2"}, {99, ""}, {kNoControlId, ""},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.id);
@@ -58,8 +57,10 @@ TEST(ControlCaption, NamesTheBoxesOfTheDialogs) {
       {&kRocketPodDialogTemplate, rocket_pod_ids::kNumRockets, "Num. Rockets"},
       {&kRocketPodDialogTemplate, rocket_pod_ids::PositionIds(5)[1], "Rocket Positions, row 5, y"},
       {&kRocketPodDialogTemplate, rocket_pod_ids::PositionIds(32)[2], "Rocket Positions, row 32, z"},
-      {&kWeaponsRackDialogTemplate, weapons_rack_ids::AngleId(2, 0), "Attachment Positions and Angles, row 3, Yaw"},
-      {&kWeaponsRackDialogTemplate, weapons_rack_ids::PositionId(0, 2), "Attachment Positions and Angles, row 1, Z"},
+      {&kWeaponsRackDialogTemplate, weapons_rack_ids::AngleId(2, 0),
+       "Attachment Positions and Angles, row 3, Yaw"},
+      {&kWeaponsRackDialogTemplate, weapons_rack_ids::PositionId(0, 2),
+       "Attachment Positions and Angles, row 1, Z"},
       {&kGunPodDialogTemplate, gun_pod_ids::kMuzzlePosition[1], "Muzzle Position, box 2 of 3"},
   };
   for (const Case &c : cases) {

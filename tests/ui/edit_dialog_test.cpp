@@ -107,11 +107,12 @@ TEST_F(EditDialogTest, BoxWithoutNumberShowsItsMessageAndKeepsTheDialogOpen) {
     const char *message;
   };
   constexpr char kYear[] = "Start Year: please enter an integer from -32768 to 32767.";
-  constexpr char kMass[] = "Mass (kg): please enter a number from -3.4028234e+38 to 3.4028234e+38.";
-  constexpr char kLength[] = "Length (m): please enter a number from -3.4028234e+38 to 3.4028234e+38.";
+  constexpr char kMass[] = "Mass (kg): please enter a number from -3.4028235e+38 to 3.4028235e+38.";
+  constexpr char kLength[] = "Length (m): please enter a number from -3.4028235e+38 to 3.4028235e+38.";
   const Case cases[] = {
       {"letters in an integer box", kStartYearId, "abc", kYear},
-      {"empty integer box", kBombMissionIds.end_year, "", "End Year: please enter an integer from -32768 to 32767."},
+      {"empty integer box", kBombMissionIds.end_year, "",
+       "End Year: please enter an integer from -32768 to 32767."},
       {"letters in a number box", kLengthId, "long", kLength},
       {"blank number box", kMassId, "   ", kMass},
       {"trailing letters in an integer box", kStartYearId, "12abc", kYear},
@@ -121,7 +122,8 @@ TEST_F(EditDialogTest, BoxWithoutNumberShowsItsMessageAndKeepsTheDialogOpen) {
       {"exponent without digits", kLengthId, "2e", kLength},
       {"number beyond the float range", kMassId, "1e39", kMass},
       {"number the file cannot hold", kMassId, "99999999999",
-       "Mass (kg): the file cannot hold this number exactly; it would be saved and read back as 99999997952."},
+       "Mass (kg): the file cannot hold this number exactly; it would be saved and read back as "
+       "99999997952."},
       {"year beyond its 16 bits", kStartYearId, "70000", kYear},
       {"count below its 16 bits", kBombMissionIds.base_quantity, "-40000",
        "Base Quantity: please enter an integer from -32768 to 32767."},
@@ -266,7 +268,7 @@ TEST_F(EditDialogTest, CheckBoxHandlerReadsTheBoxesFirst) {
   type(kMassId, "x");
   click(bomb_ids::kRetarded);
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "Mass (kg): please enter a number from -3.4028234e+38 to 3.4028234e+38.");
+  EXPECT_EQ(ui.messages[0].text, "Mass (kg): please enter a number from -3.4028235e+38 to 3.4028235e+38.");
   EXPECT_EQ(dialog.focusWidget(), box(kMassId));
   EXPECT_TRUE(dialog.isVisible());
 }

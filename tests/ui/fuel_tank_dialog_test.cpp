@@ -127,7 +127,7 @@ TEST_F(FuelTankDialogTest, EffectBoxesMustHoldNumbersButReachNoField) {
     ClickOk(dialog);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text,
-              "Effect Position y: please enter a number from -3.4028234e+38 to 3.4028234e+38.");
+              "Effect Position y: please enter a number from -3.4028235e+38 to 3.4028235e+38.");
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.focusWidget(), Box(dialog, kEffectPosition[1]));
     TypeInto(dialog, kEffectPosition[1], "2");

@@ -133,7 +133,7 @@ TEST_F(HonestDialogsTest, NumberBoxesShowTheNumbersTheFileHolds) {
     EXPECT_EQ(Box(dialog, kMassId)->text(), "16777216");
     EXPECT_EQ(Box(dialog, kLengthId)->text(), "99999997952");
     EXPECT_EQ(Box(dialog, kDiameterId)->text(), "0.12345678");
-    EXPECT_EQ(Box(dialog, kCapacity)->text(), "1234567.125");
+    EXPECT_EQ(Box(dialog, kCapacity)->text(), "1234567.1");
     // Typed again as shown, the numbers the file holds are taken as they are.
     TypeInto(dialog, kMassId, "16777216.0");
     TypeInto(dialog, kLengthId, "99999997952");
@@ -143,7 +143,8 @@ TEST_F(HonestDialogsTest, NumberBoxesShowTheNumbersTheFileHolds) {
     ClickOk(dialog);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text,
-              "Diameter (m): the file cannot hold this number exactly; it would be saved and read back as 99999997952.");
+              "Diameter (m): the file cannot hold this number exactly; it would be saved and read back as "
+              "99999997952.");
     EXPECT_EQ(dialog.focusWidget(), Box(dialog, kDiameterId));
     EXPECT_EQ(Box(dialog, kDiameterId)->selectedText(), "99999999999");
     EXPECT_TRUE(dialog.isVisible());

@@ -184,7 +184,7 @@ TEST_F(RocketPodDialogTest, EveryPositionBoxMustHoldANumber) {
     ClickOk(dialog);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, "Rocket Positions, row " + std::to_string(row) +
-                                       ", z: please enter a number from -3.4028234e+38 to 3.4028234e+38.");
+                                       ", z: please enter a number from -3.4028235e+38 to 3.4028235e+38.");
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.focusWidget(), Box(dialog, id));
     dialog.reject();

@@ -45,9 +45,11 @@ struct BoxReading {
 
 // Reads number box `field` in `unit` into the value the dialog holds (kilometres as
 // typed, degrees as radians). Refuses a text that is not a whole number, a number beyond
-// what the record field holds, and a number that would show otherwise once saved and
-// read back; that message gives the number it would become.
-[[nodiscard]] BoxReading<float> CheckNumberBox(std::string_view field, std::string_view text, NumberUnit unit);
+// what the record field holds, and a number that is neither what the file will hold nor
+// what the box will show once it is saved and read back (99999999999 in a box of a
+// float, 1e-7 in a file of six decimals); that message gives the number it would become.
+[[nodiscard]] BoxReading<float> CheckNumberBox(std::string_view field, std::string_view text,
+                                               NumberUnit unit);
 
 // What a number box in `unit` shows for the dialog's value (ShowNumberBox, or
 // ShowAngleBox for degrees).

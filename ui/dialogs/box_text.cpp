@@ -109,9 +109,12 @@ bool SameFloat(std::optional<float> read, float value) {
   return read && std::bit_cast<std::uint32_t>(*read) == std::bit_cast<std::uint32_t>(value);
 }
 
+// Narrowed as the file's reader narrows (a value just past the largest float rounds to
+// it); std::nullopt beyond.
 std::optional<float> ToFloat(double value) {
-  if (!(std::fabs(value) <= std::numeric_limits<float>::max())) return std::nullopt;
-  return static_cast<float>(value);
+  const float narrowed = NarrowToFloat(value);
+  if (!std::isfinite(narrowed)) return std::nullopt;
+  return narrowed;
 }
 
 }  // namespace
@@ -147,15 +150,16 @@ std::string ShowNumberBox(float value) {
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value));
     return std::string(buffer, result.ptr);
   }
-  // What the file holds, when that reads back to the value, as every value read from a
-  // file this program wrote does.
-  std::string text = FormatDecimal(*ParseDecimal(std::string_view(buffer, FormatFixed6(buffer, value))));
-  if (SameFloat(ReadNumberBox(text), value)) return text;
+  // A whole number with every digit the file writes for it, not a shorter alias that
+  // reads back to the same float (1e+11 for 99999997952).
+  if (value == std::trunc(value) && std::fabs(value) < 1e17f) {
+    return FormatDecimal(*ParseDecimal(std::string_view(buffer, FormatFixed6(buffer, value))));
+  }
   // Nine significant digits give every float back.
   for (int precision = 1;; ++precision) {
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
                                       std::chars_format::scientific, precision - 1);
-    text = FormatDecimal(*ParseDecimal(std::string_view(buffer, result.ptr)));
+    std::string text = FormatDecimal(*ParseDecimal(std::string_view(buffer, result.ptr)));
     if (precision >= 9 || SameFloat(ReadNumberBox(text), value)) return text;
   }
 }

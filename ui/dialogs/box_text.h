@@ -27,12 +27,12 @@ namespace ordwright {
 // "%ld".
 [[nodiscard]] std::string ShowIntegerBox(std::int32_t value);
 
-// What a number box shows for `value`: the number the data file holds for it (its "%f"
-// text) when that reads back to the same float, else the fewest significant digits that
-// do (a value the file cannot hold, such as 1e-07). Written plainly unless that takes
-// seventeen or more digits before the point or four or more zeros after it (16777216,
-// 0.0001, 1e-05); independent of the process locale. Not-a-number and infinities show
-// as "nan", "inf" and "-inf".
+// What a number box shows for `value`: the shortest text that reads back to the same
+// float (71.4 for the float the file writes as 71.400002), but every digit of a whole
+// number below 1e17, as the file writes it (16777216; 99999997952, not 1e+11). Written
+// plainly unless that takes more than seventeen digits before the point or four zeros
+// after it (0.0001, 1e-05); independent of the process locale. Not-a-number and
+// infinities show as "nan", "inf" and "-inf".
 [[nodiscard]] std::string ShowNumberBox(float value);
 
 // An angle box shows degrees for an angle held in radians: the fewest significant
