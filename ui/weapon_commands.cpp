@@ -31,6 +31,16 @@ void Append(EditorState &editor, const QString &text, std::unique_ptr<WeaponReco
                                                              InsertWeaponsCommand::Selection::kSelectFirstInserted));
 }
 
+// True when `a` and `b` hold the same bytes and the same kept keys: a save writes the same
+// text and image for either.
+bool SameRecord(const WeaponRecord &a, const WeaponRecord &b) {
+  const auto same_key = [](const KeptKey &x, const KeptKey &y) {
+    return x.name == y.name && x.value == y.value;
+  };
+  return std::ranges::equal(a.bytes(), b.bytes()) &&
+         std::ranges::equal(a.kept_keys(), b.kept_keys(), same_key);
+}
+
 }  // namespace
 
 std::string CopyName(std::string_view name) {
@@ -56,6 +66,8 @@ void EditWeaponCommand(EditorState &editor) {
   // The dialog edits a copy, so that undo can put the record as it was back.
   WeaponRecord edited(*record);
   if (!editor.dialogs.EditWeapon(editor.owner, edited, OtherWeaponHas(editor.list, record))) return;
+  // An OK that changed nothing is no step to undo and leaves the document unmodified.
+  if (SameRecord(edited, *record)) return;
   PushCommand(editor, std::make_unique<ReplaceWeaponCommand>(editor, *row, edited));
 }
 

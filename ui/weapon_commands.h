@@ -15,8 +15,10 @@ namespace ordwright {
 void NewWeaponCommand(EditorState &editor);
 
 // Runs the dialog of the selected weapon's type on it; on OK the row shows
-// the edited record and stays selected. The dialog refuses a name that
-// another row has (in any letter case) and stays open.
+// the edited record and stays selected. An OK that leaves every byte and
+// kept key of the record as it was adds no undo step and leaves the modified
+// flag alone. The dialog refuses a name that another row has (in any letter
+// case) and stays open.
 void EditWeaponCommand(EditorState &editor);
 
 // Appends a full copy of the selected weapon named "Copy of " + its name

@@ -66,7 +66,7 @@ TEST_F(EditDialogTest, OpeningShowsValuesFocusesTypeAndSelectsComboItems) {
   EXPECT_EQ(box(kMassId)->text(), "227");
   EXPECT_EQ(box(kStartYearId)->text(), "1960");
   EXPECT_EQ(box(kReleaseAnimationId)->text(), "-1");
-  EXPECT_EQ(box(bomb_ids::kSeekerRange)->text(), "1.23457e+06");
+  EXPECT_EQ(box(bomb_ids::kSeekerRange)->text(), "1234567");
   EXPECT_EQ(dialog.focusWidget(), box(kTypeNameId));
   EXPECT_EQ(combo(kAvailabilityId)->count(), 4);
   EXPECT_EQ(combo(kAvailabilityId)->currentText(), "Common");
@@ -106,20 +106,29 @@ TEST_F(EditDialogTest, BoxWithoutNumberShowsItsMessageAndKeepsTheDialogOpen) {
     const char *text;
     const char *message;
   };
+  constexpr char kYear[] = "Start Year: please enter an integer from -32768 to 32767.";
+  constexpr char kMass[] = "Mass (kg): please enter a number from -3.4028235e+38 to 3.4028235e+38.";
+  constexpr char kLength[] = "Length (m): please enter a number from -3.4028235e+38 to 3.4028235e+38.";
   const Case cases[] = {
-      {"letters in an integer box", kStartYearId, "abc", "Please enter an integer."},
-      {"empty integer box", kBombMissionIds.end_year, "", "Please enter an integer."},
-      {"letters in a number box", kLengthId, "long", "Please enter a number."},
-      {"blank number box", kMassId, "   ", "Please enter a number."},
-      {"trailing letters in an integer box", kStartYearId, "12abc", "Please enter an integer."},
-      {"integer beyond 32 bits", kStartYearId, "99999999999", "Please enter an integer."},
-      {"fraction in an integer box", kStartYearId, "19.5", "Please enter an integer."},
-      {"unit after a number", kLengthId, "2.5km", "Please enter a number."},
-      {"exponent without digits", kLengthId, "2e", "Please enter a number."},
-      {"number beyond the float range", kMassId, "1e39", "Please enter a number."},
-      {"year beyond its 16 bits", kStartYearId, "70000", "Please enter an integer from -32768 to 32767."},
+      {"letters in an integer box", kStartYearId, "abc", kYear},
+      {"empty integer box", kBombMissionIds.end_year, "",
+       "End Year: please enter an integer from -32768 to 32767."},
+      {"letters in a number box", kLengthId, "long", kLength},
+      {"blank number box", kMassId, "   ", kMass},
+      {"trailing letters in an integer box", kStartYearId, "12abc", kYear},
+      {"integer beyond 32 bits", kStartYearId, "99999999999", kYear},
+      {"fraction in an integer box", kStartYearId, "19.5", kYear},
+      {"unit after a number", kLengthId, "2.5km", kLength},
+      {"exponent without digits", kLengthId, "2e", kLength},
+      {"number beyond the float range", kMassId, "1e39", kMass},
+      {"number the file cannot hold", kMassId, "99999999999",
+       "Mass (kg): the file cannot hold this number exactly; it would be saved and read back as "
+       "99999997952."},
+      {"year beyond its 16 bits", kStartYearId, "70000", kYear},
       {"count below its 16 bits", kBombMissionIds.base_quantity, "-40000",
-       "Please enter an integer from -32768 to 32767."},
+       "Base Quantity: please enter an integer from -32768 to 32767."},
+      {"integer box of 32 bits", kReleaseAnimationId, "2147483648",
+       "ID: please enter an integer from -2147483648 to 2147483647."},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -259,7 +268,7 @@ TEST_F(EditDialogTest, CheckBoxHandlerReadsTheBoxesFirst) {
   type(kMassId, "x");
   click(bomb_ids::kRetarded);
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "Please enter a number.");
+  EXPECT_EQ(ui.messages[0].text, "Mass (kg): please enter a number from -3.4028235e+38 to 3.4028235e+38.");
   EXPECT_EQ(dialog.focusWidget(), box(kMassId));
   EXPECT_TRUE(dialog.isVisible());
 }

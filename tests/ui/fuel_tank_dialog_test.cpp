@@ -126,7 +126,8 @@ TEST_F(FuelTankDialogTest, EffectBoxesMustHoldNumbersButReachNoField) {
     TypeInto(dialog, kEffectPosition[1], "abc");
     ClickOk(dialog);
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "Please enter a number.");
+    EXPECT_EQ(ui.messages[0].text,
+              "Effect Position y: please enter a number from -3.4028235e+38 to 3.4028235e+38.");
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.focusWidget(), Box(dialog, kEffectPosition[1]));
     TypeInto(dialog, kEffectPosition[1], "2");

@@ -9,13 +9,30 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/ui/edit_dialog_test_support.h"
 #include "tests/ui/editor_test_support.h"
+#include "ui/control_caption.h"
+#include "ui/dialogs/bomb_dialog.h"
 #include "ui/dialogs/edit_weapon.h"
+#include "ui/dialogs/fuel_tank_dialog.h"
+#include "ui/dialogs/gun_pod_dialog.h"
+#include "ui/dialogs/missile_dialog.h"
+#include "ui/dialogs/rocket_pod_dialog.h"
+#include "ui/dialogs/store_dialog.h"
+#include "ui/dialogs/weapons_rack_dialog.h"
+#include "ui/resources/bomb_dialog_template.h"
+#include "ui/resources/fuel_tank_dialog_template.h"
+#include "ui/resources/gun_pod_dialog_template.h"
+#include "ui/resources/missile_dialog_template.h"
+#include "ui/resources/rocket_pod_dialog_template.h"
+#include "ui/resources/store_dialog_template.h"
 #include "ui/resources/weapons_rack_dialog_template.h"
 #include "ui/weapon_commands.h"
 #include "ui/weapon_dialog_dispatch.h"
@@ -81,7 +98,10 @@ constexpr char kOddWeapons[] =
     "[WeaponData003]\r\nTypeName=ODD-POD\r\nWeaponDataType=3\r\nEjectShells=3\r\nEjectPosition=1,2,3\r\n"
     "[WeaponData004]\r\nTypeName=ODD-RACK\r\nWeaponDataType=6\r\nWeaponsRackType=QUAD\r\nNumWeapons=1\r\n"
     "Attachment01Angle=33.3,-12.25,0.1\r\n"
-    "[WeaponData005]\r\nTypeName=ODD-STORE\r\nWeaponDataType=4\r\nStoreType=9\r\n";
+    "[WeaponData005]\r\nTypeName=ODD-STORE\r\nWeaponDataType=4\r\nStoreType=9\r\n"
+    // Numbers beyond six significant digits, and one the file's six decimals cannot give back.
+    "[WeaponData006]\r\nTypeName=BIG-TANK\r\nWeaponDataType=5\r\nMass=16777216.000000\r\n"
+    "Length=99999997952.000000\r\nDiameter=0.12345678\r\nMaxFuelAmount=1234567.125000\r\n";
 
 TEST_F(HonestDialogsTest, OkWithoutChangesSavesTheSameBytesForEveryWeapon) {
   testing::WriteFileBytes(folder_.file("odd.ini"), kOddWeapons);
@@ -101,6 +121,123 @@ TEST_F(HonestDialogsTest, OkWithoutChangesSavesTheSameBytesForEveryWeapon) {
       EXPECT_EQ(FirstDifference(expected, Saved("edited.ini", list)), "");
     }
   }
+}
+
+TEST_F(HonestDialogsTest, NumberBoxesShowTheNumbersTheFileHolds) {
+  testing::WriteFileBytes(folder_.file("odd.ini"), kOddWeapons);
+  WeaponList list;
+  ASSERT_TRUE(ReadWeaponDataFile(folder_.file("odd.ini"), list));
+  const SavedFiles expected = Saved("plain.ini", list);
+  using namespace fuel_tank_ids;
+  WhenDialogOpens([this](EditDialog &dialog) {
+    EXPECT_EQ(Box(dialog, kMassId)->text(), "16777216");
+    EXPECT_EQ(Box(dialog, kLengthId)->text(), "99999997952");
+    EXPECT_EQ(Box(dialog, kDiameterId)->text(), "0.12345678");
+    EXPECT_EQ(Box(dialog, kCapacity)->text(), "1234567.1");
+    // Typed again as shown, the numbers the file holds are taken as they are.
+    TypeInto(dialog, kMassId, "16777216.0");
+    TypeInto(dialog, kLengthId, "99999997952");
+    TypeInto(dialog, kCapacity, "1234567.125 ");
+    // A number the file cannot hold as typed is refused with the number it would become.
+    TypeInto(dialog, kDiameterId, "99999999999");
+    ClickOk(dialog);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              "Diameter (m): the file cannot hold this number exactly; it would be saved and read back as "
+              "99999997952.");
+    EXPECT_EQ(dialog.focusWidget(), Box(dialog, kDiameterId));
+    EXPECT_EQ(Box(dialog, kDiameterId)->selectedText(), "99999999999");
+    EXPECT_TRUE(dialog.isVisible());
+    TypeInto(dialog, kDiameterId, "0.12345678");
+    ClickOk(dialog);
+  });
+  ASSERT_TRUE(RunEditDialog(nullptr, *list.RecordAt(5)));
+  EXPECT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(FirstDifference(expected, Saved("edited.ini", list)), "");
+}
+
+// Every integer and number box of every dialog, found from the templates: a text that is
+// no number of its range is refused with a message that names the box's label and range,
+// and the focus goes to the box.
+TEST_F(HonestDialogsTest, EveryNumberBoxsMessageNamesItsFieldAndRange) {
+  struct DialogCase {
+    const DialogTemplate *dialog_template;
+    std::function<std::unique_ptr<EditDialog>()> make;
+  };
+  const DialogCase dialogs[] = {
+      {&kBombDialogTemplate, [] { return std::make_unique<BombDialog>(); }},
+      {&kMissileDialogTemplate, [] { return std::make_unique<MissileDialog>(); }},
+      {&kRocketPodDialogTemplate, [] { return std::make_unique<RocketPodDialog>(); }},
+      {&kGunPodDialogTemplate, [] { return std::make_unique<GunPodDialog>(); }},
+      {&kStoreDialogTemplate, [] { return std::make_unique<StoreDialog>(); }},
+      {&kFuelTankDialogTemplate, [] { return std::make_unique<FuelTankDialog>(); }},
+      {&kWeaponsRackDialogTemplate, [] { return std::make_unique<WeaponsRackDialog>(); }},
+  };
+  for (const DialogCase &c : dialogs) {
+    SCOPED_TRACE(std::string(c.dialog_template->caption));
+    const std::unique_ptr<EditDialog> dialog = c.make();
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    std::set<std::string> names;
+    for (const ControlTemplate &control : c.dialog_template->controls) {
+      if (control.kind != ControlKind::EditBox && control.kind != ControlKind::DigitsEditBox) continue;
+      QLineEdit *box = Box(*dialog, control.id);
+      ASSERT_NE(box, nullptr) << control.id;
+      const QString shown = box->text();
+      const bool enabled = box->isEnabled();
+      box->setEnabled(true);
+      box->setText("abc");
+      ui.messages.clear();
+      if (dialog->ReadBoxes()) {  // a text box
+        box->setText(shown);
+        box->setEnabled(enabled);
+        continue;
+      }
+      const std::string name = ControlCaption(*c.dialog_template, control.id);
+      SCOPED_TRACE(name + " (" + std::to_string(control.id) + ")");
+      EXPECT_FALSE(name.empty());
+      EXPECT_TRUE(names.insert(name).second) << "two boxes named alike";
+      ASSERT_EQ(ui.messages.size(), 1u);
+      const std::string message = ui.messages[0].text;
+      const bool integer = message.starts_with(name + ": please enter an integer from ");
+      EXPECT_TRUE(integer || message.starts_with(name + ": please enter a number from ")) << message;
+      EXPECT_EQ(dialog->focusWidget(), box);
+      EXPECT_EQ(box->selectedText(), "abc");
+      // Beyond the box's range: the same message.
+      box->setText(integer ? "99999999999" : "1e39");
+      ui.messages.clear();
+      EXPECT_FALSE(dialog->ReadBoxes());
+      ASSERT_EQ(ui.messages.size(), 1u);
+      EXPECT_EQ(ui.messages[0].text, message);
+      box->setText(shown);
+      box->setEnabled(enabled);
+    }
+    EXPECT_TRUE(names.contains("Mass (kg)"));
+    dialog->reject();
+  }
+}
+
+TEST_F(HonestDialogsTest, AnUnchangedOkIsNoUndoStepAndNoChange) {
+  StandardWeaponDialogs dialogs;
+  EditorState editor{dialogs};
+  editor.model.ReplaceList([](WeaponList &list) { ASSERT_TRUE(ReadWeaponDataFile(ExamplesFile(), list)); });
+  for (int row = 0; row < editor.model.rowCount(); ++row) {
+    SCOPED_TRACE(row);
+    editor.selection.SelectRow(row);
+    WhenDialogOpens([](EditDialog &dialog) { ClickOk(dialog); });
+    EditWeaponCommand(editor);
+    EXPECT_EQ(editor.undo_stack.count(), 0);
+    EXPECT_FALSE(editor.Modified());
+  }
+  // A changed box is one step, and the document is modified.
+  editor.selection.SelectRow(0);
+  WhenDialogOpens([](EditDialog &dialog) {
+    TypeInto(dialog, kMassId, "1234.5");
+    ClickOk(dialog);
+  });
+  EditWeaponCommand(editor);
+  EXPECT_EQ(editor.undo_stack.count(), 1);
+  EXPECT_TRUE(editor.Modified());
 }
 
 TEST_F(HonestDialogsTest, RackAnglesShowInDegreesAndReadBackExactly) {

@@ -183,7 +183,8 @@ TEST_F(RocketPodDialogTest, EveryPositionBoxMustHoldANumber) {
     TypeInto(dialog, id, "z");
     ClickOk(dialog);
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].text, "Please enter a number.");
+    EXPECT_EQ(ui.messages[0].text, "Rocket Positions, row " + std::to_string(row) +
+                                       ", z: please enter a number from -3.4028235e+38 to 3.4028235e+38.");
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.focusWidget(), Box(dialog, id));
     dialog.reject();
@@ -202,12 +203,18 @@ TEST_F(RocketPodDialogTest, ExportedEnablesTheExportBoxes) {
 }
 
 TEST_F(RocketPodDialogTest, NewWeaponMakesARocketPodFromTheTypedValues) {
-  WhenDialogOpens([](EditDialog &dialog) {
+  WhenDialogOpens([this](EditDialog &dialog) {
     EXPECT_EQ(dialog.windowTitle(), "Edit Rocket Pod Data");
     TypeInto(dialog, kTypeNameId, "UB-32");
     TypeInto(dialog, kNumRockets, "40");
     TypeInto(dialog, kRof, "10");
     Click(dialog, kShowRockets);
+    ClickOk(dialog);
+    // More rockets than a pod holds are refused, not cut to 32 without a word.
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Num. Rockets: please enter an integer from 0 to 32.");
+    EXPECT_EQ(dialog.focusWidget(), Box(dialog, kNumRockets));
+    TypeInto(dialog, kNumRockets, "32");
     ClickOk(dialog);
   });
   const auto record = RunNewWeaponDialog(nullptr, WeaponDataType::kRocketPod);

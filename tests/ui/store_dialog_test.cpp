@@ -164,7 +164,8 @@ TEST_F(StoreDialogTest, BoxesOfDisabledGroupsMustStillHoldNumbers) {
   ClickOk(dialog);
   EXPECT_TRUE(dialog.isVisible());
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "Please enter a number.");
+  EXPECT_EQ(ui.messages[0].text,
+            "Eject Velocity, box 2 of 3: please enter a number from -3.4028235e+38 to 3.4028235e+38.");
   TypeInto(dialog, kEjectVelocityY, "-4");
   ClickOk(dialog);
   EXPECT_FALSE(dialog.isVisible());

@@ -97,6 +97,40 @@ TEST_F(WeaponCommandsTest, EditCancelledOrWithoutSelectionChangesNothing) {
   EXPECT_FALSE(editor_.Modified());
 }
 
+TEST_F(WeaponCommandsTest, AnOkThatChangesNoByteIsNoStepAndNoChange) {
+  Fill(2, 1);
+  const auto unchanged = [](WeaponRecord &) { return true; };
+  dialogs_.edit = unchanged;
+  EditWeaponCommand(editor_);
+  EXPECT_EQ(editor_.undo_stack.count(), 0);
+  EXPECT_FALSE(editor_.Modified());
+
+  // After an undone change, an unchanged OK keeps the step to redo and the clean state.
+  dialogs_.edit = [](WeaponRecord &record) {
+    record.header().Mass = 500;
+    return true;
+  };
+  EditWeaponCommand(editor_);
+  EXPECT_TRUE(editor_.Modified());
+  editor_.undo_stack.undo();
+  EXPECT_FALSE(editor_.Modified());
+  dialogs_.edit = unchanged;
+  EditWeaponCommand(editor_);
+  EXPECT_EQ(editor_.undo_stack.count(), 1);
+  EXPECT_TRUE(editor_.undo_stack.canRedo());
+  EXPECT_FALSE(editor_.Modified());
+
+  // A kept key the edit changed is a change.
+  dialogs_.edit = [](WeaponRecord &record) {
+    record.kept_keys().push_back({"ModNote", "heavier"});
+    return true;
+  };
+  EditWeaponCommand(editor_);
+  EXPECT_EQ(editor_.undo_stack.count(), 1);
+  EXPECT_FALSE(editor_.undo_stack.canRedo());
+  EXPECT_TRUE(editor_.Modified());
+}
+
 TEST_F(WeaponCommandsTest, CopyAppendsAFullCopyNamedCopyOfAndCutTo63Bytes) {
   const std::string long_name(60, 'N');
   auto source = MakeWeapon(WeaponDataType::kMissile, long_name, 85);

@@ -50,16 +50,21 @@ TEST_F(WeaponsRackDialogTest, AngleColumnsAreYawPitchRollOverTheStoredPitchYawRo
   dialog.SetValues(LoadWeaponsRackValues(rack));
   dialog.show();
   TypeInto(dialog, AngleId(0, 0), "10");
-  TypeInto(dialog, AngleId(0, 1), "20");
+  TypeInto(dialog, AngleId(0, 1), "25");
   TypeInto(dialog, AngleId(0, 2), "30");
   TypeInto(dialog, PositionId(5, 0), "1.5");  // a row beyond the count
   TypeInto(dialog, PositionId(5, 2), "-2");
   TypeInto(dialog, kNumWeapons, "9");
   ClickOk(dialog);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Num Weapons: please enter an integer from 0 to 6.");
+  EXPECT_TRUE(dialog.isVisible());
+  TypeInto(dialog, kNumWeapons, "6");
+  ClickOk(dialog);
   ASSERT_EQ(dialog.result(), QDialog::Accepted);
   StoreWeaponsRackValues(dialog.values(), rack);
   // Typed in degrees, held in radians.
-  EXPECT_FLOAT_EQ(rack.AttachmentAngle[0].x, 20.0f * 0.017453292f);
+  EXPECT_FLOAT_EQ(rack.AttachmentAngle[0].x, 25.0f * 0.017453292f);
   EXPECT_FLOAT_EQ(rack.AttachmentAngle[0].y, 10.0f * 0.017453292f);
   EXPECT_FLOAT_EQ(rack.AttachmentAngle[0].z, 30.0f * 0.017453292f);
   EXPECT_EQ(rack.AttachmentPosition[5].x, 1.5f);

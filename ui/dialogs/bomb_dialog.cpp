@@ -39,7 +39,7 @@ BombDialog::BombDialog(QWidget *parent) : EditDialog(kBombDialogTemplate, Weapon
   BindShortInteger(kLockonChance, values_.seeker.lockon_chance);
   BindNumber(kSeekerTrackRate, values_.seeker.seeker_track_rate);
   BindNumber(kArmingTime, values_.seeker.arming_time);
-  BindNumber(kSeekerRange, values_.seeker.seeker_range_km);
+  BindNumber(kSeekerRange, values_.seeker.seeker_range_km, NumberUnit::kKilometres);
   BindDisplay(values_.display, kDisplayIds);
 
   BindReleaseAnimation(values_.release_animation);

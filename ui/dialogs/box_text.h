@@ -27,8 +27,12 @@ namespace ordwright {
 // "%ld".
 [[nodiscard]] std::string ShowIntegerBox(std::int32_t value);
 
-// "%.*g" at precision 6: six significant digits, exponent form where shorter
-// (0.001 is "0.001", 1234567 is "1.23457e+06"); independent of the process locale.
+// What a number box shows for `value`: the shortest text that reads back to the same
+// float (71.4 for the float the file writes as 71.400002), but every digit of a whole
+// number below 1e17, as the file writes it (16777216; 99999997952, not 1e+11). Written
+// plainly unless that takes more than seventeen digits before the point or four zeros
+// after it (0.0001, 1e-05); independent of the process locale. Not-a-number and
+// infinities show as "nan", "inf" and "-inf".
 [[nodiscard]] std::string ShowNumberBox(float value);
 
 // An angle box shows degrees for an angle held in radians: the fewest significant
@@ -36,8 +40,14 @@ namespace ordwright {
 // pi/2). Not-a-number and infinities show as "nan", "inf" and "-inf".
 [[nodiscard]] std::string ShowAngleBox(float radians);
 
-// Reads an angle box as a number box does and gives its degrees in radians (rounded to
-// float). std::nullopt when the text is not a number.
+// Reads an angle box as a number box does, a float of degrees as the file's reader takes
+// them, and gives those degrees in radians (rounded to float). std::nullopt when the text
+// is not a number.
 [[nodiscard]] std::optional<float> ReadAngleBox(std::string_view text);
+
+// True when `a` and `b` are both numbers as a number box reads them and have exactly the
+// same decimal value ("2.50" and "25e-1"; zero whatever its sign). False for a number
+// whose exponent is written beyond 2^40, far past any float.
+[[nodiscard]] bool SameDecimal(std::string_view a, std::string_view b);
 
 }  // namespace ordwright

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ui/control_caption.h"
 #include "ui/dialogs/box_text.h"
 #include "ui/dialogs/byte_limit_validator.h"
 #include "ui/display_text.h"
@@ -43,7 +43,7 @@ std::string Utf8(const QString &text) { return text.toStdString(); }
 void ResetRememberedDialogPlacements() { RememberedPlacements() = {}; }
 
 EditDialog::EditDialog(const DialogTemplate &dialog_template, WeaponDataType type, QWidget *parent)
-    : QDialog(parent), type_(type) {
+    : QDialog(parent), template_(dialog_template), type_(type) {
   // A caption with a close box and nothing else, like a modal frame.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
@@ -63,20 +63,12 @@ void EditDialog::BindText(int id, std::string &value, std::size_t capacity) {
     edit->setValidator(new ByteLimitValidator(value, capacity - 1, edit));
 }
 
-void EditDialog::BindInteger(int id, std::int32_t &value) {
-  bindings_.push_back(Binding{.kind = BoxKind::Integer, .id = id, .integer = &value});
+void EditDialog::BindInteger(int id, std::int32_t &value, IntegerRange range) {
+  bindings_.push_back(Binding{.kind = BoxKind::Integer, .id = id, .integer = &value, .range = range});
 }
 
-void EditDialog::BindShortInteger(int id, std::int32_t &value) {
-  bindings_.push_back(Binding{.kind = BoxKind::ShortInteger, .id = id, .integer = &value});
-}
-
-void EditDialog::BindNumber(int id, float &value) {
-  bindings_.push_back(Binding{.kind = BoxKind::Number, .id = id, .number = &value});
-}
-
-void EditDialog::BindAngle(int id, float &radians) {
-  bindings_.push_back(Binding{.kind = BoxKind::Angle, .id = id, .number = &radians});
+void EditDialog::BindNumber(int id, float &value, NumberUnit unit) {
+  bindings_.push_back(Binding{.kind = BoxKind::Number, .id = id, .number = &value, .unit = unit});
 }
 
 void EditDialog::BindCheck(int id, std::int32_t &value) {
@@ -103,32 +95,25 @@ bool EditDialog::ReadBoxes() {
       *binding.text = StoredText(text, *binding.text);
       continue;
     }
-    // Not parsed again, so that a value shown rounded keeps its exact bits.
-    const bool untouched = text == binding.shown_text;
-    const char *message = nullptr;
-    if (binding.kind == BoxKind::Integer || binding.kind == BoxKind::ShortInteger) {
-      const std::optional<std::int32_t> value = untouched ? binding.shown_integer : ReadIntegerBox(Utf8(text));
-      if (!value) {
-        message = kEnterIntegerMessage;
-      } else if (binding.kind == BoxKind::ShortInteger && !untouched &&
-                 (*value < std::numeric_limits<std::int16_t>::min() ||
-                  *value > std::numeric_limits<std::int16_t>::max())) {
-        message = kEnterShortIntegerMessage;
-      } else {
-        *binding.integer = *value;
-      }
-    } else {
-      std::optional<float> value = binding.shown_number;
-      if (!untouched)
-        value = binding.kind == BoxKind::Angle ? ReadAngleBox(Utf8(text)) : ReadNumberBox(Utf8(text));
-      if (value) {
-        *binding.number = *value;
-      } else {
-        message = kEnterNumberMessage;
-      }
+    // Not parsed again, so that a value keeps its exact bits while its text is as shown.
+    if (text == binding.shown_text) {
+      if (binding.kind == BoxKind::Integer) *binding.integer = binding.shown_integer;
+      if (binding.kind == BoxKind::Number) *binding.number = binding.shown_number;
+      continue;
     }
-    if (message != nullptr) {
-      refuse(binding.id, kEditDialogMessageCaption, message);
+    const std::string field = ControlCaption(template_, binding.id);
+    std::string refusal;
+    if (binding.kind == BoxKind::Integer) {
+      const BoxReading<std::int32_t> read = CheckIntegerBox(field, Utf8(text), binding.range);
+      if (read.value) *binding.integer = *read.value;
+      refusal = read.refusal;
+    } else {
+      const BoxReading<float> read = CheckNumberBox(field, Utf8(text), binding.unit);
+      if (read.value) *binding.number = *read.value;
+      refusal = read.refusal;
+    }
+    if (!refusal.empty()) {
+      refuse(binding.id, kEditDialogMessageCaption, refusal);
       return false;
     }
   }
@@ -150,17 +135,12 @@ void EditDialog::ShowBoxes() {
         binding.shown_text = DisplayText(*binding.text);
         break;
       case BoxKind::Integer:
-      case BoxKind::ShortInteger:
         binding.shown_integer = *binding.integer;
         binding.shown_text = QString::fromStdString(ShowIntegerBox(binding.shown_integer));
         break;
       case BoxKind::Number:
         binding.shown_number = *binding.number;
-        binding.shown_text = QString::fromStdString(ShowNumberBox(binding.shown_number));
-        break;
-      case BoxKind::Angle:
-        binding.shown_number = *binding.number;
-        binding.shown_text = QString::fromStdString(ShowAngleBox(binding.shown_number));
+        binding.shown_text = QString::fromStdString(ShowNumberInUnit(binding.shown_number, binding.unit));
         break;
       case BoxKind::Check:
         break;

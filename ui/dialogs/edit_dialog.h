@@ -10,11 +10,12 @@
 //    boxes, runs the opening rules and applies the remembered placement (from the
 //    second dialog of the type on);
 //  - on "OK" reads every box the user changed (a box as it was shown gives back the
-//    value it showed, bit for bit); a box whose text is not a number shows "Please
-//    enter an integer." or "Please enter a number.", a combo box whose text is not one
-//    of its items shows "Please choose an item from the list.", and a Type name that
-//    the name check refuses shows "Weapon Name %s already exists!": the box gets the
-//    focus with its text selected and the dialog stays open, keeping what was typed;
+//    value it showed, bit for bit); a box whose text is not a number in its range, or
+//    is a number the file cannot hold as typed, shows a message that names its field
+//    (box_check.h), a combo box whose text is not one of its items shows "Please choose
+//    an item from the list.", and a Type name that the name check refuses shows "Weapon
+//    Name %s already exists!": the box gets the focus with its text selected and the
+//    dialog stays open, keeping what was typed;
 //  - on "Cancel", Escape or the close box ends without reading; Enter does nothing;
 //  - when it ends (either way) reads the combo selections and remembers its placement.
 // A text box takes no more bytes than its record field holds.
@@ -29,6 +30,7 @@
 #include <QDialog>
 
 #include "ui/dialog_template.h"
+#include "ui/dialogs/box_check.h"
 #include "ui/dialogs/munition_values.h"
 #include "ui/dialogs/shared_values.h"
 #include "ui/name_taken.h"
@@ -43,10 +45,6 @@ namespace ordwright {
 
 // The caption of the frame's message boxes: the program's name.
 inline constexpr char kEditDialogMessageCaption[] = "Ordwright";
-inline constexpr char kEnterIntegerMessage[] = "Please enter an integer.";
-inline constexpr char kEnterNumberMessage[] = "Please enter a number.";
-// For a box whose record field holds 16 bits (years, counts, percentages).
-inline constexpr char kEnterShortIntegerMessage[] = "Please enter an integer from -32768 to 32767.";
 inline constexpr char kChooseItemMessage[] = "Please choose an item from the list.";
 inline constexpr char kDuplicateNameCaption[] = "ERROR!";
 
@@ -63,9 +61,9 @@ class EditDialog : public QDialog {
 
   // Reads every bound box into the values, in binding order. Returns true when all read.
   // A box still showing the text it was given gives back the value it was shown for.
-  // At the first integer, number or angle box whose text is not a number: shows the
-  // message, puts the focus on that box with its text selected and returns false;
-  // boxes before it keep their new values, the rest their old ones.
+  // At the first integer, number or angle box that the user changed to a text its
+  // check refuses: shows the message, puts the focus on that box with its text selected
+  // and returns false; boxes before it keep their new values, the rest their old ones.
   [[nodiscard]] bool ReadBoxes();
 
   // Shows every bound value in its box; a check box is checked for any value but 0.
@@ -88,13 +86,15 @@ class EditDialog : public QDialog {
   // (they are members of the derived class).
   // A text box for a record field of `capacity` bytes (the last one ends the text).
   void BindText(int id, std::string &value, std::size_t capacity = kWeaponTextCapacity);
-  void BindInteger(int id, std::int32_t &value);
+  // An integer box that takes the values of `range`; the record field of a count may
+  // take fewer than its bits hold.
+  void BindInteger(int id, std::int32_t &value, IntegerRange range = k32BitRange);
   // An integer box for a 16-bit record field: a typed value outside its range
   // is refused rather than cut to its low bits.
-  void BindShortInteger(int id, std::int32_t &value);
-  void BindNumber(int id, float &value);
+  void BindShortInteger(int id, std::int32_t &value) { BindInteger(id, value, k16BitRange); }
+  void BindNumber(int id, float &value, NumberUnit unit = NumberUnit::kAsTyped);
   // An angle held in radians, shown and typed in degrees.
-  void BindAngle(int id, float &radians);
+  void BindAngle(int id, float &radians) { BindNumber(id, radians, NumberUnit::kDegrees); }
   void BindCheck(int id, std::int32_t &value);
   // A combo box filled with `items` at opening and set to `value`'s item (none for a
   // value that is no item); when the dialog ends `value` gets the selected item, or
@@ -135,13 +135,15 @@ class EditDialog : public QDialog {
   void done(int result) override;
 
  private:
-  enum class BoxKind { Text, Integer, ShortInteger, Number, Angle, Check };
+  enum class BoxKind { Text, Integer, Number, Check };
   struct Binding {
     BoxKind kind;
     int id;
     std::string *text = nullptr;
     std::int32_t *integer = nullptr;
     float *number = nullptr;
+    IntegerRange range{};
+    NumberUnit unit = NumberUnit::kAsTyped;
     // What the box showed at opening and the value it showed.
     QString shown_text{};
     bool shown_checked = false;
@@ -163,6 +165,7 @@ class EditDialog : public QDialog {
   // Shows `message` and puts the focus on control `id` with its text selected.
   void refuse(int id, const char *caption, const std::string &message);
 
+  const DialogTemplate &template_;
   DialogControls controls_;
   WeaponDataType type_;
   std::vector<Binding> bindings_;

@@ -49,9 +49,9 @@ MissileDialog::MissileDialog(QWidget *parent)
   BindNumber(kSeekerFov, values_.seeker.seeker_fov);
   BindNumber(kSeekerGimbleLimit, values_.seeker.seeker_gimble_limit);
   BindNumber(kSeekerTrackRate, values_.seeker.seeker_track_rate);
-  BindNumber(kSeekerRange, values_.seeker.seeker_range_km);
-  BindNumber(kMinLaunchRange, values_.min_launch_range_km);
-  BindNumber(kMaxLaunchRange, values_.max_launch_range_km);
+  BindNumber(kSeekerRange, values_.seeker.seeker_range_km, NumberUnit::kKilometres);
+  BindNumber(kMinLaunchRange, values_.min_launch_range_km, NumberUnit::kKilometres);
+  BindNumber(kMaxLaunchRange, values_.max_launch_range_km, NumberUnit::kKilometres);
   BindNumber(kDuration, values_.duration);
   for (std::size_t i = 0; i < kCapabilityIds.size(); ++i)
     BindCheck(kCapabilityIds[i], values_.capabilities[i]);

@@ -13,7 +13,7 @@ RocketPodDialog::RocketPodDialog(QWidget *parent)
   BindText(kFireEffectName, values_.fire_effect_name);
   BindNumber(kFireEffectTime, values_.fire_effect_time);
   BindText(kRocketTypeName, values_.rocket_type_name);
-  BindInteger(kNumRockets, values_.num_rockets);
+  BindInteger(kNumRockets, values_.num_rockets, IntegerRange{0, kMaxRockets});
   BindNumber(kRof, values_.rof);
   BindText(kFrontCoverNodeName, values_.front_cover_node_name);
   BindText(kRearCoverNodeName, values_.rear_cover_node_name);

@@ -24,7 +24,7 @@ WeaponsRackDialog::WeaponsRackDialog(QWidget *parent)
     : EditDialog(kWeaponsRackDialogTemplate, WeaponDataType::kWeaponsRack, parent) {
   BindWeaponData(values_.weapon);
   BindCombo(kRackType, values_.rack_type_item, kRackTypeItems);
-  BindInteger(kNumWeapons, values_.num_weapons);
+  BindInteger(kNumWeapons, values_.num_weapons, IntegerRange{0, kMaxRackWeapons});
   BindNumber(kLoadLimit, values_.load_limit);
   BindNumber(kLengthLimit, values_.length_limit);
   BindNumber(kFuelCapacity, values_.fuel_capacity);
