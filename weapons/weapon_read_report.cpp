@@ -1,5 +1,7 @@
 #include "weapons/weapon_read_report.h"
 
+#include "util/text.h"
+
 namespace ordwright {
 
 std::string DescribeSkippedSections(std::span<const SkippedSection> sections, std::size_t max_lines,
@@ -12,8 +14,9 @@ std::string DescribeSkippedSections(std::span<const SkippedSection> sections, st
       break;
     }
     const SkippedSection &section = sections[i];
-    text += "[" + section.name + "] ";
-    if (!section.file.empty()) text += "in " + section.file + " ";
+    // Names come from the file: any bytes, shown so that each can be seen.
+    text += "[" + PrintableText(section.name) + "] ";
+    if (!section.file.empty()) text += "in " + PrintableText(section.file) + " ";
     text += "line " + std::to_string(section.line) + ": " + section.why + "\n";
   }
   return text;

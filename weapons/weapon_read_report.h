@@ -45,7 +45,8 @@ struct WeaponReadReport {
 };
 
 // The sections as lines of a message, "[name] line 12: why\n" each after
-// `indent` ("in file" before "line" for a section of an included file).
+// `indent` ("in file" before "line" for a section of an included file), the
+// names as PrintableText.
 // Past `max_lines` sections, one last line tells how many more there are.
 [[nodiscard]] std::string DescribeSkippedSections(std::span<const SkippedSection> sections,
                                                   std::size_t max_lines, std::string_view indent = {});
