@@ -16,8 +16,9 @@ bool ShowFormatted(QWidget *owner, MessageBoxType type, const char *caption, con
   return true;
 }
 
-// Lines listed in a box's text; the details list them all.
-constexpr std::size_t kListedLines = 8;
+// Lines listed in a box's text, few enough for the box to fit a small
+// screen at a large font; the details list them all.
+constexpr std::size_t kListedLines = 5;
 // A longer line is cut in the text (a section name may be any length).
 constexpr std::size_t kListedLineBytes = 160;
 

@@ -345,7 +345,7 @@ TEST_F(DocumentCommandsTest, ReturnOnTheQuestionKeepsTheFileAndEverySkippedSecti
   EXPECT_EQ(ui_.file_dialogs.size(), 2u);  // open, then the Save As that Return chose
   for (const ScriptedUiServices::ShownMessage &shown : ui_.messages) {
     SCOPED_TRACE(shown.text);
-    EXPECT_NE(shown.text.find("  ... and 12 more (Show Details lists all 20)\n"), std::string::npos);
+    EXPECT_NE(shown.text.find("  ... and 15 more (Show Details lists all 20)\n"), std::string::npos);
     EXPECT_NE(shown.details.find("[WeaponData004] line 11: "), std::string::npos);
     EXPECT_EQ(shown.details.substr(shown.details.size() - notes.size()), notes);
   }

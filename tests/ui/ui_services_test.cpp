@@ -104,7 +104,7 @@ TEST(MessageBoxWidget, DetailsShowWholeBehindShowDetails) {
   EXPECT_TRUE(MakeMessageBox(nullptr, kWarningOkBox, "Ordwright", "Text", "")->detailedText().isEmpty());
 }
 
-// Past eight lines, or with a line too long for a box, the details list
+// Past five lines, or with a line too long for a box, the details list
 // every line whole; the text never only counts them.
 TEST(ListInMessage, ShowsTheFirstLinesAndPutsEveryLineInTheDetails) {
   const std::vector<std::string> three = {"a", "b", "c"};
@@ -114,9 +114,9 @@ TEST(ListInMessage, ShowsTheFirstLinesAndPutsEveryLineInTheDetails) {
   std::vector<std::string> twenty;
   for (int i = 1; i <= 20; ++i) twenty.push_back("line " + std::to_string(i));
   const MessageList listed = ListInMessage(twenty);
-  EXPECT_EQ(listed.text.substr(listed.text.rfind("  ")), "  ... and 12 more (Show Details lists all 20)\n");
-  EXPECT_NE(listed.text.find("  line 8\n"), std::string::npos);
-  EXPECT_EQ(listed.text.find("line 9\n"), std::string::npos);
+  EXPECT_EQ(listed.text.substr(listed.text.rfind("  ")), "  ... and 15 more (Show Details lists all 20)\n");
+  EXPECT_NE(listed.text.find("  line 5\n"), std::string::npos);
+  EXPECT_EQ(listed.text.find("line 6\n"), std::string::npos);
   std::string all;
   for (const std::string &line : twenty) all += line + "\n";
   EXPECT_EQ(listed.details, all);
