@@ -4,7 +4,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include <algorithm>
 #include <vector>
 
 #include "ui/display_text.h"
@@ -38,15 +37,6 @@ std::vector<DialogAnswer> Answers(MessageButtons buttons) {
   return {DialogAnswer::Ok};
 }
 
-// What closing the box without a button means: nothing happens.
-DialogAnswer EscapeAnswer(MessageButtons buttons) {
-  const std::vector<DialogAnswer> answers = Answers(buttons);
-  for (const DialogAnswer keep : {DialogAnswer::Cancel, DialogAnswer::No}) {
-    if (std::find(answers.begin(), answers.end(), keep) != answers.end()) return keep;
-  }
-  return DialogAnswer::Ok;
-}
-
 QAbstractButton *AddButton(QMessageBox &box, DialogAnswer answer) {
   QAbstractButton *button = nullptr;
   switch (answer) {
@@ -68,12 +58,13 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget *owner, MessageBoxType type,
                                             const std::string &text, const std::string &details) {
   auto box = std::make_unique<QMessageBox>(QtIcon(type.icon), DisplayText(caption), DisplayText(text),
                                            QMessageBox::NoButton, owner);
-  const DialogAnswer escape = EscapeAnswer(type.buttons);
+  const DialogAnswer escape = KeepingAnswer(type.buttons);
+  const DialogAnswer return_answer = DefaultAnswer(type);
   for (const DialogAnswer answer : Answers(type.buttons)) {
     QAbstractButton *button = AddButton(*box, answer);
     if (answer == escape) box->setEscapeButton(button);
     // setDefaultButton also gives the button the focus.
-    if (answer == type.default_answer) box->setDefaultButton(qobject_cast<QPushButton *>(button));
+    if (answer == return_answer) box->setDefaultButton(qobject_cast<QPushButton *>(button));
   }
   if (!details.empty()) box->setDetailedText(DisplayText(details));
   box->setProperty(kAnswerProperty, static_cast<int>(escape));

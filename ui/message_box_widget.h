@@ -14,9 +14,8 @@ namespace ordwright {
 
 // A box of `type` with the caption, text and details (behind "Show
 // Details...", when not empty), owned by `owner` when given. Its default
-// button, which has the focus and which Return presses, is the one of
-// `type.default_answer`; Esc and the close box give the answer that keeps
-// everything as it is.
+// button, which has the focus and which Return presses, gives
+// DefaultAnswer(type); Esc and the close box give KeepingAnswer.
 [[nodiscard]] std::unique_ptr<QMessageBox> MakeMessageBox(QWidget *owner, MessageBoxType type,
                                                           const std::string &caption, const std::string &text,
                                                           const std::string &details);

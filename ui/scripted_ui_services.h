@@ -29,7 +29,7 @@ class ScriptedUiServices : public QtUiServices {
 
   // Answers for the next message boxes, taken from the front. When empty, a
   // box is answered Ok (Ok-only boxes) or Cancel (all others). Pressing
-  // Return is the box's `type.default_answer`.
+  // Return is DefaultAnswer(type).
   std::deque<DialogAnswer> answers;
   // Runs when a box is shown, before the answer is taken (e.g. to look at the
   // focus while the box is up). May push answers.

@@ -40,6 +40,21 @@ QStringList QtNameFilters(const std::vector<FileFilter> &filters) {
 
 }  // namespace
 
+DialogAnswer KeepingAnswer(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::Ok: break;
+    case MessageButtons::YesNo: return DialogAnswer::No;
+    case MessageButtons::OkCancel:
+    case MessageButtons::YesNoCancel:
+    case MessageButtons::SaveSaveAsCancel: return DialogAnswer::Cancel;
+  }
+  return DialogAnswer::Ok;
+}
+
+DialogAnswer DefaultAnswer(const MessageBoxType &type) {
+  return type.default_answer.value_or(KeepingAnswer(type.buttons));
+}
+
 DialogAnswer QtUiServices::MessageBox(QWidget *owner, MessageBoxType type, const std::string &caption,
                                       const std::string &text, const std::string &details) {
   const std::unique_ptr<QMessageBox> box = MakeMessageBox(owner, type, caption, text, details);

@@ -3,6 +3,7 @@
 #include <QRect>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,24 +33,29 @@ enum class MessageIcon { None, Information, Warning, Error, Question };
 enum class DialogAnswer { Ok, Cancel, Yes, No, Save, SaveAs };
 
 // The buttons and icon of a message box, and its default button: the one
-// that has the focus and that Return presses. Where one answer writes over
-// data that was not read back or throws work away, the default is the answer
-// that keeps it.
+// that has the focus and that Return presses. Unless a box names its default,
+// that is the answer that leaves everything as it is (KeepingAnswer), so
+// Return never writes over data or throws work away by accident.
 struct MessageBoxType {
   MessageButtons buttons = MessageButtons::Ok;
   MessageIcon icon = MessageIcon::None;
-  DialogAnswer default_answer = DialogAnswer::Ok;
+  std::optional<DialogAnswer> default_answer = std::nullopt;
   friend bool operator==(const MessageBoxType &, const MessageBoxType &) = default;
 };
 inline constexpr MessageBoxType kWarningOkBox{MessageButtons::Ok, MessageIcon::Warning};
-// Yes replaces or drops something; No keeps it.
-inline constexpr MessageBoxType kWarningYesNoBox{MessageButtons::YesNo, MessageIcon::Warning, DialogAnswer::No};
+inline constexpr MessageBoxType kWarningYesNoBox{MessageButtons::YesNo, MessageIcon::Warning};
 // The save prompt: Yes saves the work, No throws it away.
 inline constexpr MessageBoxType kWarningYesNoCancelBox{MessageButtons::YesNoCancel, MessageIcon::Warning,
                                                        DialogAnswer::Yes};
 // Save writes over what would be lost; Save As keeps it and still saves.
 inline constexpr MessageBoxType kWarningSaveSaveAsCancelBox{MessageButtons::SaveSaveAsCancel, MessageIcon::Warning,
                                                             DialogAnswer::SaveAs};
+
+// The answer that changes nothing: Cancel, else No, else Ok. Esc and the
+// close box give it.
+[[nodiscard]] DialogAnswer KeepingAnswer(MessageButtons buttons);
+// The answer Return gives: the box's own default, else KeepingAnswer.
+[[nodiscard]] DialogAnswer DefaultAnswer(const MessageBoxType &type);
 
 // The message buffer: formatted texts longer than 1023 bytes are cut.
 inline constexpr std::size_t kMessageBufferSize = 1024;

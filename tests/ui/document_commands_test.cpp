@@ -333,7 +333,7 @@ TEST_F(DocumentCommandsTest, ReturnOnTheQuestionKeepsTheFileAndEverySkippedSecti
   editor_.SetModified();
   // Return: the box's default answer, which is Save As; its dialog is cancelled.
   ui_.on_message = [this](const ScriptedUiServices::ShownMessage &shown) {
-    ui_.answers.push_back(shown.type.default_answer);
+    ui_.answers.push_back(DefaultAnswer(shown.type));
   };
   EXPECT_FALSE(SaveDocument(editor_));
   ui_.on_message = nullptr;
@@ -349,7 +349,7 @@ TEST_F(DocumentCommandsTest, ReturnOnTheQuestionKeepsTheFileAndEverySkippedSecti
     EXPECT_NE(shown.details.find("[WeaponData004] line 11: "), std::string::npos);
     EXPECT_EQ(shown.details.substr(shown.details.size() - notes.size()), notes);
   }
-  EXPECT_EQ(ui_.messages[1].type.default_answer, DialogAnswer::SaveAs);
+  EXPECT_EQ(DefaultAnswer(ui_.messages[1].type), DialogAnswer::SaveAs);
 }
 
 // Names from the file are quoted as printable text: control bytes and bytes

@@ -81,6 +81,7 @@ TEST(MessageBoxWidget, ReturnPressesTheDefaultAndEscTheAnswerThatKeeps) {
       {"replace", kWarningYesNoBox, DialogAnswer::No, DialogAnswer::No},
       {"save prompt", kWarningYesNoCancelBox, DialogAnswer::Yes, DialogAnswer::Cancel},
       {"drop sections", kWarningSaveSaveAsCancelBox, DialogAnswer::SaveAs, DialogAnswer::Cancel},
+      {"ok or cancel", {MessageButtons::OkCancel, MessageIcon::Warning}, DialogAnswer::Cancel, DialogAnswer::Cancel},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
