@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "util/text.h"
+
 namespace ordwright {
 namespace {
 
@@ -88,6 +90,8 @@ QString DisplayText(std::string_view bytes) {
   if (IsValidUtf8(bytes)) return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
   return FromCp1252(bytes);
 }
+
+QString QuotedText(std::string_view bytes) { return QString::fromStdString(PrintableText(bytes)); }
 
 std::string StoredText(const QString &shown, std::string_view original) {
   if (shown == DisplayText(original)) return std::string(original);

@@ -17,6 +17,10 @@ namespace ordwright {
 // The text to show for `bytes`.
 [[nodiscard]] QString DisplayText(std::string_view bytes);
 
+// Bytes quoted from a file in a message or a finding, as PrintableText shows
+// them: control characters and bytes that are not UTF-8 as "\xNN".
+[[nodiscard]] QString QuotedText(std::string_view bytes);
+
 // The bytes to store for `shown`. When `shown` equals DisplayText(original)
 // the result is `original` exactly. Otherwise the text is written as
 // Windows-1252 if `original` was not valid UTF-8 and every character has a

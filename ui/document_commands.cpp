@@ -25,29 +25,31 @@ std::string ProposedName(const EditorState &editor) {
   return editor.document.named ? editor.document.title : std::string();
 }
 
-// Skipped sections listed in a message box; the box's buffer holds no more.
-constexpr std::size_t kListedSections = 8;
-
 // Says what LoadDocument found: why a file was refused ("ERROR!"), or which
 // sections of an opened file are not shown.
 void ShowReadReport(const EditorState &editor, const std::string &path, const WeaponReadReport &report) {
-  const std::string listed = DescribeSkippedSections(report.skipped, kListedSections, "  ");
+  const MessageList listed = ListInMessage(report.skipped);
   if (!report.loaded) {
     ShowWarningBox(editor.owner, kErrorCaption, "Unable to open %s for reading! (%s)", path.c_str(),
                    report.reason.c_str());
   } else if (report.HoldsNoWeaponData()) {
-    ShowWarningBox(editor.owner, kErrorCaption, "%s holds no weapon data!%s%s", path.c_str(),
-                   listed.empty() ? "" : "\n\n", listed.c_str());
+    (void)ShowDetailedMessage(editor.owner, kWarningOkBox, kErrorCaption,
+                              path + " holds no weapon data!" + (listed.text.empty() ? "" : "\n\n") + listed.text,
+                              listed.details);
   } else if (HasIncludeNotLoaded(report.skipped)) {
-    ShowWarningBox(editor.owner, kProgramTitle.data(),
-                   "These includes of %s did not load, or sections are not weapons this editor can read. "
-                   "What they hold is not shown, and saving over the file drops it:\n\n%s",
-                   path.c_str(), listed.c_str());
+    (void)ShowDetailedMessage(editor.owner, kWarningOkBox, kProgramTitle,
+                              "These includes of " + path +
+                                  " did not load, or sections are not weapons this editor can read. What they "
+                                  "hold is not shown, and saving over the file drops it:\n\n" +
+                                  listed.text,
+                              listed.details);
   } else if (!report.skipped.empty()) {
-    ShowWarningBox(editor.owner, kProgramTitle.data(),
-                   "These sections of %s are not weapons this editor can read. They are not shown, "
-                   "and saving over the file drops them:\n\n%s",
-                   path.c_str(), listed.c_str());
+    (void)ShowDetailedMessage(editor.owner, kWarningOkBox, kProgramTitle,
+                              "These sections of " + path +
+                                  " are not weapons this editor can read. They are not shown, and saving over "
+                                  "the file drops them:\n\n" +
+                                  listed.text,
+                              listed.details);
   }
 }
 
@@ -79,15 +81,15 @@ DialogAnswer ConfirmReplacingOtherSpelling(const EditorState &editor, const std:
 DialogAnswer ConfirmDroppingSections(const EditorState &editor, const std::string &path) {
   const std::vector<SkippedSection> &skipped = editor.skipped_sections;
   if (skipped.empty() || !SameFile(path, editor.document.path)) return DialogAnswer::Save;
-  std::string text =
+  const MessageList listed = ListInMessage(skipped);
+  const std::string text =
       "Saving over " + path +
       (HasIncludeNotLoaded(skipped)
            ? " drops what these includes and sections hold, which this editor did not read:\n\n"
-           : " drops these sections, which this editor does not read:\n\n");
-  text += DescribeSkippedSections(skipped, kListedSections, "  ");
-  text += "\nSave anyway, save under another name, or cancel?";
-  const DialogAnswer answer = CurrentUiServices().MessageBox(editor.owner, kWarningSaveSaveAsCancelBox,
-                                                             std::string(kProgramTitle), text);
+           : " drops these sections, which this editor does not read:\n\n") +
+      listed.text + "\nSave anyway, save under another name, or cancel?";
+  const DialogAnswer answer =
+      ShowDetailedMessage(editor.owner, kWarningSaveSaveAsCancelBox, kProgramTitle, text, listed.details);
   return answer == DialogAnswer::Save || answer == DialogAnswer::SaveAs ? answer : DialogAnswer::Cancel;
 }
 

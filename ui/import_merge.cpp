@@ -11,6 +11,7 @@
 #include "ui/weapon_undo_commands.h"
 #include "util/file_helpers.h"
 #include "util/path.h"
+#include "util/text.h"
 #include "weapons/weapon_name_index.h"
 #include "weapons/weapon_read_report.h"
 #include "weapons/weapon_reader.h"
@@ -18,9 +19,6 @@
 namespace ordwright {
 
 namespace {
-
-// Sections and names listed in a message box; the rest are counted.
-constexpr std::size_t kListedLines = 8;
 
 // Says why nothing of the file can be merged; false when its weapons can be.
 bool RefuseUnreadable(const EditorState &editor, const std::string &path, const WeaponReadReport &report) {
@@ -30,9 +28,10 @@ bool RefuseUnreadable(const EditorState &editor, const std::string &path, const 
     return true;
   }
   if (report.weapons == 0) {
-    const std::string listed = DescribeSkippedSections(report.skipped, kListedLines, "  ");
-    ShowWarningBox(editor.owner, kErrorCaption, "%s holds no weapon data!%s%s", path.c_str(),
-                   listed.empty() ? "" : "\n\n", listed.c_str());
+    const MessageList listed = ListInMessage(report.skipped);
+    (void)ShowDetailedMessage(editor.owner, kWarningOkBox, kErrorCaption,
+                              path + " holds no weapon data!" + (listed.text.empty() ? "" : "\n\n") + listed.text,
+                              listed.details);
     return true;
   }
   return false;
@@ -41,15 +40,16 @@ bool RefuseUnreadable(const EditorState &editor, const std::string &path, const 
 // Names the weapons left out because the list has their names already.
 void ReportLeftOut(const EditorState &editor, const std::string &path, const std::vector<std::string> &names) {
   if (names.empty()) return;
-  std::string listed;
-  for (std::size_t i = 0; i < names.size() && i < kListedLines; ++i) {
-    listed += "  " + (names[i].empty() ? std::string("(no name)") : names[i]) + "\n";
-  }
-  if (names.size() > kListedLines) listed += "  ... and " + std::to_string(names.size() - kListedLines) + " more\n";
-  ShowWarningBox(editor.owner, kProgramTitle.data(),
-                 "These weapons of %s are not imported: the list already has a weapon of the same name "
-                 "(without regard to case), which stays as it is:\n\n%s",
-                 path.c_str(), listed.c_str());
+  std::vector<std::string> shown;
+  shown.reserve(names.size());
+  for (const std::string &name : names) shown.push_back(name.empty() ? "(no name)" : PrintableText(name));
+  const MessageList listed = ListInMessage(shown);
+  (void)ShowDetailedMessage(editor.owner, kWarningOkBox, kProgramTitle,
+                            "These weapons of " + path +
+                                " are not imported: the list already has a weapon of the same name (without "
+                                "regard to case), which stays as it is:\n\n" +
+                                listed.text,
+                            listed.details);
 }
 
 }  // namespace
@@ -64,13 +64,16 @@ int MergeWeaponDataFile(EditorState &editor, std::string_view path) {
   }
   if (RefuseUnreadable(editor, file, report)) return -1;
   if (!report.skipped.empty()) {
-    ShowWarningBox(
-        editor.owner, kProgramTitle.data(),
-        HasIncludeNotLoaded(report.skipped)
-            ? "These includes of %s did not load, or sections are not weapons this editor can read. "
-              "What they hold is not imported:\n\n%s"
-            : "These sections of %s are not weapons this editor can read. They are not imported:\n\n%s",
-        file.c_str(), DescribeSkippedSections(report.skipped, kListedLines, "  ").c_str());
+    const MessageList listed = ListInMessage(report.skipped);
+    (void)ShowDetailedMessage(editor.owner, kWarningOkBox, kProgramTitle,
+                              (HasIncludeNotLoaded(report.skipped)
+                                   ? "These includes of " + file +
+                                         " did not load, or sections are not weapons this editor can read. What "
+                                         "they hold is not imported:\n\n"
+                                   : "These sections of " + file +
+                                         " are not weapons this editor can read. They are not imported:\n\n") +
+                                  listed.text,
+                              listed.details);
   }
 
   // Only whether a name is present matters, so an index of the names answers
@@ -94,11 +97,12 @@ int MergeWeaponDataFile(EditorState &editor, std::string_view path) {
     added.push_back(std::move(record));
   }
   const int count = static_cast<int>(added.size());
-  // One undoable step, also when every weapon was there already: the merge
-  // still counts as a change.
-  PushCommand(editor, std::make_unique<InsertWeaponsCommand>(editor, QStringLiteral("Import/Merge"),
-                                                             editor.model.rowCount(), std::move(added),
-                                                             InsertWeaponsCommand::Selection::kKeep));
+  // A merge that adds nothing changes nothing: no undo step, no modified mark.
+  if (!added.empty()) {
+    PushCommand(editor, std::make_unique<InsertWeaponsCommand>(editor, QStringLiteral("Import/Merge"),
+                                                               editor.model.rowCount(), std::move(added),
+                                                               InsertWeaponsCommand::Selection::kKeep));
+  }
   ReportLeftOut(editor, file, left_out);
   return count;
 }

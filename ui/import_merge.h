@@ -16,10 +16,10 @@ int ImportMergeCommand(EditorState &editor);
 
 // The merge itself, without the dialog and folders: appends the new weapons
 // of the file at `path`. Returns the number added, or -1 when the file gave
-// no weapons (nothing changes then; a message says why). Otherwise the
-// modified flag is set, even when every weapon was already there. Sections
-// that are not read and weapons left out for their names are listed in a
-// message.
+// no weapons (nothing changes then; a message says why). The weapons added
+// are one undo step; when every weapon was already there nothing changes
+// and the document stays unmodified. Sections that are not read and weapons
+// left out for their names are listed in a message.
 int MergeWeaponDataFile(EditorState &editor, std::string_view path);
 
 }  // namespace ordwright

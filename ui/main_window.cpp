@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -102,6 +103,10 @@ MainWindow::MainWindow(WeaponDialogs &dialogs, QWidget *parent) : QMainWindow(pa
   path_label_ = new QLabel(this);
   count_label_ = new QLabel(this);
   problems_label_ = new QLabel(this);
+  // A long path must not hold the window wider than the screen: the label
+  // narrows from the left, keeping the file name in view.
+  path_label_->setMinimumWidth(path_label_->fontMetrics().averageCharWidth() * 12);
+  path_label_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   // The outcome of the last command shows on the left, the document on the right.
   statusBar()->addPermanentWidget(path_label_);
   statusBar()->addPermanentWidget(count_label_);
@@ -116,7 +121,9 @@ MainWindow::MainWindow(WeaponDialogs &dialogs, QWidget *parent) : QMainWindow(pa
   problems_check_ =
       new BackgroundProblemCheck([this](DocumentProblems problems) { OnProblemsChecked(std::move(problems)); }, this);
 
-  editor_.show_caption = [this](const std::string &title) { setWindowTitle(DisplayText(title) + "[*]"); };
+  editor_.show_caption = [this](const std::string &title) {
+    setWindowTitle(DisplayText(title) + QStringLiteral("[*] \u2014 ") + DisplayText(kProgramTitle));
+  };
   editor_.scroll_to_row = [this](int row) {
     const QModelIndex shown = filter_->mapFromSource(editor_.model.index(row, 0));
     if (shown.isValid()) list_view_->scrollTo(shown);
@@ -210,8 +217,12 @@ void MainWindow::ConnectListAndModel() {
 void MainWindow::RestoreSession() {
   const QPoint position = StartSession(editor_);
   window_settings_ = ReadWindowSettings(editor_.document.startup_directory);
-  resize(window_settings_.width && window_settings_.height ? QSize(*window_settings_.width, *window_settings_.height)
-                                                           : kDefaultSize);
+  const QSize stored = window_settings_.width && window_settings_.height
+                          ? QSize(*window_settings_.width, *window_settings_.height)
+                          : kDefaultSize;
+  // A size kept from a larger screen, or a larger scale, must not leave the
+  // buttons and the status bar off this one.
+  resize(screen() != nullptr ? stored.boundedTo(screen()->availableGeometry().size()) : stored);
   for (int column = 0; column < WeaponTableModel::kColumnCount; ++column) {
     const auto stored = static_cast<std::size_t>(column);
     list_view_->header()->resizeSection(column, stored < window_settings_.column_widths.size()
@@ -552,6 +563,7 @@ void MainWindow::UpdateActions() {
 
   setWindowModified(editor_.Modified());
   path_label_->setText(editor_.document.named ? DisplayText(editor_.document.path) : QStringLiteral("Not saved yet"));
+  path_label_->setToolTip(path_label_->text());
   const int shown = filter_->rowCount();
   count_label_->setText(filter_->Pending()  ? QStringLiteral("Filtering %1 weapons...").arg(count)
                         : filter_->Active() ? QStringLiteral("%1 of %2 weapons shown").arg(shown).arg(count)
@@ -582,12 +594,9 @@ void MainWindow::closeEvent(QCloseEvent *event) {
 
 void MainWindow::keyPressEvent(QKeyEvent *event) {
   if (event->key() == Qt::Key_Escape) {
-    // Esc first empties the filter it is typed in; otherwise it closes.
-    if (filter_text_->hasFocus() && !filter_text_->text().isEmpty()) {
-      filter_text_->clear();
-    } else {
-      close();
-    }
+    // Esc empties the filter it is typed in and does nothing else: people
+    // press it to leave a field, and a main window never closes on it.
+    if (filter_text_->hasFocus()) filter_text_->clear();
     event->accept();
     return;
   }

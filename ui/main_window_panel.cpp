@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "ui/control_lookup.h"
@@ -59,24 +61,24 @@ MainWindowWidgets BuildMainWindowWidgets(QWidget &parent) {
     }
   }
 
-  widgets.panel = new QWidget(&parent);
-  auto *panel_layout = new QVBoxLayout(widgets.panel);
+  auto *buttons = new QWidget(&parent);
+  auto *panel_layout = new QVBoxLayout(buttons);
   panel_layout->setContentsMargins(0, 0, 0, 0);
   if (maker_label != nullptr) panel_layout->addWidget(maker_label, 0, Qt::AlignHCenter);
 
-  auto *weapon_frame = new QGroupBox(widgets.panel);
+  auto *weapon_frame = new QGroupBox(buttons);
   auto *weapon_layout = new QVBoxLayout(weapon_frame);
   for (const int id : kWeaponButtons) weapon_layout->addWidget(Control(widgets.controls, id));
   panel_layout->addWidget(weapon_frame);
 
-  auto *move_frame = new QGroupBox(widgets.panel);
+  auto *move_frame = new QGroupBox(buttons);
   auto *move_layout = new QGridLayout(move_frame);
   for (const auto &button : kMoveButtons) {
     move_layout->addWidget(Control(widgets.controls, button.id), button.row, button.column);
   }
   panel_layout->addWidget(move_frame);
 
-  auto *document_frame = new QGroupBox(widgets.panel);
+  auto *document_frame = new QGroupBox(buttons);
   auto *document_layout = new QVBoxLayout(document_frame);
   for (const auto &button : kDocumentButtons) {
     if (button.id == kCloseButtonId) document_layout->addStretch(1);
@@ -84,6 +86,18 @@ MainWindowWidgets BuildMainWindowWidgets(QWidget &parent) {
     document_layout->addWidget(Control(widgets.controls, button.id));
   }
   panel_layout->addWidget(document_frame, 1);
+
+  // On a short screen or at a large font the buttons scroll, so that the
+  // window fits and every button can still be reached (a focused one scrolls
+  // into view); they never scroll sideways.
+  auto *scroll = new QScrollArea(&parent);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(buttons);
+  scroll->setMinimumWidth(buttons->minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
+  scroll->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
+  widgets.panel = scroll;
 
   // Moving the buttons into their frames must not change the tab order,
   // which is the template's.

@@ -15,7 +15,7 @@ struct MainWindowWidgets {
   DialogControls controls;  // the list and every button, by id
   WeaponListView *list_view = nullptr;
   QLabel *program_label = nullptr;  // "Ordwright", above the list
-  QWidget *panel = nullptr;         // maker label and the framed buttons
+  QWidget *panel = nullptr;         // maker label and the framed buttons, scrolling when short
 };
 
 // Creates the widgets as children of `parent` in template order, which is

@@ -44,7 +44,7 @@ class ProblemTableModel : public QAbstractTableModel {
       return QApplication::style()->standardIcon(error ? QStyle::SP_MessageBoxCritical
                                                        : QStyle::SP_MessageBoxWarning);
     }
-    if (role == Qt::ToolTipRole) return DisplayText(FormatFinding(finding));
+    if (role == Qt::ToolTipRole) return QuotedText(FormatFinding(finding));
     if (role != Qt::DisplayRole) return {};
     switch (index.column()) {
       case kSeverityColumn:
@@ -52,11 +52,11 @@ class ProblemTableModel : public QAbstractTableModel {
       case kLineColumn:
         return finding.line;
       case kSectionColumn:
-        return DisplayText(finding.section);
+        return QuotedText(finding.section);
       case kWeaponColumn:
-        return DisplayText(finding.weapon);
+        return QuotedText(finding.weapon);
       case kMessageColumn:
-        return DisplayText(finding.message);
+        return QuotedText(finding.message);
       default:
         return {};
     }
@@ -154,7 +154,7 @@ void ProblemsPanel::WidenColumnsForFindings() {
     if (view_->columnWidth(column) < width) view_->setColumnWidth(column, width);
   };
   widen(ProblemTableModel::kLineColumn, QString::number(last_line));
-  if (longest_section != nullptr) widen(ProblemTableModel::kSectionColumn, DisplayText(*longest_section));
+  if (longest_section != nullptr) widen(ProblemTableModel::kSectionColumn, QuotedText(*longest_section));
 }
 
 void ProblemsPanel::ShowChecking() {

@@ -24,10 +24,12 @@ class ScriptedUiServices : public QtUiServices {
     MessageBoxType type;
     std::string caption;
     std::string text;
+    std::string details;
   };
 
   // Answers for the next message boxes, taken from the front. When empty, a
-  // box is answered Ok (Ok-only boxes) or Cancel (all others).
+  // box is answered Ok (Ok-only boxes) or Cancel (all others). Pressing
+  // Return is DefaultAnswer(type).
   std::deque<DialogAnswer> answers;
   // Runs when a box is shown, before the answer is taken (e.g. to look at the
   // focus while the box is up). May push answers.
@@ -43,9 +45,9 @@ class ScriptedUiServices : public QtUiServices {
   // Every file dialog shown, in order.
   std::vector<FileDialogRequest> file_dialogs;
 
-  DialogAnswer MessageBox(QWidget *owner, MessageBoxType type, const std::string &caption,
-                          const std::string &text) override {
-    messages.push_back({owner, type, caption, text});
+  DialogAnswer MessageBox(QWidget *owner, MessageBoxType type, const std::string &caption, const std::string &text,
+                          const std::string &details = {}) override {
+    messages.push_back({owner, type, caption, text, details});
     if (on_message) on_message(messages.back());
     if (answers.empty()) return type.buttons == MessageButtons::Ok ? DialogAnswer::Ok : DialogAnswer::Cancel;
     DialogAnswer answer = answers.front();

@@ -7,11 +7,12 @@
 #include <QHeaderView>
 #include <QScreen>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTreeView>
 #include <QWidget>
 
-#include "ui/display_text.h"
+#include <memory>
+
+#include "ui/message_box_widget.h"
 
 namespace ordwright {
 namespace {
@@ -39,53 +40,26 @@ QStringList QtNameFilters(const std::vector<FileFilter> &filters) {
 
 }  // namespace
 
-DialogAnswer QtUiServices::MessageBox(QWidget *owner, MessageBoxType type, const std::string &caption,
-                                      const std::string &text) {
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  switch (type.icon) {
-    case MessageIcon::None: icon = QMessageBox::NoIcon; break;
-    case MessageIcon::Information: icon = QMessageBox::Information; break;
-    case MessageIcon::Warning: icon = QMessageBox::Warning; break;
-    case MessageIcon::Error: icon = QMessageBox::Critical; break;
-    case MessageIcon::Question: icon = QMessageBox::Question; break;
-  }
-  QMessageBox::StandardButtons buttons = QMessageBox::Ok;
-  QMessageBox::StandardButton escape = QMessageBox::Ok;
-  switch (type.buttons) {
+DialogAnswer KeepingAnswer(MessageButtons buttons) {
+  switch (buttons) {
     case MessageButtons::Ok: break;
+    case MessageButtons::YesNo: return DialogAnswer::No;
     case MessageButtons::OkCancel:
-      buttons = QMessageBox::Ok | QMessageBox::Cancel;
-      escape = QMessageBox::Cancel;
-      break;
-    case MessageButtons::YesNo:
-      buttons = QMessageBox::Yes | QMessageBox::No;
-      escape = QMessageBox::No;
-      break;
     case MessageButtons::YesNoCancel:
-      buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-      escape = QMessageBox::Cancel;
-      break;
-    case MessageButtons::SaveSaveAsCancel:
-      buttons = QMessageBox::Save | QMessageBox::Cancel;
-      escape = QMessageBox::Cancel;
-      break;
+    case MessageButtons::SaveSaveAsCancel: return DialogAnswer::Cancel;
   }
-  QMessageBox box(icon, DisplayText(caption), DisplayText(text), buttons, owner);
-  QPushButton *save_as = nullptr;
-  if (type.buttons == MessageButtons::SaveSaveAsCancel) {
-    // Qt has no standard Save As button.
-    save_as = box.addButton(QObject::tr("Save &As..."), QMessageBox::ActionRole);
-  }
-  box.setEscapeButton(escape);
-  const int result = box.exec();
-  if (save_as != nullptr && box.clickedButton() == save_as) return DialogAnswer::SaveAs;
-  switch (result) {
-    case QMessageBox::Yes: return DialogAnswer::Yes;
-    case QMessageBox::No: return DialogAnswer::No;
-    case QMessageBox::Ok: return DialogAnswer::Ok;
-    case QMessageBox::Save: return DialogAnswer::Save;
-    default: return escape == QMessageBox::Ok ? DialogAnswer::Ok : escape == QMessageBox::No ? DialogAnswer::No : DialogAnswer::Cancel;
-  }
+  return DialogAnswer::Ok;
+}
+
+DialogAnswer DefaultAnswer(const MessageBoxType &type) {
+  return type.default_answer.value_or(KeepingAnswer(type.buttons));
+}
+
+DialogAnswer QtUiServices::MessageBox(QWidget *owner, MessageBoxType type, const std::string &caption,
+                                      const std::string &text, const std::string &details) {
+  const std::unique_ptr<QMessageBox> box = MakeMessageBox(owner, type, caption, text, details);
+  box->exec();
+  return MessageBoxAnswer(*box);
 }
 
 std::vector<std::string> QtUiServices::FileDialog(const FileDialogRequest &request) {

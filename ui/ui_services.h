@@ -3,6 +3,7 @@
 #include <QRect>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,21 +28,34 @@ namespace ordwright {
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, SaveSaveAsCancel };
 enum class MessageIcon { None, Information, Warning, Error, Question };
 
-// The buttons and icon of a message box.
+// The button that ended a message box. Closing the box without a button gives
+// Cancel when the box has a Cancel button, otherwise Ok (or No for Yes/No).
+enum class DialogAnswer { Ok, Cancel, Yes, No, Save, SaveAs };
+
+// The buttons and icon of a message box, and its default button: the one
+// that has the focus and that Return presses. Unless a box names its default,
+// that is the answer that leaves everything as it is (KeepingAnswer), so
+// Return never writes over data or throws work away by accident.
 struct MessageBoxType {
   MessageButtons buttons = MessageButtons::Ok;
   MessageIcon icon = MessageIcon::None;
+  std::optional<DialogAnswer> default_answer = std::nullopt;
   friend bool operator==(const MessageBoxType &, const MessageBoxType &) = default;
 };
 inline constexpr MessageBoxType kWarningOkBox{MessageButtons::Ok, MessageIcon::Warning};
 inline constexpr MessageBoxType kWarningYesNoBox{MessageButtons::YesNo, MessageIcon::Warning};
-inline constexpr MessageBoxType kWarningYesNoCancelBox{MessageButtons::YesNoCancel, MessageIcon::Warning};
-inline constexpr MessageBoxType kWarningSaveSaveAsCancelBox{MessageButtons::SaveSaveAsCancel,
-                                                            MessageIcon::Warning};
+// The save prompt: Yes saves the work, No throws it away.
+inline constexpr MessageBoxType kWarningYesNoCancelBox{MessageButtons::YesNoCancel, MessageIcon::Warning,
+                                                       DialogAnswer::Yes};
+// Save writes over what would be lost; Save As keeps it and still saves.
+inline constexpr MessageBoxType kWarningSaveSaveAsCancelBox{MessageButtons::SaveSaveAsCancel, MessageIcon::Warning,
+                                                            DialogAnswer::SaveAs};
 
-// The button that ended a message box. Closing the box without a button gives
-// Cancel when the box has a Cancel button, otherwise Ok (or No for Yes/No).
-enum class DialogAnswer { Ok, Cancel, Yes, No, Save, SaveAs };
+// The answer that changes nothing: Cancel, else No, else Ok. Esc and the
+// close box give it.
+[[nodiscard]] DialogAnswer KeepingAnswer(MessageButtons buttons);
+// The answer Return gives: the box's own default, else KeepingAnswer.
+[[nodiscard]] DialogAnswer DefaultAnswer(const MessageBoxType &type);
 
 // The message buffer: formatted texts longer than 1023 bytes are cut.
 inline constexpr std::size_t kMessageBufferSize = 1024;
@@ -98,9 +112,11 @@ class UiServices {
  public:
   virtual ~UiServices() = default;
 
-  // Shows a modal message box and returns the button chosen.
+  // Shows a modal message box and returns the button chosen. `details`, when
+  // not empty, is shown in full behind "Show Details..." and scrolls; it is
+  // where a complete list goes that the text names only in part.
   virtual DialogAnswer MessageBox(QWidget *owner, MessageBoxType type, const std::string &caption,
-                                  const std::string &text) = 0;
+                                  const std::string &text, const std::string &details = {}) = 0;
 
   // Runs a modal open or save dialog. Returns the chosen full paths (exactly
   // one for Open and Save), or an empty vector on cancel or error.
@@ -116,7 +132,7 @@ class UiServices {
 class QtUiServices : public UiServices {
  public:
   DialogAnswer MessageBox(QWidget *owner, MessageBoxType type, const std::string &caption,
-                          const std::string &text) override;
+                          const std::string &text, const std::string &details = {}) override;
   std::vector<std::string> FileDialog(const FileDialogRequest &request) override;
   WindowPlacement ReadPlacement(QWidget *window) override;
   void ApplyPlacement(QWidget *window, const WindowPlacement &placement) override;

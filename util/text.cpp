@@ -45,6 +45,49 @@ std::size_t Utf8SafeLength(std::string_view text, std::size_t limit) {
   return lead;
 }
 
+std::string PrintableText(std::string_view bytes) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string text;
+  text.reserve(bytes.size());
+  const auto escape = [&text](unsigned char c) {
+    text += "\\x";
+    text += kHex[c >> 4];
+    text += kHex[c & 0x0F];
+  };
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    if (lead < 0x80) {
+      if (lead < 0x20 || lead == 0x7F) {
+        escape(lead);
+      } else {
+        text += static_cast<char>(lead);
+      }
+      ++i;
+      continue;
+    }
+    const std::size_t length = SequenceLength(lead);
+    char32_t code = lead & (0x7F >> length);
+    bool whole = length > 0 && i + length <= bytes.size();
+    for (std::size_t k = 1; whole && k < length; ++k) {
+      const auto next = static_cast<unsigned char>(bytes[i + k]);
+      whole = IsContinuationByte(next);
+      code = (code << 6) | (next & 0x3F);
+    }
+    whole = whole && !(length == 3 && code < 0x800) && !(length == 4 && (code < 0x10000 || code > 0x10FFFF)) &&
+            !(code >= 0xD800 && code <= 0xDFFF);
+    if (!whole || code < 0xA0) {
+      // A byte that starts no character, or a C1 control: each byte is shown.
+      const std::size_t shown = whole ? length : 1;
+      for (std::size_t k = 0; k < shown; ++k) escape(static_cast<unsigned char>(bytes[i + k]));
+      i += shown;
+      continue;
+    }
+    text.append(bytes.substr(i, length));
+    i += length;
+  }
+  return text;
+}
+
 bool CopyText(char *output, std::string_view source, std::size_t capacity) {
   if (output == nullptr || capacity == 0) return false;
   const std::size_t length = Utf8SafeLength(source, capacity - 1);

@@ -36,6 +36,13 @@ char *ClearText(char *buffer);
 // UTF-8 (a Windows-1252 text, say) are cut exactly at `limit`.
 [[nodiscard]] std::size_t Utf8SafeLength(std::string_view text, std::size_t limit);
 
+// `bytes` as text safe to quote in a message or print on a terminal: each
+// well-formed UTF-8 character stays, except the control characters (C0, DEL,
+// C1); those and every byte that does not form UTF-8 (overlong, surrogate,
+// cut sequence, a Windows-1252 byte) are written as "\xNN". Backslashes stay:
+// names in these files use them as folder separators.
+[[nodiscard]] std::string PrintableText(std::string_view bytes);
+
 // Bounded copy: copies at most capacity - 1 bytes of `source` into `output`
 // (never splitting a UTF-8 sequence), terminates after them and at
 // capacity - 1. Does nothing when `output` is nullptr or `capacity` is 0.

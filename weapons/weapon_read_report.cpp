@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "util/text.h"
+
 namespace ordwright {
 
 bool HasIncludeNotLoaded(std::span<const SkippedSection> sections) {
@@ -19,13 +21,15 @@ std::string DescribeSkippedSections(std::span<const SkippedSection> sections, st
       break;
     }
     const SkippedSection &section = sections[i];
+    // Names come from the file: any bytes, shown so that each can be seen.
+    const std::string name = PrintableText(section.name);
     if (section.reason == SkipReason::kIncludeNotLoaded) {
-      const bool quoted = section.name.find(' ') != std::string::npos;
-      text += "#include " + (quoted ? "\"" + section.name + "\"" : section.name) + " ";
+      const bool quoted = name.find(' ') != std::string::npos;
+      text += "#include " + (quoted ? "\"" + name + "\"" : name) + " ";
     } else {
-      text += "[" + section.name + "] ";
+      text += "[" + name + "] ";
     }
-    if (!section.file.empty()) text += "in " + section.file + " ";
+    if (!section.file.empty()) text += "in " + PrintableText(section.file) + " ";
     text += "line " + std::to_string(section.line) + ": " + section.why + "\n";
   }
   return text;

@@ -56,7 +56,7 @@ struct WeaponReadReport {
 
 // The sections as lines of a message, "[name] line 12: why\n" each after
 // `indent` ("in file" before "line" for a section of an included file); an
-// include as "#include name line 3: why\n".
+// include as "#include name line 3: why\n"; the names as PrintableText.
 // Past `max_lines` sections, one last line tells how many more there are.
 [[nodiscard]] std::string DescribeSkippedSections(std::span<const SkippedSection> sections,
                                                   std::size_t max_lines, std::string_view indent = {});

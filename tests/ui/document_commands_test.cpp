@@ -365,6 +365,60 @@ TEST_F(DocumentCommandsTest, AnIncludeThatDidNotLoadIsNamedOnOpenAndSaveOverItAs
   EXPECT_TRUE(editor_.Modified());
 }
 
+// Twenty skipped sections, the last a modder's own notes: the warning and the
+// question list every one, and Return (the focused, default answer) on the
+// question writes nothing.
+TEST_F(DocumentCommandsTest, ReturnOnTheQuestionKeepsTheFileAndEverySkippedSectionIsListed) {
+  std::string bytes(kTwoWeapons);
+  for (int number = 4; number <= 22; ++number) {
+    bytes += "[WeaponData" + std::string(number < 10 ? "00" : "0") + std::to_string(number) +
+             "]\r\nTypeName=X" + std::to_string(number) + "\r\nWeaponDataType=0\r\n\r\n";
+  }
+  bytes += "[ModNotes]\r\nAuthor=me\r\n";
+  const std::string path = folder_.file("many.ini");
+  WriteFileBytes(path, bytes);
+  ui_.file_choices.push_back({path});
+  OpenDocument(editor_);
+  ASSERT_EQ(RowNames(editor_), (std::vector<std::string>{"GP250", "AAM-9"}));
+  ASSERT_EQ(editor_.skipped_sections.size(), 20u);
+  const std::string notes = "[ModNotes] line 87: not a weapon section\n";
+
+  editor_.SetModified();
+  // Return: the box's default answer, which is Save As; its dialog is cancelled.
+  ui_.on_message = [this](const ScriptedUiServices::ShownMessage &shown) {
+    ui_.answers.push_back(DefaultAnswer(shown.type));
+  };
+  EXPECT_FALSE(SaveDocument(editor_));
+  ui_.on_message = nullptr;
+  EXPECT_EQ(ReadFileBytes(path), bytes);
+  EXPECT_EQ(FolderListing(folder_.path()), "many.ini");
+  EXPECT_TRUE(editor_.Modified());
+
+  ASSERT_EQ(ui_.messages.size(), 2u);  // the warning on open, the question on save
+  EXPECT_EQ(ui_.file_dialogs.size(), 2u);  // open, then the Save As that Return chose
+  for (const ScriptedUiServices::ShownMessage &shown : ui_.messages) {
+    SCOPED_TRACE(shown.text);
+    EXPECT_NE(shown.text.find("  ... and 15 more (Show Details lists all 20)\n"), std::string::npos);
+    EXPECT_NE(shown.details.find("[WeaponData004] line 11: "), std::string::npos);
+    EXPECT_EQ(shown.details.substr(shown.details.size() - notes.size()), notes);
+  }
+  EXPECT_EQ(DefaultAnswer(ui_.messages[1].type), DialogAnswer::SaveAs);
+}
+
+// Names from the file are quoted as printable text: control bytes and bytes
+// that are not UTF-8 are shown as \xNN, never as the glyphs they would make.
+TEST_F(DocumentCommandsTest, SectionNamesAreQuotedAsPrintableText) {
+  const std::string path = folder_.file("odd.ini");
+  WriteFileBytes(path, std::string(kTwoWeapons) + "[Fl\xFCgel\x1B[2J\x7F]\r\n[Caf\xC3\xA9]\r\n");
+  ui_.file_choices.push_back({path});
+  OpenDocument(editor_);
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_NE(ui_.messages[0].text.find("  [Fl\\xFCgel\\x1B[2J\\x7F] line 11: not a weapon section\n"
+                                      "  [Caf\xC3\xA9] line 12: not a weapon section\n"),
+            std::string::npos)
+      << ui_.messages[0].text;
+}
+
 TEST_F(DocumentCommandsTest, SaveAsFromTheQuestionWritesElsewhereAndAsksAgainForTheSameFile) {
   const std::string path = folder_.file("gap.ini");
   const std::string bytes = OpenGapFile(path);

@@ -61,12 +61,14 @@ TEST_F(ImportMergeTest, AddsFirstOfEachNewNameAndKeepsExistingWeapons) {
                 "which stays as it is:\n\n  gp250\n  ROCKET\n");
 }
 
-TEST_F(ImportMergeTest, AFileWhoseWeaponsAllExistAddsNothingButSetsModified) {
+TEST_F(ImportMergeTest, AFileWhoseWeaponsAllExistChangesNothing) {
   WriteFileBytes(folder_.file("same.ini"), "[WeaponData001]\r\nTypeName=Gp250\r\nWeaponDataType=0\r\n\r\n");
   ui_.file_choices.push_back({folder_.file("same.ini")});
+  const int steps = editor_.undo_stack.count();
   EXPECT_EQ(ImportMergeCommand(editor_), 0);
   EXPECT_EQ(RowNames(editor_), (std::vector<std::string>{"GP250"}));
-  EXPECT_TRUE(editor_.Modified());
+  EXPECT_FALSE(editor_.Modified());
+  EXPECT_EQ(editor_.undo_stack.count(), steps);
 }
 
 TEST_F(ImportMergeTest, NamelessWeaponsShareOneName) {

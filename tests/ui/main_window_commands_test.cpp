@@ -308,7 +308,7 @@ TEST_F(MainWindowCommandsTest, SettingsFileKeepsItsFourKeysFirstAndRestoresTheWi
   WriteFileBytes(path, "[WeaponData001]\r\nTypeName=A\r\nWeaponDataType=0\r\n\r\n");
   ShowActive();
   window_->OpenFile(path);
-  window_->resize(1000, 700);
+  window_->resize(760, 540);  // within the offscreen screen, which bounds a restored size
   window_->ListView()->header()->resizeSection(0, 210);
   window_->move(30, 40);
   window_->close();
@@ -316,14 +316,14 @@ TEST_F(MainWindowCommandsTest, SettingsFileKeepsItsFourKeysFirstAndRestoresTheWi
 
   const std::string settings = ReadFileBytes(folder_.file("Ordwright.ini"));
   const std::string start = "[Ordwright]\r\nTargetDirectory=" + folder_.path() + "\r\nImportDirectory=" +
-                            folder_.path() + "\r\nPositionX=30\r\nPositionY=40\r\nWindowWidth=1000\r\n";
+                            folder_.path() + "\r\nPositionX=30\r\nPositionY=40\r\nWindowWidth=760\r\n";
   EXPECT_EQ(settings.substr(0, start.size()), start);
   EXPECT_NE(settings.find("ColumnWidths=210,"), std::string::npos) << settings;
   EXPECT_NE(settings.find("RecentFile1=" + path + "\r\n"), std::string::npos) << settings;
 
   window_.reset();
   window_ = std::make_unique<MainWindow>(dialogs_);
-  EXPECT_EQ(window_->size(), QSize(1000, 700));
+  EXPECT_EQ(window_->size(), QSize(760, 540));
   EXPECT_EQ(window_->ListView()->header()->sectionSize(0), 210);
   ASSERT_EQ(window_->RecentFiles(), std::vector<std::string>{path});
   const QList<QAction *> recent = Actions().open_recent->actions();
@@ -364,7 +364,7 @@ TEST_F(MainWindowCommandsTest, DroppingAWeaponDataFileOpensItAfterTheSavePrompt)
   ui_.answers.push_back(DialogAnswer::No);
   ASSERT_TRUE(drop(path));
   EXPECT_EQ(RowNames(Editor()), std::vector<std::string>{"D"});
-  EXPECT_EQ(window_->windowTitle(), "dropped.ini[*]");
+  EXPECT_EQ(window_->windowTitle(), QString::fromUtf8("dropped.ini[*] \u2014 Ordwright"));
   EXPECT_FALSE(window_->isWindowModified());
 }
 

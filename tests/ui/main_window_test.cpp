@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -48,7 +49,7 @@ class MainWindowTest : public ::testing::Test {
 };
 
 TEST_F(MainWindowTest, StartsUntitledAndWritesTheSettingsFileAtOnce) {
-  EXPECT_EQ(window_.windowTitle(), "Untitled[*]");
+  EXPECT_EQ(window_.windowTitle(), QString::fromUtf8("Untitled[*] \u2014 Ordwright"));
   EXPECT_FALSE(window_.isWindowModified());
   EXPECT_EQ(window_.editor().model.rowCount(), 0);
   EXPECT_EQ(window_.pos(), QPoint(0, 0));
@@ -56,6 +57,17 @@ TEST_F(MainWindowTest, StartsUntitledAndWritesTheSettingsFileAtOnce) {
             "[Ordwright]\r\nTargetDirectory=" + folder_.path() + "\r\nImportDirectory=" + folder_.path() +
                 "\r\nPositionX=0\r\nPositionY=0\r\n\r\n");
   EXPECT_EQ(MainWindowHandle(), &window_);
+}
+
+TEST_F(MainWindowTest, TitleNamesTheFileWithTheModifiedMarkThenTheProgram) {
+  testing::WriteFileBytes(folder_.file("w.ini"), "[WeaponData001]\r\nTypeName=GP250\r\nWeaponDataType=0\r\n");
+  Show(0);
+  window_.OpenFile(folder_.file("w.ini"));
+  EXPECT_EQ(window_.windowTitle(), QString::fromUtf8("w.ini[*] \u2014 Ordwright"));
+  EXPECT_FALSE(window_.isWindowModified());
+  window_.editor().selection.SelectRow(0);
+  window_.actions().delete_weapon->trigger();
+  EXPECT_TRUE(window_.isWindowModified());
 }
 
 TEST_F(MainWindowTest, HasTheTemplateControlsAndColumns) {
@@ -96,19 +108,34 @@ TEST_F(MainWindowTest, EnterNeverClosesTheWindowAndEditsTheRowInTheList) {
   EXPECT_TRUE(ui_.messages.empty());
 }
 
-TEST_F(MainWindowTest, EscPromptsOnlyWhenModifiedAndCancelKeepsTheWindowOpen) {
+// Esc leaves a field; it never closes the main window. Quit closes it after
+// the save prompt.
+TEST_F(MainWindowTest, EscNeverClosesTheWindowAndQuitClosesItAfterThePrompt) {
   Show(1);
   window_.editor().SetModified();
+  QLineEdit *filter = window_.FilterField();
+  for (QWidget *target : {static_cast<QWidget *>(&window_), static_cast<QWidget *>(window_.ListView()),
+                          static_cast<QWidget *>(filter)}) {
+    QTest::keyClick(target, Qt::Key_Escape);
+  }
+  filter->setFocus();
+  QTest::keyClicks(filter, "W");
+  QTest::keyClick(filter, Qt::Key_Escape);
+  EXPECT_TRUE(filter->text().isEmpty());
+  QTest::keyClick(filter, Qt::Key_Escape);
+  EXPECT_TRUE(window_.isVisible());
+  EXPECT_TRUE(ui_.messages.empty());
+  EXPECT_EQ(window_.editor().model.rowCount(), 1);
+
   ui_.answers.push_back(DialogAnswer::Cancel);
-  QTest::keyClick(&window_, Qt::Key_Escape);
+  window_.actions().quit->trigger();
   ASSERT_EQ(ui_.messages.size(), 1u);
   EXPECT_EQ(ui_.messages[0].text, "Save changes to Untitled?");
   EXPECT_TRUE(window_.isVisible());
-  EXPECT_EQ(window_.editor().model.rowCount(), 1);
 
   window_.editor().prompt.SetModified(false);
   window_.move(30, 40);
-  QTest::keyClick(&window_, Qt::Key_Escape);
+  window_.actions().quit->trigger();
   EXPECT_EQ(ui_.messages.size(), 1u);
   EXPECT_FALSE(window_.isVisible());
   EXPECT_EQ(window_.editor().model.rowCount(), 0);

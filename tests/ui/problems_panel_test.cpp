@@ -66,6 +66,20 @@ class ProblemsPanelTest : public ::testing::Test {
   MainWindow window_{dialogs_};
 };
 
+// A section name quoted from the file shows its control bytes and bytes that
+// are not UTF-8 as \xNN, not as the glyphs a terminal or font would make.
+TEST_F(ProblemsPanelTest, FileTextInFindingsIsPrintable) {
+  folder_.Write("w.ini", "[WeaponData001]\r\nTypeName=A\r\nWeaponDataType=0\r\nMass=1\r\n[\x01\xFF\x1B[31mRED]\r\n");
+  window_.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+  window_.OpenFile(folder_.file("w.ini"));
+  Settle();
+  const QAbstractItemModel *model = window_.Problems()->View()->model();
+  QStringList sections;
+  for (int row = 0; row < model->rowCount(); ++row) sections << model->index(row, 2).data().toString();
+  EXPECT_TRUE(sections.contains(QStringLiteral("\\x01\\xFF\\x1B[31mRED"))) << sections.join('|').toStdString();
+}
+
 TEST_F(ProblemsPanelTest, OpeningAFileWithFindingsShowsThemAsTheCheckerGivesThem) {
   EXPECT_FALSE(window_.Problems()->isVisible());
   OpenFixture();

@@ -1,12 +1,19 @@
 #include "ui/ui_services.h"
 
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/file_dialogs.h"
+#include "ui/message_box_widget.h"
 #include "ui/message_boxes.h"
 #include "ui/save_prompt.h"
 #include "ui/scripted_ui_services.h"
@@ -58,6 +65,67 @@ TEST(ShowMessageBox, CutsLongTextsAt1023BytesWithoutSplittingUtf8) {
   const std::string ascii(2000, 'b');
   EXPECT_TRUE(ShowMessageBox(nullptr, kWarningOkBox, "Ordwright", "%s", ascii.c_str()));
   EXPECT_EQ(ui.messages[1].text, std::string(1023, 'b'));
+}
+
+// The real box: its default button has the focus and is the one Return
+// presses; Esc keeps everything as it is.
+TEST(MessageBoxWidget, ReturnPressesTheDefaultAndEscTheAnswerThatKeeps) {
+  struct Case {
+    const char *name;
+    MessageBoxType type;
+    DialogAnswer on_return;
+    DialogAnswer on_escape;
+  };
+  const Case cases[] = {
+      {"ok", kWarningOkBox, DialogAnswer::Ok, DialogAnswer::Ok},
+      {"replace", kWarningYesNoBox, DialogAnswer::No, DialogAnswer::No},
+      {"save prompt", kWarningYesNoCancelBox, DialogAnswer::Yes, DialogAnswer::Cancel},
+      {"drop sections", kWarningSaveSaveAsCancelBox, DialogAnswer::SaveAs, DialogAnswer::Cancel},
+      {"ok or cancel", {MessageButtons::OkCancel, MessageIcon::Warning}, DialogAnswer::Cancel, DialogAnswer::Cancel},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto &[key, expected] : {std::pair{Qt::Key_Return, c.on_return}, std::pair{Qt::Key_Escape, c.on_escape}}) {
+      const std::unique_ptr<QMessageBox> box = MakeMessageBox(nullptr, c.type, "Ordwright", "Text", "");
+      box->show();
+      ASSERT_NE(box->defaultButton(), nullptr);
+      EXPECT_EQ(box->focusWidget(), box->defaultButton());
+      QTest::keyClick(box.get(), key);
+      EXPECT_FALSE(box->isVisible());
+      EXPECT_EQ(MessageBoxAnswer(*box), expected);
+    }
+  }
+}
+
+TEST(MessageBoxWidget, DetailsShowWholeBehindShowDetails) {
+  const std::string details = "  [A] line 1: not a weapon section\n  [B] line 2: not a weapon section\n";
+  const std::unique_ptr<QMessageBox> box =
+      MakeMessageBox(nullptr, kWarningOkBox, "Ordwright", "Two sections", details);
+  EXPECT_EQ(box->detailedText(), QString::fromStdString(details));
+  EXPECT_TRUE(MakeMessageBox(nullptr, kWarningOkBox, "Ordwright", "Text", "")->detailedText().isEmpty());
+}
+
+// Past five lines, or with a line too long for a box, the details list
+// every line whole; the text never only counts them.
+TEST(ListInMessage, ShowsTheFirstLinesAndPutsEveryLineInTheDetails) {
+  const std::vector<std::string> three = {"a", "b", "c"};
+  EXPECT_EQ(ListInMessage(three).text, "  a\n  b\n  c\n");
+  EXPECT_EQ(ListInMessage(three).details, "");
+
+  std::vector<std::string> twenty;
+  for (int i = 1; i <= 20; ++i) twenty.push_back("line " + std::to_string(i));
+  const MessageList listed = ListInMessage(twenty);
+  EXPECT_EQ(listed.text.substr(listed.text.rfind("  ")), "  ... and 15 more (Show Details lists all 20)\n");
+  EXPECT_NE(listed.text.find("  line 5\n"), std::string::npos);
+  EXPECT_EQ(listed.text.find("line 6\n"), std::string::npos);
+  std::string all;
+  for (const std::string &line : twenty) all += line + "\n";
+  EXPECT_EQ(listed.details, all);
+
+  const std::vector<std::string> long_line = {std::string(400, 'x')};
+  const MessageList cut = ListInMessage(long_line);
+  EXPECT_EQ(cut.text, "  " + std::string(160, 'x') + "...\n");
+  EXPECT_EQ(cut.details, long_line[0] + "\n");
 }
 
 TEST(SavePrompt, AsksOnlyWhenModified) {

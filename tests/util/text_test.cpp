@@ -188,5 +188,27 @@ TEST(Text, ReplaceQuotesWithBlanks) {
   EXPECT_EQ(held, "say  x ");
 }
 
+TEST(Text, PrintableTextEscapesControlsAndBytesThatAreNotUtf8) {
+  struct Case {
+    const char *name;
+    std::string bytes;
+    const char *printable;
+  };
+  const Case cases[] = {
+      {"plain text and folder separators", "Mk 84 \\data\\w.ini", "Mk 84 \\data\\w.ini"},
+      {"UTF-8 letters and symbols", "Caf\xC3\xA9 \xE2\x80\x94 \xF0\x9F\x9A\x80", "Caf\xC3\xA9 \xE2\x80\x94 \xF0\x9F\x9A\x80"},
+      {"C0 controls, NUL and DEL", std::string("a\0b\tc\nd\x1B[2J\x7F", 12), "a\\x00b\\x09c\\x0Ad\\x1B[2J\\x7F"},
+      {"C1 control as UTF-8", "x\xC2\x85y", "x\\xC2\\x85y"},
+      {"Windows-1252 byte", "Fl\xFCgel", "Fl\\xFCgel"},
+      {"overlong and surrogate", "\xC0\xAF\xED\xA0\x80", "\\xC0\\xAF\\xED\\xA0\\x80"},
+      {"sequence cut at the end", "ab\xE2\x80", "ab\\xE2\\x80"},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(PrintableText(c.bytes), c.printable);
+  }
+}
+
 }  // namespace
 }  // namespace ordwright
