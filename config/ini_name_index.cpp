@@ -50,6 +50,18 @@ constexpr std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
 
 }  // namespace
 
+void GrowHashSlots(std::vector<std::uint64_t> &slots, std::size_t first_size) {
+  std::vector<std::uint64_t> grown(slots.empty() ? first_size : slots.size() * 2, 0);
+  const std::size_t mask = grown.size() - 1;
+  for (const std::uint64_t slot : slots) {
+    if (slot == 0) continue;
+    std::size_t i = (slot >> 32) & mask;
+    while (grown[i] != 0) i = (i + 1) & mask;
+    grown[i] = slot;
+  }
+  slots.swap(grown);
+}
+
 std::uint64_t HashFoldedName(const IniSection *owner, std::string_view name) {
   // Eight folded bytes at a time, seeded with the owner so that equal key
   // names of different sections spread apart. Only equal folded names need

@@ -14,6 +14,12 @@ class IniSection;
 // Hash of a name as names compare: ASCII letters folded.
 std::uint64_t HashFoldedName(const IniSection *owner, std::string_view name);
 
+// Tables of 64-bit slots, a hash in the upper 32 bits and a position below
+// (0 for an empty slot), probed linearly: makes `slots` twice as large, or
+// `first_size` when empty, with every slot placed anew. The new table is
+// built aside first, so a failed allocation leaves `slots` whole.
+void GrowHashSlots(std::vector<std::uint64_t> &slots, std::size_t first_size);
+
 // True when the stored NUL-terminated name `stored` equals `name` as names
 // compare (TextEqual), without measuring `stored` first. Names are nearly
 // always spelled alike, so equal bytes are checked before folding.

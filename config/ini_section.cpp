@@ -36,17 +36,7 @@ bool IniSection::Index(std::int32_t position) {
   const std::string_view key_name = keys_[static_cast<std::size_t>(position)]->name();
   if (key_name.empty()) return false;
   if ((indexed_ + 1) * 2 > slots_.size()) {
-    // Grow by rebuilding from the keys indexed so far (all before `position`),
-    // into a new table first: a failed allocation leaves the index whole.
-    std::vector<std::uint64_t> grown(slots_.empty() ? 8 : slots_.size() * 2, 0);
-    const std::size_t mask = grown.size() - 1;
-    for (const std::uint64_t slot : slots_) {
-      if (slot == 0) continue;
-      std::size_t i = (slot >> 32) & mask;
-      while (grown[i] != 0) i = (i + 1) & mask;
-      grown[i] = slot;
-    }
-    slots_.swap(grown);
+    GrowHashSlots(slots_, 8);
   }
   const std::uint32_t hash = NameHash(key_name);
   const std::size_t mask = slots_.size() - 1;

@@ -7,15 +7,7 @@ namespace ordwright {
 
 bool ListedNameSet::Insert(std::string_view name, std::int32_t number) {
   if ((count_ + 1) * 2 > slots_.size()) {
-    std::vector<std::uint64_t> old(slots_.empty() ? 64 : slots_.size() * 2, 0);
-    old.swap(slots_);
-    const std::size_t mask = slots_.size() - 1;
-    for (const std::uint64_t slot : old) {
-      if (slot == 0) continue;
-      std::size_t i = (slot >> 32) & mask;
-      while (slots_[i] != 0) i = (i + 1) & mask;
-      slots_[i] = slot;
-    }
+    GrowHashSlots(slots_, 64);
   }
   const std::uint64_t hash = HashFoldedName(nullptr, name) >> 32;
   const std::size_t mask = slots_.size() - 1;
