@@ -55,6 +55,13 @@ class Child {
     ::unsetenv("DISPLAY");
     ::unsetenv("WAYLAND_DISPLAY");
     ::unsetenv("QT_QPA_PLATFORM");
+    if (!prefix.empty()) {
+      // LeakSanitizer cannot work under a tracer such as strace: it would
+      // fail the run at its exit.
+      const char *options = std::getenv("ASAN_OPTIONS");
+      const std::string kept = options != nullptr && *options != '\0' ? std::string(options) + ":" : "";
+      ::setenv("ASAN_OPTIONS", (kept + "detect_leaks=0").c_str(), 1);
+    }
     std::vector<char *> argv;
     std::string program = ORDWRIGHT_BINARY;
     for (auto &word : prefix) argv.push_back(word.data());
