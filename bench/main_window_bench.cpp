@@ -162,13 +162,14 @@ void WaitForProblems(const MainWindow &window) {
 
 // The main window itself: its list shows the rows through the filter model
 // and every change is an undoable step.
-struct ShownWindow {
+template <typename Dialogs = NoDialogs>
+struct WindowWith {
   QTemporaryDir folder;  // the settings file goes here
   ScriptedUiServices ui;
   ScopedUiServices installed{ui};
-  NoDialogs dialogs;
+  Dialogs dialogs;
   std::unique_ptr<MainWindow> window;
-  explicit ShownWindow(int count) {
+  explicit WindowWith(int count) {
     QDir::setCurrent(folder.path());
     window = std::make_unique<MainWindow>(dialogs);
     window->show();
@@ -176,6 +177,7 @@ struct ShownWindow {
     WaitForProblems(*window);
   }
 };
+using ShownWindow = WindowWith<>;
 
 // Until the rows show; the file's check goes on in the background and is
 // waited for outside the timing, so that it does not slow the next open.
@@ -262,19 +264,8 @@ class ClosingDialogs : public StandardWeaponDialogs {
   }
 };
 
-struct InteractiveWindow {
-  QTemporaryDir folder;  // the settings file goes here
-  ScriptedUiServices ui;
-  ScopedUiServices installed{ui};
-  ClosingDialogs dialogs;
-  std::unique_ptr<MainWindow> window;
-  explicit InteractiveWindow(int count) {
-    QDir::setCurrent(folder.path());
-    window = std::make_unique<MainWindow>(dialogs);
-    window->show();
-    window->OpenFile(WeaponFile(count));
-    Settle();
-  }
+struct InteractiveWindow : WindowWith<ClosingDialogs> {
+  explicit InteractiveWindow(int count) : WindowWith(count) { Settle(); }
   EditorState &editor() { return window->editor(); }
   const MainWindowActions &actions() { return window->actions(); }
   QLineEdit &field() { return *window->FilterField(); }
