@@ -1,5 +1,6 @@
 #include "weapons/weapon_file_source.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <span>
@@ -93,6 +94,12 @@ IniSection *WeaponFileSource::Section(std::int32_t number, IniFile &part) {
 
 const IniOutline::Section &WeaponFileSource::Numbered(std::int32_t number) const {
   return outline_->Sections()[numbered_[static_cast<std::size_t>(number - 1)]];
+}
+
+std::int32_t WeaponFileSource::Line(std::int32_t number) {
+  if (outline_ != nullptr) return std::abs(Numbered(number).line);
+  const IniSection *section = document_->FindSection(WeaponSectionName(number));
+  return section != nullptr ? section->line() : 0;
 }
 
 std::unique_ptr<WeaponRecord> WeaponFileSource::Read(std::int32_t number) { return ReadWith(number, *document_); }

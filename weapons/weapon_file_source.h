@@ -58,6 +58,9 @@ class WeaponFileSource {
   // the weapon.
   [[nodiscard]] WeaponGlance Glance(std::int32_t number);
 
+  // The 1-based line of weapon section `number`'s header (1 to Count()).
+  [[nodiscard]] std::int32_t Line(std::int32_t number);
+
   // Every include that did not load, then every section of the file that is
   // not read as one of the Count() weapons, each in file order; also stored
   // in Report().skipped.
