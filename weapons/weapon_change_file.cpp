@@ -1,8 +1,12 @@
 #include "weapons/weapon_change_file.h"
 
+#include <cerrno>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <unordered_map>
 
+#include "util/file_kind.h"
 #include "util/text.h"
 #include "util/text_equal.h"
 #include "weapons/weapon_order.h"
@@ -261,6 +265,18 @@ bool IsChangeFileText(std::string_view text) {
     return Status::Failure({}, {});
   });
   return is;
+}
+
+Status ReadChangeFile(std::string_view path, std::vector<WeaponDifference> &differences) {
+  const std::string name(path);
+  if (const std::optional<std::string> special = NotRegularFileReason(name)) return Status::Failure(name, *special);
+  errno = 0;
+  std::ifstream file(name, std::ios::binary);
+  if (!file) return Status::SystemError(name, errno != 0 ? errno : ENOENT);
+  std::ostringstream text;
+  text << file.rdbuf();
+  if (file.bad()) return Status::SystemError(name, errno != 0 ? errno : EIO);
+  return ParseChangeFile(text.view(), name, differences);
 }
 
 }  // namespace ordwright

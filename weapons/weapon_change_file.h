@@ -50,3 +50,12 @@ inline constexpr std::string_view kChangeFileHeader = "[Ordwright Changes]";
 [[nodiscard]] bool IsChangeFileText(std::string_view text);
 
 }  // namespace ordwright
+
+namespace ordwright {
+
+// Reads and parses the change file at `path` (ParseChangeFile). Fails with
+// the path and the system's reason when it cannot be read or is not a
+// regular file.
+[[nodiscard]] Status ReadChangeFile(std::string_view path, std::vector<WeaponDifference> &differences);
+
+}  // namespace ordwright
