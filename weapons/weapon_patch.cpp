@@ -1,5 +1,6 @@
 #include "weapons/weapon_patch.h"
 
+#include "util/text_equal.h"
 #include "weapons/weapon_order.h"
 #include "weapons/weapon_record.h"
 
@@ -34,6 +35,7 @@ class Patch {
         return;
       case DifferenceKind::kMoved:
         if (!at || removed_[*at]) return Conflict(change, "a move of a weapon the file does not hold");
+        if (Follows(*at, change.after)) return Skip(change);
         moved_.push_back({std::string(change.weapon), change.after});
         placed_lines_.push_back(change.line);
         out_of_place_[*at] = true;
@@ -118,6 +120,13 @@ class Patch {
     placed_lines_.push_back(change.line);
     added_.push_back(std::move(weapon));
     ++result_.applied;
+  }
+
+  // True when the weapon at `at` already stands right after `after`.
+  bool Follows(std::size_t at, const std::optional<std::string> &after) const {
+    if (!after) return at + 1 == list_.size();
+    if (after->empty()) return at == 0;
+    return at > 0 && TextEqual(TextOf(list_[at - 1]->header().TypeName), *after);
   }
 
   void Skip(const WeaponDifference &change) { result_.skipped.push_back(DescribeDifference(change)); }
