@@ -6,6 +6,7 @@
 #include <string>
 
 #include "util/command_line.h"
+#include "weapons/weapon_change_check.h"
 #include "weapons/weapon_checker.h"
 
 namespace ordwright {
@@ -31,7 +32,7 @@ int RunCheckMode(const CommandLine &arguments, std::FILE *out, std::FILE *err) {
     std::size_t warnings = 0;
     Status read;
     try {
-      read = CheckWeaponDataFile(path, [&](const CheckFinding &finding) {
+      read = CheckWeaponOrChangeFile(path, [&](const CheckFinding &finding) {
         std::fprintf(out, "%s\n", FormatFinding(finding).c_str());
         ++(finding.severity == CheckSeverity::kError ? errors : warnings);
       });

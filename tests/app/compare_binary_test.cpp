@@ -219,5 +219,17 @@ TEST_F(CompareBinary, MergeJoinsDifferentKeysAndRefusesConflicts) {
   EXPECT_EQ(FolderListing(folder_.path()), "merged.dat,merged.ini,mine.ini,old.ini,theirs.ini");
 }
 
+TEST_F(CompareBinary, CheckerReadsChangeFiles) {
+  Write("new.ini", Edited({{"Explosives=87.000000", "Explosives=120.000000"}}));
+  ASSERT_EQ(RunProgram(folder_, "--diff old new -o:changes").status, 1);
+  Result result = RunProgram(folder_, "--check changes.ini");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, "changes.ini: no findings\n");
+  Write("changes.ini", "; mine\n[Ordwright Changes]\n[Change GP250]\n+Explosives\n");
+  result = RunProgram(folder_, "--check changes.ini");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "changes.ini:4: error: a line without '=': +Explosives\nchanges.ini: 1 error, 0 warnings\n");
+}
+
 }  // namespace
 }  // namespace ordwright
