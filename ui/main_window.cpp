@@ -26,7 +26,10 @@
 #include "ui/display_text.h"
 #include "ui/document_commands.h"
 #include "ui/file_dialogs.h"
+#include "ui/compare_merge.h"
+#include "ui/compare_panel.h"
 #include "ui/import_merge.h"
+#include "ui/merge_conflicts_dialog.h"
 #include "ui/main_window_panel.h"
 #include "ui/message_boxes.h"
 #include "ui/problems_panel.h"
@@ -37,6 +40,7 @@
 #include "ui/window_placement.h"
 #include "util/file_helpers.h"
 #include "util/path.h"
+#include "util/text_equal.h"
 
 namespace ordwright {
 namespace {
@@ -115,6 +119,9 @@ MainWindow::MainWindow(WeaponDialogs &dialogs, QWidget *parent) : QMainWindow(pa
   problems_panel_ = new ProblemsPanel(this);
   addDockWidget(Qt::BottomDockWidgetArea, problems_panel_);
   problems_panel_->hide();
+  compare_panel_ = new ComparePanel(this);
+  addDockWidget(Qt::RightDockWidgetArea, compare_panel_);
+  compare_panel_->hide();
   problems_timer_ = new QTimer(this);
   problems_timer_->setSingleShot(true);
   problems_timer_->setInterval(0);
@@ -156,6 +163,9 @@ MainWindow::MainWindow(WeaponDialogs &dialogs, QWidget *parent) : QMainWindow(pa
   QAction *problems_toggle = problems_panel_->toggleViewAction();
   problems_toggle->setText("&Problems");
   view_menu->addAction(problems_toggle);
+  QAction *compare_toggle = compare_panel_->toggleViewAction();
+  compare_toggle->setText("&Compare");
+  view_menu->addAction(compare_toggle);
   menuBar()->insertMenu(menuBar()->actions().constLast(), view_menu);
   ConnectActions();
   ConnectListAndModel();
@@ -211,6 +221,7 @@ void MainWindow::ConnectListAndModel() {
   connect(&editor_.model, &QAbstractItemModel::dataChanged, problems_check_, list_changed);
   connect(&editor_.model, &QAbstractItemModel::modelReset, problems_check_, list_changed);
   connect(problems_panel_, &ProblemsPanel::findingActivated, this, &MainWindow::OnFindingActivated);
+  connect(compare_panel_, &ComparePanel::weaponActivated, this, &MainWindow::OnCompareActivated);
 }
 
 // The settings file's folders and position, then the window's own keys.
@@ -242,6 +253,8 @@ void MainWindow::ConnectActions() {
   connect(a.save, &QAction::triggered, this, [this] { OnSave(false); });
   connect(a.save_as, &QAction::triggered, this, [this] { OnSave(true); });
   connect(a.import_merge, &QAction::triggered, this, &MainWindow::OnImportMerge);
+  connect(a.compare_with, &QAction::triggered, this, &MainWindow::OnCompareWith);
+  connect(a.merge_with, &QAction::triggered, this, &MainWindow::OnMergeWith);
   connect(a.quit, &QAction::triggered, this, &QWidget::close);
   connect(a.undo, &QAction::triggered, this, [this] { OnUndo(false); });
   connect(a.redo, &QAction::triggered, this, [this] { OnUndo(true); });
@@ -355,6 +368,54 @@ void MainWindow::OnImportMerge() {
     return;
   }
   ShowOutcome(QStringLiteral("Import/Merge: %1 weapon(s) added").arg(added));
+}
+
+void MainWindow::OnCompareWith() {
+  std::optional<std::vector<WeaponDifference>> differences;
+  std::string other;
+  Run([&] { differences = CompareWithCommand(editor_, other); });
+  if (!differences) return;
+  const std::size_t count = differences->size();
+  compare_panel_->ShowDifferences(std::move(*differences), other);
+  compare_panel_->show();
+  ShowOutcome(QStringLiteral("Compare With: %1 difference(s)").arg(count));
+}
+
+void MainWindow::OnMergeWith() {
+  const int index_before = editor_.undo_stack.index();
+  const ChooseMergeSides choose = [this](const std::vector<MergeConflict> &conflicts) {
+    MergeConflictsDialog dialog(conflicts, this);
+    return dialog.exec() == QDialog::Accepted ? std::optional<std::vector<MergeSide>>(dialog.values())
+                                              : std::nullopt;
+  };
+  bool merged = false;
+  Run([&] { merged = MergeWithCommand(editor_, choose); });
+  ShowOutcome(!merged ? QStringLiteral("Nothing merged")
+                      : editor_.undo_stack.index() == index_before ? QStringLiteral("Merge With: nothing to change")
+                                                                   : QStringLiteral("Merge With: merged"));
+}
+
+void MainWindow::OnCompareActivated(const std::string &weapon) {
+  const WeaponRecord *found = nullptr;
+  int row = 0;
+  for (; row < editor_.list.Count(); ++row) {
+    const WeaponRecord *record = editor_.list.RecordAt(row);
+    if (TextEqual(TextOf(record->header().TypeName), weapon)) {
+      found = record;
+      break;
+    }
+  }
+  if (found == nullptr) {
+    ShowOutcome("That weapon is not in the list");
+    return;
+  }
+  // Commands act on a weapon the user sees.
+  if (!filter_->mapFromSource(editor_.model.index(row, 0)).isValid()) {
+    filter_text_->clear();
+    filter_type_->setCurrentIndex(0);
+  }
+  editor_.selection.SelectRow(row);
+  editor_.scroll_to_row(row);
 }
 
 void MainWindow::OnUndo(bool redo) {

@@ -22,6 +22,7 @@ class QTimer;
 namespace ordwright {
 
 class BackgroundProblemCheck;
+class ComparePanel;
 class ProblemsPanel;
 class WeaponFilterModel;
 class WeaponListView;
@@ -50,6 +51,7 @@ class MainWindow : public QMainWindow {
   [[nodiscard]] QComboBox *DataTypeFilter() const { return filter_type_; }
   [[nodiscard]] const std::vector<std::string> &RecentFiles() const { return window_settings_.recent_files; }
   [[nodiscard]] ProblemsPanel *Problems() const { return problems_panel_; }
+  [[nodiscard]] ComparePanel *Compare() const { return compare_panel_; }
   // The status bar's count of findings ("3 errors, 4 warnings"), empty when
   // the document has none.
   [[nodiscard]] QString ProblemCount() const;
@@ -80,6 +82,9 @@ class MainWindow : public QMainWindow {
   void OnOpen();
   void OnSave(bool save_as);
   void OnImportMerge();
+  void OnCompareWith();
+  void OnMergeWith();
+  void OnCompareActivated(const std::string &weapon);
   void OnUndo(bool redo);
   void OnFind();
   void OnAbout();
@@ -120,6 +125,7 @@ class MainWindow : public QMainWindow {
   WindowPlacement placement_;
   WindowSettings window_settings_;
   ProblemsPanel *problems_panel_ = nullptr;
+  ComparePanel *compare_panel_ = nullptr;
   QLabel *problems_label_ = nullptr;
   // Coalesces the changes of one event loop turn into one check.
   QTimer *problems_timer_ = nullptr;

@@ -29,6 +29,8 @@ MainWindowActions CreateActions(QMainWindow &window) {
   a.save = MakeAction(window, "&Save", StandardKeys(QKeySequence::Save, QKeySequence("Ctrl+S")));
   a.save_as = MakeAction(window, "Save &As...", StandardKeys(QKeySequence::SaveAs, QKeySequence("Ctrl+Shift+S")));
   a.import_merge = MakeAction(window, "&Import/Merge...");
+  a.compare_with = MakeAction(window, "&Compare With...");
+  a.merge_with = MakeAction(window, "&Merge With...");
   a.quit = MakeAction(window, "&Quit", StandardKeys(QKeySequence::Quit, QKeySequence("Ctrl+Q")));
   a.quit->setMenuRole(QAction::QuitRole);
 
@@ -62,6 +64,8 @@ MainWindowActions CreateActions(QMainWindow &window) {
   file->addAction(a.save_as);
   file->addSeparator();
   file->addAction(a.import_merge);
+  file->addAction(a.compare_with);
+  file->addAction(a.merge_with);
   file->addSeparator();
   file->addAction(a.quit);
 

@@ -16,6 +16,8 @@ struct MainWindowActions {
   QAction *save = nullptr;
   QAction *save_as = nullptr;
   QAction *import_merge = nullptr;
+  QAction *compare_with = nullptr;
+  QAction *merge_with = nullptr;
   QAction *quit = nullptr;
   QAction *undo = nullptr;
   QAction *redo = nullptr;
