@@ -64,11 +64,10 @@ int SaveWeapons(WeaponRecords weapons, const std::string &path, std::FILE *out, 
 
 int RunDiff(const std::vector<std::string> &files, const std::optional<std::string> &changes_path, std::FILE *out,
             std::FILE *err) {
-  WeaponRecords old_weapons;
-  WeaponRecords new_weapons;
-  if (Status read = ReadWeaponSet(files[0], old_weapons); !read) return Fail(err, read);
-  if (Status read = ReadWeaponSet(files[1], new_weapons); !read) return Fail(err, read);
-  const std::vector<WeaponDifference> differences = DiffWeapons(old_weapons, new_weapons);
+  WeaponSetFile old_file;
+  WeaponSetFile new_file;
+  if (Status read = ReadForCompare(files[0], files[1], old_file, new_file); !read) return Fail(err, read);
+  const std::vector<WeaponDifference> differences = DiffWeapons(old_file.weapons(), new_file.weapons());
   for (const WeaponDifference &difference : differences) {
     std::fprintf(out, "%s\n", DescribeDifference(difference).c_str());
   }
@@ -107,13 +106,10 @@ int RunApply(const std::vector<std::string> &files, const std::string &output_pa
 
 int RunMerge(const std::vector<std::string> &files, const std::string &output_path, std::FILE *out,
              std::FILE *err) {
-  WeaponRecords base;
-  WeaponRecords mine;
-  WeaponRecords theirs;
-  if (Status read = ReadWeaponSet(files[0], base); !read) return Fail(err, read);
-  if (Status read = ReadWeaponSet(files[1], mine); !read) return Fail(err, read);
-  if (Status read = ReadWeaponSet(files[2], theirs); !read) return Fail(err, read);
-  MergeResult result = MergeWeapons(base, mine, theirs);
+  std::vector<WeaponSetFile> sets;
+  if (Status read = ReadWeaponSets(files, sets); !read) return Fail(err, read);
+  MergeResult result = MergeWeapons(sets[0].weapons(), sets[1].weapons(), sets[2].weapons());
+  sets.clear();  // the merge holds copies
   if (!result.conflicts.empty()) {
     for (const MergeConflict &conflict : result.conflicts) {
       std::fprintf(out, "CONFLICT! %s\n", DescribeConflict(conflict).c_str());

@@ -103,10 +103,10 @@ void Diff(benchmark::State &state) {
   const std::string old_path = Base(count);
   const std::string new_path = Changed(count, 0);
   for (auto _ : state) {
-    WeaponRecords old_weapons;
-    WeaponRecords new_weapons;
-    if (!ReadWeaponSet(old_path, old_weapons) || !ReadWeaponSet(new_path, new_weapons)) state.SkipWithError("read");
-    const std::vector<WeaponDifference> differences = DiffWeapons(old_weapons, new_weapons);
+    WeaponSetFile old_file;
+    WeaponSetFile new_file;
+    if (!ReadForCompare(old_path, new_path, old_file, new_file)) state.SkipWithError("read");
+    const std::vector<WeaponDifference> differences = DiffWeapons(old_file.weapons(), new_file.weapons());
     if (differences.size() < static_cast<std::size_t>(count) / 10) state.SkipWithError("too few differences");
     if (!ReplaceFileContents(BenchFolder() + "/compare_changes.ini", ChangeFileText(differences, old_path, new_path)))
       state.SkipWithError("save failed");
@@ -143,12 +143,11 @@ void Merge(benchmark::State &state) {
   const std::string mine_path = Changed(count, 0);
   const std::string theirs_path = Changed(count, 50);
   for (auto _ : state) {
-    WeaponRecords base;
-    WeaponRecords mine;
-    WeaponRecords theirs;
-    if (!ReadWeaponSet(base_path, base) || !ReadWeaponSet(mine_path, mine) || !ReadWeaponSet(theirs_path, theirs))
-      state.SkipWithError("read");
-    MergeResult result = MergeWeapons(base, mine, theirs);
+    std::vector<WeaponSetFile> sets;
+    const std::string paths[] = {base_path, mine_path, theirs_path};
+    if (!ReadWeaponSets(paths, sets)) state.SkipWithError("read");
+    MergeResult result = MergeWeapons(sets[0].weapons(), sets[1].weapons(), sets[2].weapons());
+    sets.clear();
     if (!result.conflicts.empty()) state.SkipWithError("conflicts");
     Save(state, std::move(result.weapons), BenchFolder() + "/compare_merged.ini");
   }

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "weapons/weapon_key_lines.h"
+#include "weapons/weapon_record.h"
 
 namespace ordwright {
 
-class WeaponRecord;
 
 // The weapons of one file, in file order, every one with a name no other
 // holds (weapons/weapon_set_file.h checks that).

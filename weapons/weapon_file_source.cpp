@@ -102,6 +102,13 @@ std::int32_t WeaponFileSource::Line(std::int32_t number) {
   return section != nullptr ? section->line() : 0;
 }
 
+std::optional<std::string_view> WeaponFileSource::SectionBody(std::int32_t number) const {
+  if (outline_ == nullptr || number < 1 || number > count_) return std::nullopt;
+  const std::string_view text = outline_->Text(Numbered(number));
+  const std::size_t line_end = text.find_first_of("\r\n");
+  return line_end == std::string_view::npos ? std::string_view() : text.substr(line_end);
+}
+
 std::unique_ptr<WeaponRecord> WeaponFileSource::Read(std::int32_t number) { return ReadWith(number, *document_); }
 
 std::unique_ptr<WeaponRecord> WeaponFileSource::ReadWith(std::int32_t number, IniFile &part) {

@@ -60,6 +60,9 @@ class WeaponFileSource {
 
   // The 1-based line of weapon section `number`'s header (1 to Count()).
   [[nodiscard]] std::int32_t Line(std::int32_t number);
+  // The text of weapon section `number` after its header line, all a read
+  // of it looks at; nothing for a file read with its includes.
+  [[nodiscard]] std::optional<std::string_view> SectionBody(std::int32_t number) const;
 
   // Every include that did not load, then every section of the file that is
   // not read as one of the Count() weapons, each in file order; also stored
