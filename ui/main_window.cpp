@@ -396,16 +396,12 @@ void MainWindow::OnMergeWith() {
 }
 
 void MainWindow::OnCompareActivated(const std::string &weapon) {
-  const WeaponRecord *found = nullptr;
+  // A weapon only the other file holds is not in the list.
   int row = 0;
-  for (; row < editor_.list.Count(); ++row) {
-    const WeaponRecord *record = editor_.list.RecordAt(row);
-    if (TextEqual(TextOf(record->header().TypeName), weapon)) {
-      found = record;
-      break;
-    }
+  while (row < editor_.list.Count() && !TextEqual(TextOf(editor_.list.RecordAt(row)->header().TypeName), weapon)) {
+    ++row;
   }
-  if (found == nullptr) {
+  if (row == editor_.list.Count()) {
     ShowOutcome("That weapon is not in the list");
     return;
   }

@@ -51,7 +51,7 @@ Status WeaponSetFile::Open(std::string_view path, Records records, std::span<con
     const std::string &weapon = weapon_names.emplace_back(source.Glance(number).name);
     if (!names_.Add(weapon, numbers_.size())) {
       return Status::Failure(name + ":" + std::to_string(source.Line(number)),
-                             "weapon " + weapon + " is named twice (also on line " +
+                             "weapon " + PrintableText(weapon) + " is named twice (also on line " +
                                  std::to_string(source.Line(numbers_[*names_.Find(weapon)])) + ")");
     }
     numbers_.push_back(number);
