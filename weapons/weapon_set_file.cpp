@@ -45,10 +45,9 @@ Status WeaponSetFile::Open(std::string_view path, Records records, std::span<con
   const std::int32_t count = source.Count();
   names_.Reserve(static_cast<std::size_t>(count));
   numbers_.reserve(static_cast<std::size_t>(count));
-  std::vector<std::string> &weapon_names = names_in_order_;
-  weapon_names.reserve(static_cast<std::size_t>(count));
+  names_in_order_.reserve(static_cast<std::size_t>(count));
   for (std::int32_t number = 1; number <= count; ++number) {
-    const std::string &weapon = weapon_names.emplace_back(source.Glance(number).name);
+    const std::string &weapon = names_in_order_.emplace_back(source.Glance(number).name);
     if (!names_.Add(weapon, numbers_.size())) {
       return Status::Failure(name + ":" + std::to_string(source.Line(number)),
                              "weapon " + PrintableText(weapon) + " is named twice (also on line " +
@@ -67,7 +66,7 @@ Status WeaponSetFile::Open(std::string_view path, Records records, std::span<con
       const std::optional<std::string_view> body = source.SectionBody(numbers_[i]);
       for (const WeaponSetFile *other : alike) {
         if (!body || other->source_ == nullptr) break;
-        const std::optional<std::size_t> at = other->names_.Find(weapon_names[i]);
+        const std::optional<std::size_t> at = other->names_.Find(names_in_order_[i]);
         if (at && other->source_->SectionBody(other->numbers_[*at]) == body) {
           weapons_[i] = std::make_unique<WeaponRecord>(*other->weapons_[*at]);
           break;
