@@ -39,9 +39,9 @@ void PrintHelp(std::FILE *out, bool has_editor) {
   }
   std::fputs(
       "\n"
-      "-o:OUT saves the result as OUT instead of FILE. Every file name gets the\n"
-      "extension .ini; a save also writes the weapon image file (.dat) beside it.\n"
-      "The editor keeps its settings in ./Ordwright.ini.\n"
+      "-o:OUT saves the result as OUT instead of FILE. In batch mode every file name\n"
+      "gets the extension .ini. A save also writes the weapon image file (.dat)\n"
+      "beside the .ini file. The editor keeps its settings in ./Ordwright.ini.\n"
       "\n"
       "Exit status: 0 when the output was saved, 1 for a usage error, a missing file\n"
       "or a failed save. --check: 0 no findings, 1 findings, 2 a file was not read.\n",
