@@ -1,7 +1,9 @@
 #include "app/application.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <optional>
 #include <string>
@@ -9,6 +11,7 @@
 #include "app/batch_mode.h"
 #include "app/batch_usage.h"
 #include "app/check_mode.h"
+#include "app/command_help.h"
 #include "app/compare_mode.h"
 #include "runtime/runtime_startup.h"
 #include "util/command_line.h"
@@ -39,9 +42,25 @@ bool NamesFileToEdit(const CommandLine &arguments) {
   return word && !word->empty() && word->front() != '-';
 }
 
-int Run(int argc, char **argv, const EditorEntry &editor) {
+// The exit status of a run that only printed: 1 when standard output could
+// not take the text (a full disk, a closed pipe), said on standard error.
+int PrintedStatus() {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+  std::fprintf(stderr, "Ordwright: cannot write to standard output: %s\n", std::strerror(errno));
+  return 1;
+}
+
+int Run(int argc, char **argv, const EditorEntry &editor, std::string_view qt_version) {
   RuntimeScope runtime;
   const CommandLine arguments(argc, argv);
+  if (arguments.WordCount() > 0 && arguments.Word(0) == kHelpOption) {
+    PrintHelp(stdout, static_cast<bool>(editor));
+    return PrintedStatus();
+  }
+  if (arguments.WordCount() > 0 && arguments.Word(0) == kVersionOption) {
+    PrintVersion(stdout, qt_version);
+    return PrintedStatus();
+  }
   if (arguments.WordCount() > 0 && arguments.Word(0) == kCheckOption) {
     const int status = RunCheckMode(arguments, stdout, stderr);
     std::fflush(stdout);
@@ -74,9 +93,9 @@ int Run(int argc, char **argv, const EditorEntry &editor) {
 
 }  // namespace
 
-int RunApplication(int argc, char **argv, const EditorEntry &editor) {
+int RunApplication(int argc, char **argv, const EditorEntry &editor, std::string_view qt_version) {
   try {
-    return Run(argc, argv, editor);
+    return Run(argc, argv, editor, qt_version);
   } catch (const std::bad_alloc &) {
     // Each mode names the file it ran out of memory on; this is the last
     // word for what lies outside them, never an abort.

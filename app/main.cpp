@@ -3,6 +3,8 @@
 #include "app/application.h"
 
 #if ORDWRIGHT_WITH_EDITOR
+#include <QtGlobal>
+
 #include "ui/editor_main.h"
 #endif
 
@@ -11,8 +13,10 @@ int main(int argc, char **argv) {
   // program half-way.
   std::signal(SIGXFSZ, SIG_IGN);
   ordwright::EditorEntry editor;
+  const char *qt_version = "";
 #if ORDWRIGHT_WITH_EDITOR
   editor = ordwright::RunEditor;
+  qt_version = qVersion();
 #endif
-  return ordwright::RunApplication(argc, argv, editor);
+  return ordwright::RunApplication(argc, argv, editor, qt_version);
 }
