@@ -1,6 +1,5 @@
 #include "app/command_help.h"
 
-#include <algorithm>
 #include <string>
 
 namespace ordwright {
@@ -19,9 +18,9 @@ constexpr CommandForm kCommandForms[] = {
     {"FILE -a:LIST [-o:OUT]", "Add the weapons in LIST to FILE."},
     {"FILE -d:LIST [-o:OUT]", "Delete the weapons in LIST from FILE."},
     {"--check FILE...", "Report the problems of each FILE."},
-    {"--diff OLD NEW [-o:CHANGES]", "Compare two files weapon by weapon; -o: saves a change file."},
-    {"--apply CHANGES FILE [-o:OUT]", "Apply a change file to FILE; on any conflict write nothing."},
-    {"--merge BASE MINE THEIRS -o:OUT", "Join two files that started from BASE; on any conflict write nothing."},
+    {"--diff OLD NEW [-o:CHANGES]", "Compare two files weapon by weapon; -o: saves the differences."},
+    {"--apply CHANGES FILE [-o:OUT]", "Apply a change file to FILE; on any conflict nothing is written."},
+    {"--merge BASE MINE THEIRS -o:OUT", "Join two files that started from BASE; on any conflict nothing is written."},
     {"--help", "Print this help and exit."},
     {"--version", "Print the version and exit."},
 };
@@ -29,14 +28,13 @@ constexpr CommandForm kCommandForms[] = {
 }  // namespace
 
 void PrintHelp(std::FILE *out, bool has_editor) {
-  std::size_t width = 0;
-  for (const CommandForm &form : kCommandForms) width = std::max(width, form.arguments.size());
+  // Each form on its own line and its explanation below it: the longer forms
+  // leave no room for a second column in 80 columns.
   std::fputs("Usage:\n", out);
   for (const CommandForm &form : kCommandForms) {
-    std::string line = "  ordwright ";
-    line += form.arguments;
-    line.append(width - form.arguments.size() + 2, ' ');
-    line += form.summary;
+    std::string line = "  ordwright";
+    if (!form.arguments.empty()) (line += ' ') += form.arguments;
+    (line += "\n      ") += form.summary;
     line += '\n';
     std::fputs(line.c_str(), out);
   }

@@ -51,16 +51,14 @@ std::vector<std::string> Lines(const std::string &text) {
   return lines;
 }
 
-// The command forms of the help text: what follows "ordwright" on each line
-// of its Usage block, without the explanation.
+// The command forms of the help text: what follows "ordwright" on each form
+// line of its Usage block.
 std::vector<std::string> HelpForms(const std::string &help) {
   std::vector<std::string> forms;
   const std::string prefix = "  ordwright";
   for (const std::string &line : Lines(help)) {
     if (line.rfind(prefix, 0) != 0) continue;
-    const std::string rest = line.substr(prefix.size());
-    const std::size_t gap = rest.find("  ");
-    std::string form = rest.substr(0, gap);
+    std::string form = line.substr(prefix.size());
     if (!form.empty()) form.erase(0, 1);  // the blank after the name
     forms.push_back(form);
   }
@@ -71,13 +69,24 @@ TEST(CommandHelp, HelpListsEveryCommandFormAndExitsZero) {
   const Result help = RunOrdwright("--help");
   EXPECT_EQ(help.status, 0);
   const std::vector<std::string> expected = {
-      "", "FILE", "FILE -a:LIST [-o:OUT]", "FILE -d:LIST [-o:OUT]", "--check FILE...", "--help", "--version",
+      "",
+      "FILE",
+      "FILE -a:LIST [-o:OUT]",
+      "FILE -d:LIST [-o:OUT]",
+      "--check FILE...",
+      "--diff OLD NEW [-o:CHANGES]",
+      "--apply CHANGES FILE [-o:OUT]",
+      "--merge BASE MINE THEIRS -o:OUT",
+      "--help",
+      "--version",
   };
   EXPECT_EQ(HelpForms(help.out), expected) << help.out;
-  for (const std::string &line : Lines(help.out)) {
-    EXPECT_LE(line.size(), 79u) << line;
-    if (line.rfind("  ordwright", 0) == 0) {
-      EXPECT_EQ(line.back(), '.') << "a form without its explanation: " << line;
+  const std::vector<std::string> lines = Lines(help.out);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_LE(lines[i].size(), 79u) << lines[i];
+    if (lines[i].rfind("  ordwright", 0) == 0) {
+      const bool explained = i + 1 < lines.size() && lines[i + 1].rfind("      ", 0) == 0;
+      EXPECT_TRUE(explained) << "a form without its explanation: " << lines[i];
     }
   }
   // Output that cannot be written is a failure, not a silent success.
