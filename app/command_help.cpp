@@ -20,7 +20,7 @@ constexpr CommandForm kCommandForms[] = {
     {"--check FILE...", "Report the problems of each FILE."},
     {"--diff OLD NEW [-o:CHANGES]", "Compare two files weapon by weapon; -o: saves the differences."},
     {"--apply CHANGES FILE [-o:OUT]", "Apply a change file to FILE; on any conflict nothing is written."},
-    {"--merge BASE MINE THEIRS -o:OUT", "Join two files that started from BASE; with a conflict nothing is written."},
+    {"--merge BASE MINE THEIRS -o:OUT", "Join two files made from BASE; on any conflict nothing is written."},
     {"--help", "Print this help and exit."},
     {"--version", "Print the version and exit."},
 };
