@@ -9,6 +9,7 @@
 #include "app/batch_mode.h"
 #include "app/batch_usage.h"
 #include "app/check_mode.h"
+#include "app/csv_mode.h"
 #include "runtime/runtime_startup.h"
 #include "util/command_line.h"
 
@@ -43,6 +44,12 @@ int Run(int argc, char **argv, const EditorEntry &editor) {
   const CommandLine arguments(argc, argv);
   if (arguments.WordCount() > 0 && arguments.Word(0) == kCheckOption) {
     const int status = RunCheckMode(arguments, stdout, stderr);
+    std::fflush(stdout);
+    return status;
+  }
+  if (arguments.WordCount() > 0 &&
+      (arguments.Word(0) == kExportCsvOption || arguments.Word(0) == kImportCsvOption)) {
+    const int status = RunCsvMode(arguments, stdout, stderr);
     std::fflush(stdout);
     return status;
   }

@@ -13,6 +13,7 @@
 #include "config/number_text.h"
 #include "util/text_equal.h"
 #include "weapons/box_check.h"
+#include "weapons/box_text.h"
 #include "weapons/weapon_fields.h"
 #include "weapons/weapon_file_keys.h"
 #include "weapons/weapon_reader.h"
@@ -22,7 +23,7 @@
 namespace ordwright {
 namespace {
 
-std::string Fixed6(float value) {
+std::string Fixed6(double value) {
   char buffer[kFixed6MaxLength];
   return std::string(buffer, FormatFixed6(buffer, value));
 }
@@ -87,17 +88,20 @@ CellReading ReadText(const WeaponColumn &column, std::string_view text) {
   return {std::string(text), {}};
 }
 
-// Three numbers separated by commas, each read as a number box reads it.
+// Three numbers separated by commas, each read as a number box reads it; an
+// orientation's as angle boxes read them, degrees held in radians.
 CellReading ReadTriple(const WeaponColumn &column, std::string_view text) {
+  const NumberUnit unit = FieldShownUnit(*column.field);
   std::string written;
   for (int part = 0; part < 3; ++part) {
     const std::size_t comma = text.find(',');
     if ((part < 2) == (comma == std::string_view::npos))
       return Refused(column.key, "please enter three numbers separated by commas.");
-    const BoxReading<float> number = CheckNumberBox(column.key, text.substr(0, comma), NumberUnit::kAsTyped);
+    const BoxReading<float> number = CheckNumberBox(column.key, text.substr(0, comma), unit);
     if (!number.value) return {std::nullopt, number.refusal};
     if (part > 0) written += ',';
-    written += Fixed6(*number.value);
+    written += unit == NumberUnit::kDegrees ? Fixed6(static_cast<double>(*number.value) * kRadiansToDegrees)
+                                            : Fixed6(*number.value);
     text.remove_prefix(part < 2 ? comma + 1 : text.size());
   }
   return {std::move(written), {}};
@@ -271,6 +275,29 @@ CellReading ReadCell(const WeaponColumn &column, std::string_view text) {
       return ReadRackCode(column, text);
   }
   return {};
+}
+
+bool SameCellValue(const WeaponColumn &column, std::string_view cell, std::string_view written) {
+  if (cell == written) return true;
+  const FieldForm form = column.field->form;
+  if (form == FieldForm::kReal) {
+    if (SameDecimal(cell, written)) return true;
+  } else if (form == FieldForm::kTriple || form == FieldForm::kOrientation) {
+    // Number by number, so that an angle the file holds is not read and turned again.
+    bool same = true;
+    for (int part = 0; part < 3 && same; ++part) {
+      const std::size_t a = cell.find(','), b = written.find(',');
+      if ((a == std::string_view::npos) != (b == std::string_view::npos) || (part < 2) != (a != std::string_view::npos))
+        same = false;
+      else
+        same = SameDecimal(cell.substr(0, a), written.substr(0, b));
+      cell.remove_prefix(part < 2 && same ? a + 1 : 0);
+      written.remove_prefix(part < 2 && same ? b + 1 : 0);
+    }
+    if (same) return true;
+  }
+  const CellReading reading = ReadCell(column, cell);
+  return reading.text && *reading.text == written;
 }
 
 WeaponEdit EditWeapon(const WeaponRecord &record, const WrittenKeys &before, std::span<const CellEdit> edits) {

@@ -74,6 +74,11 @@ struct CellReading {
 };
 [[nodiscard]] CellReading ReadCell(const WeaponColumn &column, std::string_view text);
 
+// True when `cell` holds the value a save writes as `written`, in any spelling
+// ReadCell takes ("241", "2.41E+02" and "241.000000"); such a cell changes
+// nothing, also where the file's own text would not pass ReadCell's checks.
+[[nodiscard]] bool SameCellValue(const WeaponColumn &column, std::string_view cell, std::string_view written);
+
 // A new value for one key of a weapon, as ReadCell gives it.
 struct CellEdit {
   const WeaponColumn *column = nullptr;
