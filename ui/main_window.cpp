@@ -30,6 +30,7 @@
 #include "ui/main_window_panel.h"
 #include "ui/message_boxes.h"
 #include "ui/problems_panel.h"
+#include "ui/sheet_view.h"
 #include "ui/resources/main_window_template.h"
 #include "ui/weapon_commands.h"
 #include "ui/weapon_filter_model.h"
@@ -157,6 +158,7 @@ MainWindow::MainWindow(WeaponDialogs &dialogs, QWidget *parent) : QMainWindow(pa
   problems_toggle->setText("&Problems");
   view_menu->addAction(problems_toggle);
   menuBar()->insertMenu(menuBar()->actions().constLast(), view_menu);
+  CreateSheet(view_menu);
   ConnectActions();
   ConnectListAndModel();
   RestoreSession();
@@ -164,6 +166,28 @@ MainWindow::MainWindow(WeaponDialogs &dialogs, QWidget *parent) : QMainWindow(pa
   list_view_->setFocus();
   UpdateActions();
   ShowOutcome("Ready");
+}
+
+void MainWindow::CreateSheet(QMenu *view_menu) {
+  sheet_panel_ = new SheetPanel(editor_, this);
+  addDockWidget(Qt::BottomDockWidgetArea, sheet_panel_);
+  sheet_panel_->hide();
+  QAction *toggle = sheet_panel_->toggleViewAction();
+  toggle->setText("&Sheet");
+  toggle->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+  view_menu->addAction(toggle);
+  // The sheet opens on the data type of the selected weapon.
+  connect(toggle, &QAction::toggled, this, [this](bool shown) {
+    const std::optional<int> row = editor_.selection.SelectedRow();
+    if (shown && row) sheet_panel_->ShowDataType(editor_.model.RecordAt(*row)->data_type());
+  });
+  QMenu *file = menuBar()->actions().constFirst()->menu();
+  auto *export_csv = new QAction("&Export Sheet as CSV...", this);
+  auto *import_csv = new QAction("Import &CSV...", this);
+  connect(export_csv, &QAction::triggered, sheet_panel_, &SheetPanel::ExportCsv);
+  connect(import_csv, &QAction::triggered, sheet_panel_, &SheetPanel::ImportCsv);
+  file->insertActions(actions_.quit, {export_csv, import_csv});
+  file->insertSeparator(actions_.quit);
 }
 
 MainWindow::~MainWindow() {
