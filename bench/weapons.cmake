@@ -1,2 +1,4 @@
 add_executable(weapon_data_file_bench weapon_data_file_bench.cpp weapon_file_generator.cpp)
 target_link_libraries(weapon_data_file_bench PRIVATE ordwright_app benchmark::benchmark_main)
+add_executable(weapon_csv_bench weapon_csv_bench.cpp weapon_file_generator.cpp)
+target_link_libraries(weapon_csv_bench PRIVATE ordwright_app benchmark::benchmark_main)

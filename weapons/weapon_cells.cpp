@@ -227,8 +227,13 @@ WrittenKeys::WrittenKeys(const WeaponRecord &record) {
 }
 
 std::optional<std::string_view> WrittenKeys::Find(std::string_view key) const {
-  for (const Entry &entry : entries_) {
-    if (TextEqual(entry.key, key)) return entry.value;
+  // Keys are mostly asked for in the order they are written: the search
+  // starts after the key found last.
+  for (std::size_t n = 0; n < entries_.size(); ++n) {
+    const std::size_t i = (next_ + n) % entries_.size();
+    if (!TextEqual(entries_[i].key, key)) continue;
+    next_ = i + 1;
+    return entries_[i].value;
   }
   return std::nullopt;
 }

@@ -56,6 +56,7 @@ class WrittenKeys {
  private:
   std::string text_;
   std::vector<Entry> entries_;
+  mutable std::size_t next_ = 0;
 };
 
 // Why the key of `column` does not count for `record` ("Exported is FALSE",

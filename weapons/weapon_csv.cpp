@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <span>
+#include <utility>
 #include <unordered_map>
 #include <utility>
 
@@ -57,10 +57,18 @@ class Importer {
     });
   }
 
-  void Import(std::span<const CsvRow> rows) {
-    if (rows.empty()) return Refuse(1, 1, "there is no header row of key names.");
-    if (!ReadHeader(rows.front())) return;
-    for (const CsvRow &row : rows.subspan(1)) ImportRow(row);
+  void Import(std::string_view text) {
+    bool header = true, refused = false;
+    const std::string error = ForEachCsvRow(text, [&](const CsvRow &row) {
+      if (refused) return;
+      if (std::exchange(header, false)) {
+        refused = !ReadHeader(row);
+      } else {
+        ImportRow(row);
+      }
+    });
+    if (!error.empty()) result_.refusals.push_back(std::string(csv_name_) + ": " + error);
+    if (header && error.empty()) Refuse(1, 1, "there is no header row of key names.");
     if (!result_.refusals.empty()) result_.changes.clear();
   }
 
@@ -166,26 +174,28 @@ class Importer {
 
 }  // namespace
 
-CsvText ParseCsv(std::string_view text) {
-  CsvText result;
+std::string ForEachCsvRow(std::string_view text, const std::function<void(const CsvRow &)> &visit) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   std::int32_t line = 1;
   std::size_t at = 0;
+  // One row at a time, its cells reused: a sheet takes little more memory than its text.
+  CsvRow row;
   while (at < text.size()) {
-    CsvRow row;
     row.line = line;
+    std::size_t cells = 0;
     std::size_t line_start = at;
     for (;;) {
-      std::string cell;
+      if (cells == row.cells.size()) row.cells.emplace_back();
+      std::string &cell = row.cells[cells++];
+      cell.clear();
       if (at < text.size() && text[at] == '"') {
         const std::int32_t quote_line = line;
         const std::size_t quote_column = at - line_start + 1;
         ++at;
         for (;;) {
           if (at >= text.size()) {
-            result.error = "line " + std::to_string(quote_line) + ", column " + std::to_string(quote_column) +
-                           ": a quoted cell is not closed.";
-            return result;
+            return "line " + std::to_string(quote_line) + ", column " + std::to_string(quote_column) +
+                   ": a quoted cell is not closed.";
           }
           const char c = text[at++];
           if (c == '"') {
@@ -203,16 +213,14 @@ CsvText ParseCsv(std::string_view text) {
           cell += c;
         }
         if (at < text.size() && text[at] != ',' && text[at] != '\r' && text[at] != '\n') {
-          result.error = "line " + std::to_string(line) + ", column " + std::to_string(at - line_start + 1) +
-                         ": a quoted cell goes on after its closing quote.";
-          return result;
+          return "line " + std::to_string(line) + ", column " + std::to_string(at - line_start + 1) +
+                 ": a quoted cell goes on after its closing quote.";
         }
       } else {
         const std::size_t end = text.find_first_of(",\r\n", at);
         cell.assign(text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
         at = end == std::string_view::npos ? text.size() : end;
       }
-      row.cells.push_back(std::move(cell));
       if (at < text.size() && text[at] == ',') {
         ++at;
         continue;
@@ -227,8 +235,15 @@ CsvText ParseCsv(std::string_view text) {
       ++at;
     }
     ++line;
-    result.rows.push_back(std::move(row));
+    row.cells.resize(cells);
+    visit(row);
   }
+  return {};
+}
+
+CsvText ParseCsv(std::string_view text) {
+  CsvText result;
+  result.error = ForEachCsvRow(text, [&result](const CsvRow &row) { result.rows.push_back(row); });
   return result;
 }
 
@@ -282,13 +297,8 @@ bool WriteWeaponsCsv(const WeaponList &list, std::optional<WeaponDataType> type,
 
 CsvImport ImportWeaponsCsv(std::string_view csv_name, std::string_view text, const WeaponList &list) {
   CsvImport result;
-  const CsvText csv = ParseCsv(text);
-  if (!csv.error.empty()) {
-    result.refusals.push_back(std::string(csv_name) + ": " + csv.error);
-    return result;
-  }
   Importer importer(csv_name, list, result);
-  importer.Import(csv.rows);
+  importer.Import(text);
   return result;
 }
 

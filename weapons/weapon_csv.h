@@ -39,6 +39,10 @@ struct CsvText {
   std::string error;
 };
 [[nodiscard]] CsvText ParseCsv(std::string_view text);
+// As ParseCsv, handing each row to `visit` as it is read (the row is reused
+// for the next one). Returns the error, empty when there is none; rows
+// before the error have been handed over.
+[[nodiscard]] std::string ForEachCsvRow(std::string_view text, const std::function<void(const CsvRow &)> &visit);
 
 // Appends `cell` to `out` as one CSV field, quoted where it must be.
 void AppendCsvCell(std::string &out, std::string_view cell);
