@@ -86,8 +86,10 @@ void SheetModel::Rebuild() {
   written_.reset();
   written_record_ = nullptr;
   rows_.clear();
+  sheet_row_of_.clear();
   int row = 0;
   editor_.list.ForEach([&](const WeaponRecord &record) {
+    sheet_row_of_.push_back(record.data_type() == type_ ? static_cast<int>(rows_.size()) : -1);
     if (record.data_type() == type_) rows_.push_back(row);
     ++row;
   });
@@ -96,9 +98,10 @@ void SheetModel::Rebuild() {
 void SheetModel::OnSourceRowsChanged(const QModelIndex &top_left, const QModelIndex &bottom_right) {
   written_.reset();
   written_record_ = nullptr;
-  for (std::size_t i = 0; i < rows_.size(); ++i) {
-    if (rows_[i] < top_left.row() || rows_[i] > bottom_right.row()) continue;
-    const int row = static_cast<int>(i);
+  for (int document_row = top_left.row(); document_row <= bottom_right.row(); ++document_row) {
+    if (document_row < 0 || document_row >= static_cast<int>(sheet_row_of_.size())) continue;
+    const int row = sheet_row_of_[static_cast<std::size_t>(document_row)];
+    if (row < 0) continue;
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
     emit headerDataChanged(Qt::Vertical, row, row);
   }
@@ -215,6 +218,7 @@ void SheetModel::sort(int column, Qt::SortOrder order) {
     new_row_of[order_of[i]] = static_cast<int>(i);
   }
   rows_ = std::move(sorted);
+  for (std::size_t i = 0; i < rows_.size(); ++i) sheet_row_of_[static_cast<std::size_t>(rows_[i])] = static_cast<int>(i);
   QModelIndexList after;
   for (const QModelIndex &old : before) after.push_back(index(new_row_of[static_cast<std::size_t>(old.row())], old.column()));
   changePersistentIndexList(before, after);

@@ -94,6 +94,8 @@ class SheetModel : public QAbstractTableModel {
   WeaponDataType type_ = WeaponDataType::kBomb;
   std::vector<WeaponColumn> columns_;
   std::vector<int> rows_;
+  // The sheet row of each document row; -1 for a weapon of another data type.
+  std::vector<int> sheet_row_of_;
   // The keys of the row drawn last: a row's cells are drawn one after another.
   mutable std::unique_ptr<WrittenKeys> written_;
   mutable const WeaponRecord *written_record_ = nullptr;
