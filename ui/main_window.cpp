@@ -178,8 +178,10 @@ void MainWindow::CreateSheet(QMenu *view_menu) {
   view_menu->addAction(toggle);
   // The sheet opens on the data type of the selected weapon.
   connect(toggle, &QAction::toggled, this, [this](bool shown) {
-    const std::optional<int> row = editor_.selection.SelectedRow();
-    if (shown && row) sheet_panel_->ShowDataType(editor_.model.RecordAt(*row)->data_type());
+    // Hidden also while the window is taken down, when the selection may be gone.
+    if (!shown) return;
+    if (const std::optional<int> row = editor_.selection.SelectedRow())
+      sheet_panel_->ShowDataType(editor_.model.RecordAt(*row)->data_type());
   });
   QMenu *file = menuBar()->actions().constFirst()->menu();
   auto *export_csv = new QAction("&Export Sheet as CSV...", this);

@@ -43,6 +43,8 @@ SheetPanel::SheetPanel(EditorState &editor, QWidget *parent)
   // Sorting is the view's alone; clicking a header sorts, as spreadsheets do.
   table_->horizontalHeader()->setSectionsClickable(true);
   table_->horizontalHeader()->setSortIndicatorShown(true);
+  // Document order until a column is clicked.
+  table_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
   connect(table_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, model_,
           [this](int column, Qt::SortOrder order) { model_->sort(column, order); });
   table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
