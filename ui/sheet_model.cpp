@@ -250,7 +250,8 @@ std::string SheetModel::EditCells(const std::vector<Cell> &cells, const QString 
         std::string folded = *reading.text;
         for (char &c : folded) c = FoldAscii(c);
         const WeaponRecord *other = editor_.list.FindByName(*reading.text);
-        if (reading.text->empty() || (other != nullptr && other != &record) || !new_names.insert(folded).second)
+        if (reading.text->empty()) return "Weapon " + name + ": TypeName: please enter a name.";
+        if ((other != nullptr && other != &record) || !new_names.insert(folded).second)
           return "Weapon Name " + *reading.text + " already exists!";
       }
       edits.push_back({&column, std::move(*reading.text)});
@@ -278,7 +279,8 @@ std::string SheetModel::Scale(const QModelIndexList &selection, double factor) {
   for (const QModelIndex &index : selection) {
     const WeaponColumn &column = columns_[static_cast<std::size_t>(index.column())];
     const std::string text = CellText(index.row(), index.column());
-    if (OffReason(index.row(), index.column()) || text.empty()) continue;
+    // A key the save does not write has no number to scale.
+    if (text.empty()) continue;
     std::optional<std::string> scaled;
     if (column.field->form != FieldForm::kOrientation && IsNumberForm(column.field->form))
       scaled = Scaled(column, text, factor);

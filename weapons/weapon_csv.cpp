@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <utility>
 #include <unordered_map>
 #include <utility>
 
@@ -49,11 +48,10 @@ struct HeaderColumns {
 
 class Importer {
  public:
-  Importer(std::string_view csv_name, const WeaponList &list, CsvImport &result)
-      : csv_name_(csv_name), result_(result) {
-    list.ForEach([this](const WeaponRecord &record) {
+  Importer(std::string_view csv_name, WeaponList &list, CsvImport &result) : csv_name_(csv_name), result_(result) {
+    list.ForEach([this](WeaponRecord &record) {
       // The first weapon of a name, as a search from the top finds it.
-      weapons_.emplace(Folded(TextOf(record.header().TypeName)), const_cast<WeaponRecord *>(&record));
+      weapons_.emplace(Folded(TextOf(record.header().TypeName)), &record);
     });
   }
 
@@ -295,7 +293,7 @@ bool WriteWeaponsCsv(const WeaponList &list, std::optional<WeaponDataType> type,
   return taken && sink(out);
 }
 
-CsvImport ImportWeaponsCsv(std::string_view csv_name, std::string_view text, const WeaponList &list) {
+CsvImport ImportWeaponsCsv(std::string_view csv_name, std::string_view text, WeaponList &list) {
   CsvImport result;
   Importer importer(csv_name, list, result);
   importer.Import(text);

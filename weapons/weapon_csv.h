@@ -67,8 +67,7 @@ struct CsvImport {
   std::vector<Change> changes;
   std::vector<std::string> refusals;
 };
-[[nodiscard]] CsvImport ImportWeaponsCsv(std::string_view csv_name, std::string_view text,
-                                         const WeaponList &list);
+[[nodiscard]] CsvImport ImportWeaponsCsv(std::string_view csv_name, std::string_view text, WeaponList &list);
 
 // Puts the changes of an import without refusals into the list's weapons.
 void ApplyCsvImport(CsvImport &import);
