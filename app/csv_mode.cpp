@@ -48,6 +48,14 @@ CsvArguments Parse(const CommandLine &arguments) {
   return parsed;
 }
 
+// The name the user gave for the sheet, with ".csv" added when it has no
+// extension of its own.
+std::string OutputName(const std::string &name) {
+  const std::size_t slash = name.find_last_of('/');
+  const std::size_t dot = name.find_last_of('.');
+  return dot != std::string::npos && (slash == std::string::npos || dot > slash) ? name : name + ".csv";
+}
+
 void PrintUsage(std::FILE *errors) {
   std::fputs(
       "Usage: ordwright --export-csv FILE.ini [--type TYPE] [-o:OUT.csv]\n"
@@ -112,7 +120,7 @@ int ExportCsv(const CsvArguments &parsed, std::FILE *out, std::FILE *errors) {
   const std::string data_path = ReplaceExtension(parsed.names[0], "ini");
   WeaponList list;
   if (!ReadData(data_path, list, errors)) return 1;
-  const std::string csv_path = ReplaceExtension(parsed.output.value_or(parsed.names[0]), "csv");
+  const std::string csv_path = parsed.output ? OutputName(*parsed.output) : ReplaceExtension(parsed.names[0], "csv");
   AtomicFile file;
   Status status = file.Open(csv_path);
   if (status) {

@@ -232,6 +232,15 @@ TEST(CsvBinary, ImportChangesTheCellsItHolds) {
   EXPECT_EQ(saved.find("Explosives=", gp250), saved.find("Explosives=95.699997\r\n", gp250));
 }
 
+TEST(CsvBinary, ExportNamesItsFileAsAsked) {
+  TemporaryFolder folder;
+  std::filesystem::copy_file(SourceDir() + "/examples/weapons.ini", folder.path() + "/weapons.ini");
+  EXPECT_EQ(RunIn(folder.path(), {"--export-csv", "weapons"}).status, 0);
+  EXPECT_EQ(RunIn(folder.path(), {"--export-csv", "weapons.ini", "-o:sheet"}).status, 0);
+  EXPECT_EQ(RunIn(folder.path(), {"--export-csv", "weapons.ini", "-o:sheet.txt"}).status, 0);
+  EXPECT_EQ(FolderListing(folder.path()), "sheet.csv,sheet.txt,weapons.csv,weapons.ini");
+}
+
 TEST(CsvBinary, UsageErrorsExitWithOne) {
   TemporaryFolder folder;
   std::filesystem::copy_file(SourceDir() + "/examples/weapons.ini", folder.path() + "/weapons.ini");
