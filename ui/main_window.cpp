@@ -190,6 +190,14 @@ void MainWindow::CreateSheet(QMenu *view_menu) {
   connect(import_csv, &QAction::triggered, sheet_panel_, &SheetPanel::ImportCsv);
   file->insertActions(actions_.quit, {export_csv, import_csv});
   file->insertSeparator(actions_.quit);
+  // The bulk edits act on the cells selected in the sheet, so they are there while it is.
+  QMenu *edit = menuBar()->actions().at(1)->menu();
+  edit->addSeparator();
+  for (QAction *bulk : {sheet_panel_->set_value, sheet_panel_->scale, sheet_panel_->fill_down}) {
+    edit->addAction(bulk);
+    bulk->setEnabled(false);
+    connect(toggle, &QAction::toggled, bulk, &QAction::setEnabled);
+  }
 }
 
 MainWindow::~MainWindow() {
