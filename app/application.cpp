@@ -13,6 +13,7 @@
 #include "app/check_mode.h"
 #include "app/command_help.h"
 #include "app/compare_mode.h"
+#include "app/csv_mode.h"
 #include "runtime/runtime_startup.h"
 #include "util/command_line.h"
 
@@ -68,6 +69,12 @@ int Run(int argc, char **argv, const EditorEntry &editor, std::string_view qt_ve
   }
   if (IsCompareMode(arguments)) {
     const int status = RunCompareMode(arguments, stdout, stderr);
+    std::fflush(stdout);
+    return status;
+  }
+  if (arguments.WordCount() > 0 &&
+      (arguments.Word(0) == kExportCsvOption || arguments.Word(0) == kImportCsvOption)) {
+    const int status = RunCsvMode(arguments, stdout, stderr);
     std::fflush(stdout);
     return status;
   }

@@ -21,6 +21,8 @@ constexpr CommandForm kCommandForms[] = {
     {"--diff OLD NEW [-o:CHANGES]", "Compare two files weapon by weapon; -o: saves the differences."},
     {"--apply CHANGES FILE [-o:OUT]", "Apply a change file to FILE; on any conflict nothing is written."},
     {"--merge BASE MINE THEIRS -o:OUT", "Join two files made from BASE; on any conflict nothing is written."},
+    {"--export-csv FILE [--type TYPE] [-o:OUT.csv]", "Write the weapons (of one data type) as a CSV sheet."},
+    {"--import-csv SHEET.csv FILE [-o:OUT]", "Set each row's weapon from a CSV sheet and save."},
     {"--help", "Print this help and exit."},
     {"--version", "Print the version and exit."},
 };

@@ -2,3 +2,5 @@ add_executable(weapon_data_file_bench weapon_data_file_bench.cpp weapon_file_gen
 target_link_libraries(weapon_data_file_bench PRIVATE ordwright_app benchmark::benchmark_main)
 add_executable(weapon_compare_bench weapon_compare_bench.cpp weapon_file_generator.cpp)
 target_link_libraries(weapon_compare_bench PRIVATE ordwright_app benchmark::benchmark_main)
+add_executable(weapon_csv_bench weapon_csv_bench.cpp weapon_file_generator.cpp)
+target_link_libraries(weapon_csv_bench PRIVATE ordwright_app benchmark::benchmark_main)

@@ -33,6 +33,7 @@
 #include "ui/main_window_panel.h"
 #include "ui/message_boxes.h"
 #include "ui/problems_panel.h"
+#include "ui/sheet_view.h"
 #include "ui/resources/main_window_template.h"
 #include "ui/weapon_commands.h"
 #include "ui/weapon_filter_model.h"
@@ -167,6 +168,7 @@ MainWindow::MainWindow(WeaponDialogs &dialogs, QWidget *parent) : QMainWindow(pa
   compare_toggle->setText("&Compare");
   view_menu->addAction(compare_toggle);
   menuBar()->insertMenu(menuBar()->actions().constLast(), view_menu);
+  CreateSheet(view_menu);
   ConnectActions();
   ConnectListAndModel();
   RestoreSession();
@@ -174,6 +176,38 @@ MainWindow::MainWindow(WeaponDialogs &dialogs, QWidget *parent) : QMainWindow(pa
   list_view_->setFocus();
   UpdateActions();
   ShowOutcome("Ready");
+}
+
+void MainWindow::CreateSheet(QMenu *view_menu) {
+  sheet_panel_ = new SheetPanel(editor_, this);
+  addDockWidget(Qt::BottomDockWidgetArea, sheet_panel_);
+  sheet_panel_->hide();
+  QAction *toggle = sheet_panel_->toggleViewAction();
+  toggle->setText("&Sheet");
+  toggle->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+  view_menu->addAction(toggle);
+  // The sheet opens on the data type of the selected weapon.
+  connect(toggle, &QAction::toggled, this, [this](bool shown) {
+    // Hidden also while the window is taken down, when the selection may be gone.
+    if (!shown) return;
+    if (const std::optional<int> row = editor_.selection.SelectedRow())
+      sheet_panel_->ShowDataType(editor_.model.RecordAt(*row)->data_type());
+  });
+  QMenu *file = menuBar()->actions().constFirst()->menu();
+  auto *export_csv = new QAction("&Export Sheet as CSV...", this);
+  auto *import_csv = new QAction("Import &CSV...", this);
+  connect(export_csv, &QAction::triggered, sheet_panel_, &SheetPanel::ExportCsv);
+  connect(import_csv, &QAction::triggered, sheet_panel_, &SheetPanel::ImportCsv);
+  file->insertActions(actions_.quit, {export_csv, import_csv});
+  file->insertSeparator(actions_.quit);
+  // The bulk edits act on the cells selected in the sheet, so they are there while it is.
+  QMenu *edit = menuBar()->actions().at(1)->menu();
+  edit->addSeparator();
+  for (QAction *bulk : {sheet_panel_->set_value, sheet_panel_->scale, sheet_panel_->fill_down}) {
+    edit->addAction(bulk);
+    bulk->setEnabled(false);
+    connect(toggle, &QAction::toggled, bulk, &QAction::setEnabled);
+  }
 }
 
 MainWindow::~MainWindow() {

@@ -16,6 +16,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QTimer;
 
@@ -24,6 +25,7 @@ namespace ordwright {
 class BackgroundProblemCheck;
 class ComparePanel;
 class ProblemsPanel;
+class SheetPanel;
 class WeaponFilterModel;
 class WeaponListView;
 
@@ -52,6 +54,7 @@ class MainWindow : public QMainWindow {
   [[nodiscard]] const std::vector<std::string> &RecentFiles() const { return window_settings_.recent_files; }
   [[nodiscard]] ProblemsPanel *Problems() const { return problems_panel_; }
   [[nodiscard]] ComparePanel *Compare() const { return compare_panel_; }
+  [[nodiscard]] SheetPanel *Sheet() const { return sheet_panel_; }
   // The status bar's count of findings ("3 errors, 4 warnings"), empty when
   // the document has none.
   [[nodiscard]] QString ProblemCount() const;
@@ -70,6 +73,8 @@ class MainWindow : public QMainWindow {
 
  private:
   void ConnectActions();
+  // View > Sheet and the sheet's CSV commands in the File menu.
+  void CreateSheet(QMenu *view_menu);
   void ConnectListAndModel();
   void RestoreSession();
   // Runs a command from a button, menu or key, then updates enabling, title
@@ -126,6 +131,7 @@ class MainWindow : public QMainWindow {
   WindowSettings window_settings_;
   ProblemsPanel *problems_panel_ = nullptr;
   ComparePanel *compare_panel_ = nullptr;
+  SheetPanel *sheet_panel_ = nullptr;
   QLabel *problems_label_ = nullptr;
   // Coalesces the changes of one event loop turn into one check.
   QTimer *problems_timer_ = nullptr;

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "weapons/field_unit.h"
 #include "weapons/weapon_enums.h"
 #include "weapons/weapon_record.h"
 
@@ -79,6 +80,7 @@ struct FieldOptions {
   std::int32_t clamp = 0;  // a count: below 1 gives 0, this or more gives this; 0 for none
   std::uint32_t bit = 0;   // kFlag: the weapon flags bit
   std::int32_t rows = 0;   // numbered rows: `key` is a pattern such as "Rocket%02dPosition", rows 1 to this
+  NumberUnit unit = NumberUnit::kAsTyped;  // kReal: the unit a box shows it in, when not the record's
 };
 
 // One key of a weapon section.
@@ -221,7 +223,7 @@ inline constexpr std::array kMunition = {
     F("SeekerFOV", kReal, BombData, munition.SeekerFOV),
     F("SeekerGimbleLimit", kReal, BombData, munition.SeekerGimbleLimit),
     F("SeekerTrackRate", kReal, BombData, munition.SeekerTrackRate),
-    F("SeekerRange", kReal, BombData, munition.SeekerRange),
+    F("SeekerRange", kReal, BombData, munition.SeekerRange, .unit = NumberUnit::kKilometres),
 };
 
 // Time and delay are read whatever the animation, but written only with one.
@@ -261,8 +263,8 @@ inline constexpr std::array kMissileOwn = {
 };
 
 inline constexpr std::array kMissileMotor = {
-    F("MinLaunchRange", kReal, MissileData, MinLaunchRange),
-    F("MaxLaunchRange", kReal, MissileData, MaxLaunchRange),
+    F("MinLaunchRange", kReal, MissileData, MinLaunchRange, .unit = NumberUnit::kKilometres),
+    F("MaxLaunchRange", kReal, MissileData, MaxLaunchRange, .unit = NumberUnit::kKilometres),
     F("Duration", kReal, MissileData, Duration),
     F("CounterCountermeasure", kReal, MissileData, CounterCountermeasure),
     F("NoiseRejection", kReal, MissileData, NoiseRejection),
@@ -398,6 +400,19 @@ void StoreMember(std::byte *member, T value) {
 [[nodiscard]] constexpr std::int32_t ClampCount(std::int32_t value, std::int32_t limit) {
   if (value < 1) return 0;
   return value >= limit ? limit : value;
+}
+
+// The unit a box shows the field's number in: the row's, or degrees for an
+// orientation held in radians.
+[[nodiscard]] constexpr NumberUnit FieldShownUnit(const WeaponField &field) {
+  return field.form == FieldForm::kOrientation ? NumberUnit::kDegrees : field.options.unit;
+}
+
+// The integers a box takes for the field: a count's 0 to its limit, what a
+// 16-bit member holds, else 32 bits.
+[[nodiscard]] constexpr IntegerRange FieldIntegerRange(const WeaponField &field) {
+  if (field.options.clamp != 0) return IntegerRange{0, field.options.clamp};
+  return field.form == FieldForm::kShort ? k16BitRange : k32BitRange;
 }
 
 // How many numbered rows of `field` the record holds: its count, at most

@@ -220,15 +220,15 @@ std::string TargetPath(std::string_view path, std::string_view extension) {
 std::string WeaponImageFilePath(std::string_view path) { return TargetPath(WeaponDataFilePath(path), "dat"); }
 std::string WeaponDataFilePath(std::string_view path) { return TargetPath(path, "ini"); }
 
-namespace {
-
-void WriteSection(IniTextWriter &ini, std::int32_t number, WeaponRecord &record) {
+void WriteWeaponSection(IniTextWriter &ini, std::int32_t number, WeaponRecord &record) {
   char section[32];
   std::snprintf(section, sizeof section, kWeaponSectionPattern, number);
   ini.BeginSection(section);
   SectionWriter out(ini);
   WriteWeapon(out, record);
 }
+
+namespace {
 
 Status WriteBothFiles(WeaponFileWriter &writer, std::string_view path, WeaponList &list) {
   if (Status opened = writer.Open(path, list.Count()); !opened) return opened;
@@ -243,7 +243,7 @@ Status WriteBothFiles(WeaponFileWriter &writer, std::string_view path, WeaponLis
 bool WriteWeaponText(WeaponList &list, const std::function<bool(std::string_view)> &sink) {
   IniTextWriter ini(sink);
   std::int32_t number = 1;
-  for (list.Rewind(); list.Current() != nullptr; list.Next()) WriteSection(ini, number++, *list.Current());
+  for (list.Rewind(); list.Current() != nullptr; list.Next()) WriteWeaponSection(ini, number++, *list.Current());
   return ini.Finish();
 }
 
@@ -289,7 +289,7 @@ Status WeaponFileWriter::Add(WeaponRecord &record) {
   // The image is taken before the text marks a camera store.
   AppendWeaponImage(image_piece_, record);
   if (image_piece_.size() >= kWeaponImagePieceSize && !FlushImage()) return status_;
-  WriteSection(*ini_, added_, record);
+  WriteWeaponSection(*ini_, added_, record);
   return status_;
 }
 

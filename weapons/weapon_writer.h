@@ -92,6 +92,10 @@ class WeaponFileWriter {
 // Marks the camera stores as a save does. True when every piece was taken.
 [[nodiscard]] bool WriteWeaponText(WeaponList &list, const std::function<bool(std::string_view)> &sink);
 
+// Writes weapon `number`'s section ("WeaponData%03d") for `record` to `ini`,
+// as a save writes it, marking a camera store as a save does.
+void WriteWeaponSection(IniTextWriter &ini, std::int32_t number, WeaponRecord &record);
+
 // The names the two files get for `path`: the image file's and the text
 // file's. A name that finds an existing file without regard to case gives
 // that file ("WEAPONS" gives "weapons.ini" when that exists), and the image

@@ -77,6 +77,8 @@ TEST(CommandHelp, HelpListsEveryCommandFormAndExitsZero) {
       "--diff OLD NEW [-o:CHANGES]",
       "--apply CHANGES FILE [-o:OUT]",
       "--merge BASE MINE THEIRS -o:OUT",
+      "--export-csv FILE [--type TYPE] [-o:OUT.csv]",
+      "--import-csv SHEET.csv FILE [-o:OUT]",
       "--help",
       "--version",
   };

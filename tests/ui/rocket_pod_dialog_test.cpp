@@ -12,7 +12,7 @@
 #include <string>
 
 #include "edit_dialog_test_support.h"
-#include "ui/dialogs/box_text.h"
+#include "weapons/box_text.h"
 #include "ui/dialogs/edit_weapon.h"
 #include "ui/resources/rocket_pod_dialog_template.h"
 #include "ui/scripted_ui_services.h"

@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "ui/control_caption.h"
-#include "ui/dialogs/box_text.h"
+#include "weapons/box_text.h"
 #include "ui/dialogs/byte_limit_validator.h"
 #include "ui/display_text.h"
 #include "ui/message_boxes.h"

@@ -30,7 +30,7 @@
 #include <QDialog>
 
 #include "ui/dialog_template.h"
-#include "ui/dialogs/box_check.h"
+#include "weapons/box_check.h"
 #include "ui/dialogs/munition_values.h"
 #include "ui/dialogs/shared_values.h"
 #include "ui/name_taken.h"

@@ -2,12 +2,6 @@
 
 namespace ordwright {
 
-float MetresToKilometres(float metres) { return static_cast<float>(static_cast<double>(metres) * 0.001); }
-
-float KilometresToMetres(float kilometres) {
-  return static_cast<float>(static_cast<double>(kilometres) * 1000.0);
-}
-
 void StoreKilometres(float kilometres, float &metres) {
   if (kilometres != MetresToKilometres(metres)) metres = KilometresToMetres(kilometres);
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "weapons/field_unit.h"
 #include "weapons/weapon_record.h"
 
 namespace ordwright {
@@ -56,9 +57,6 @@ struct ReleaseAnimationValues {
   return static_cast<std::int16_t>(value);
 }
 
-// The kilometres a box shows for a range the record holds in metres, and back.
-[[nodiscard]] float MetresToKilometres(float metres);
-[[nodiscard]] float KilometresToMetres(float kilometres);
 // Stores a range shown in kilometres into `metres`. Kilometres that are what `metres`
 // shows leave it as it is, so that a range nobody changed keeps its exact value.
 void StoreKilometres(float kilometres, float &metres);

@@ -1,11 +1,10 @@
-#include "ui/dialogs/box_check.h"
+#include "weapons/box_check.h"
 
 #include <cctype>
 #include <cmath>
 
 #include "config/number_text.h"
-#include "ui/dialogs/box_text.h"
-#include "ui/dialogs/shared_values.h"
+#include "weapons/box_text.h"
 
 namespace ordwright {
 

@@ -1,4 +1,4 @@
-#include "ui/dialogs/box_text.h"
+#include "weapons/box_text.h"
 
 #include <gtest/gtest.h>
 

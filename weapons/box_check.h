@@ -16,20 +16,9 @@
 #include <string>
 #include <string_view>
 
+#include "weapons/field_unit.h"
+
 namespace ordwright {
-
-// The values an integer box takes: those its record field holds, or a count's limits.
-struct IntegerRange {
-  std::int32_t min = std::numeric_limits<std::int32_t>::min();
-  std::int32_t max = std::numeric_limits<std::int32_t>::max();
-};
-inline constexpr IntegerRange k32BitRange{};
-inline constexpr IntegerRange k16BitRange{std::numeric_limits<std::int16_t>::min(),
-                                          std::numeric_limits<std::int16_t>::max()};
-
-// How a number box's value is held: as typed, in kilometres for a record field in metres,
-// or in degrees for a record field in radians (the file holds degrees).
-enum class NumberUnit { kAsTyped, kKilometres, kDegrees };
 
 // A box's text read as its value, or the message that refuses it.
 template <typename T>

@@ -1,4 +1,4 @@
-#include "ui/dialogs/box_check.h"
+#include "weapons/box_check.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,7 @@
 #include <utility>
 
 #include "config/number_text.h"
-#include "ui/dialogs/box_text.h"
-#include "ui/dialogs/shared_values.h"
+#include "weapons/box_text.h"
 
 namespace ordwright {
 namespace {

@@ -1,0 +1,69 @@
+// Grabs the main window with the sheet shown to a PNG, for the README:
+// sheet_screenshot <weapon data file> <output.png> [WIDTHxHEIGHT].
+// Leaves no settings file behind.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QPixmap>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+#include "ui/main_window.h"
+#include "ui/problems_panel.h"
+#include "ui/scripted_ui_services.h"
+#include "ui/sheet_model.h"
+#include "ui/sheet_view.h"
+#include "ui/weapon_dialog_dispatch.h"
+
+int main(int argc, char **argv) {
+  QApplication application(argc, argv);
+  int width = 0;
+  int height = 0;
+  if ((argc != 3 && argc != 4) || (argc == 4 && std::sscanf(argv[3], "%dx%d", &width, &height) != 2)) {
+    std::fprintf(stderr, "usage: sheet_screenshot <weapon data file> <output.png> [WIDTHxHEIGHT]\n");
+    return 2;
+  }
+  const QString input = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+  const QString output = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
+
+  QTemporaryDir startup_folder;
+  QDir::setCurrent(startup_folder.path());
+  ordwright::ScriptedUiServices ui;
+  ordwright::ScopedUiServices installed(ui);
+  const QString document = QDir(startup_folder.path()).filePath(QFileInfo(input).fileName());
+  if (!QFile::copy(input, document)) {
+    std::fprintf(stderr, "cannot read %s\n", argv[1]);
+    return 1;
+  }
+
+  ordwright::StandardWeaponDialogs dialogs;
+  ordwright::MainWindow window(dialogs);
+  if (width > 0 && height > 0) window.resize(width, height);
+  window.show();
+  window.OpenFile(document.toStdString());
+  while (window.ProblemsPending()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  window.Problems()->hide();
+  ordwright::SheetPanel *sheet = window.Sheet();
+  sheet->show();
+  sheet->ShowDataType(ordwright::WeaponDataType::kBomb);
+  // Explosives selected, as for a bulk edit.
+  QTableView *table = sheet->table();
+  for (int column = 0; column < sheet->model()->columnCount(); ++column) {
+    if (sheet->model()->headerData(column, Qt::Horizontal).toString() != "Mass") continue;
+    table->scrollTo(sheet->model()->index(0, column), QAbstractItemView::PositionAtCenter);
+    table->selectColumn(column);
+  }
+  table->resizeColumnsToContents();
+  table->setFocus();
+  QApplication::processEvents();
+
+  if (!window.grab().save(output, "PNG")) {
+    std::fprintf(stderr, "cannot write %s\n", argv[2]);
+    return 1;
+  }
+  return 0;
+}
