@@ -7,16 +7,10 @@ namespace ordwright {
 namespace {
 
 bool HasIncludeDirective(std::string_view text) {
-  for (std::size_t start = text.find('#'); start != std::string_view::npos;
-       start = text.find('#', start + 1)) {
-    // Only a '#' that begins a line, after blanks, is a directive.
-    std::size_t before = start;
-    while (before > 0 && IsIniLineSpace(text[before - 1])) --before;
-    if (before != 0 && text[before - 1] != '\n' && text[before - 1] != '\r') continue;
-    const std::size_t end = text.find_first_of("\r\n", start);
-    const std::string_view line =
-        TrimIniLine(text.substr(start, end == std::string_view::npos ? end : end - start));
-    if (!IncludedName(line).empty()) return true;
+  IniLineScanner lines(text);
+  IniLine line;
+  while (lines.Next(line)) {
+    if (line.kind == IniLineKind::kDirective && !IncludedName(line.text).empty()) return true;
   }
   return false;
 }
