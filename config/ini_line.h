@@ -62,6 +62,7 @@ class IniLineScanner {
   // The next line; false at the end of the text.
   bool Next(IniLine &line) {
     if (at_ >= text_.size()) return false;
+    line_start_ = at_;
     const char *const begin = text_.data() + at_;
     const std::size_t left = text_.size() - at_;
     std::size_t end = 0;
@@ -75,14 +76,13 @@ class IniLineScanner {
     return true;
   }
 
-  // Where the next line starts in the text.
-  [[nodiscard]] std::size_t Offset() const { return at_; }
-  // The number of the line handed out last.
-  [[nodiscard]] std::int32_t Number() const { return number_; }
+  // Where the line handed out last starts in the text, blanks included.
+  [[nodiscard]] std::size_t LineStart() const { return line_start_; }
 
  private:
   std::string_view text_;
   std::size_t at_ = 0;
+  std::size_t line_start_ = 0;
   std::int32_t number_ = 0;
 };
 

@@ -69,6 +69,8 @@ bool WeaponTextScanner::Next(ScannedSection &section) {
   }
   started_ = true;
   header_ = {};
+  const std::size_t start = header_start_;
+  header_start_ = text_.size();
 
   // Keys are read in the first section of a name until a '#' line.
   bool reading = section.line != 0 && section.first_line == 0;
@@ -83,6 +85,7 @@ bool WeaponTextScanner::Next(ScannedSection &section) {
       case IniLineKind::kHeader:
         header_ = line.text;
         header_line_ = line.number;
+        header_start_ = lines_.LineStart();
         break;
       case IniLineKind::kDirective:
         if (reading) directive_line = line.number;
@@ -110,6 +113,7 @@ bool WeaponTextScanner::Next(ScannedSection &section) {
     }
     break;
   }
+  section.text = text_.substr(start, header_start_ - start);
   MarkRepeatedKeys(section);
   return true;
 }

@@ -41,6 +41,9 @@ struct ScannedSection {
   // The document keeps only the first section of a name, so a repeated one
   // has no keys here.
   std::int32_t first_line = 0;
+  // The section's text: its header line through the line before the next
+  // header, as a document of that one part reads it.
+  std::string_view text;
   std::vector<ScannedKey> keys;
   // Lines of the section that hold text but no '=' (and are no comment).
   std::vector<std::int32_t> lines_without_equals;
@@ -55,7 +58,7 @@ class WeaponTextScanner {
   // (ForEachSectionHeader), lets the scanner tell repeated weapon sections
   // by their numbers, in 4 bytes a section rather than a look-up by name.
   explicit WeaponTextScanner(std::string_view text, std::size_t numbered = 0)
-      : lines_(text), first_numbered_(numbered + 1, 0) {}
+      : text_(text), lines_(text), first_numbered_(numbered + 1, 0) {}
 
   // Fills `section` with the next section, reusing its storage, so a file
   // of any size is scanned in the room of its largest section; false at
@@ -67,7 +70,9 @@ class WeaponTextScanner {
   // remembered at `line` when it is the first: then 0.
   std::int32_t FirstHeaderLine(std::string_view name, std::int32_t line);
 
+  std::string_view text_;
   IniLineScanner lines_;
+  std::size_t header_start_ = 0;  // of the header line that starts the next section
   bool started_ = false;
   std::string_view header_;  // the header line that starts the next section; empty at the end
   std::int32_t header_line_ = 0;

@@ -1,6 +1,7 @@
 #include "weapons/weapon_checker.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <system_error>
 #include <utility>
 
+#include "config/ini_file.h"
 #include "config/number_text.h"
 #include "util/file_kind.h"
 #include "util/text.h"
@@ -22,6 +24,7 @@
 #include "weapons/weapon_enums.h"
 #include "weapons/weapon_fields.h"
 #include "weapons/weapon_file_keys.h"
+#include "weapons/weapon_reader.h"
 #include "weapons/weapon_record.h"
 
 namespace ordwright {
@@ -56,18 +59,6 @@ const ScannedKey *FindKey(const ScannedSection &section, std::string_view name) 
   return nullptr;
 }
 
-std::int32_t IntOf(const ScannedKey *key, std::int32_t fallback = 0) {
-  return key != nullptr ? LeadingInt(key->value) : fallback;
-}
-
-bool BoolOf(const ScannedKey *key) {
-  if (key == nullptr) return false;
-  const std::string_view text = key->value.substr(0, std::min<std::size_t>(key->value.size(), 259));
-  if (TextEqual(text, "TRUE")) return true;
-  if (TextEqual(text, "FALSE")) return false;
-  return LeadingInt(key->value) != 0;
-}
-
 // The weapon's TypeName as the record holds it.
 std::string_view WeaponName(const ScannedSection &section) {
   const ScannedKey *key = FindKey(section, "TypeName");
@@ -75,10 +66,13 @@ std::string_view WeaponName(const ScannedSection &section) {
   return key->value.substr(0, Utf8SafeLength(key->value, kWeaponTextCapacity - 1));
 }
 
-// Whether two "x,y,z" texts hold the same three numbers.
+// Whether two "x,y,z" texts hold the same three numbers; `nan` is the
+// same as `nan`, as the value saving writes is.
 bool SameTriple(std::string_view a, std::string_view b) {
   for (int k = 0; k < 3; ++k) {
-    if (LeadingFloat(a) != LeadingFloat(b)) return false;
+    const float x = LeadingFloat(a);
+    const float y = LeadingFloat(b);
+    if (x != y && !(std::isnan(x) && std::isnan(y))) return false;
     const std::size_t comma_a = a.find(',');
     const std::size_t comma_b = b.find(',');
     if ((comma_a == std::string_view::npos) != (comma_b == std::string_view::npos)) return false;
@@ -101,80 +95,85 @@ const WeaponField *FieldWithRule(WeaponDataType type, FieldRule rule) {
   return nullptr;
 }
 
-// What the reader takes from a weapon's section to decide which keys count.
-struct WeaponContext {
-  WeaponDataType type = WeaponDataType::kBomb;
-  bool exported = false;
-  bool retarded = false;
-  bool sustainer = false;
-  bool eject_shells = false;
-  std::int32_t store_type = 0;
-  std::uint32_t eo_flags = 0;
-  bool asymmetrical = false;
-  const WeaponField *row_count = nullptr;  // the key that counts the numbered rows, if the data type has them
-  std::int32_t rows = 0;
+// Why the reader passed over a key of `field` in `record`, as the record
+// read so far decided it: `row` past the count of rows, or the field's
+// condition.
+std::string PassedBecause(const WeaponRecord &record, const WeaponField &field, std::int32_t row) {
+  const WeaponDataType type = record.data_type();
+  if (row != 0) {
+    for (const WeaponField &count : WeaponFields(type)) {
+      if (count.options.clamp != 0) return Backquoted(count.key) + " is " + std::to_string(FieldRowCount(field, record));
+    }
+  }
+  const auto store_type = [&record] { return record.As<MiscStoreData>().StoreType; };
+  const auto unused = [&] { return "`StoreType` " + std::to_string(store_type()) + " does not use it"; };
+  switch (field.options.read_if) {
+    case FieldWhen::kExported:
+      return "the weapon is not Exported";
+    case FieldWhen::kRetarded:
+      return IsMunition(type) ? "the weapon is not Retarded" : "only a Retarded Bomb or Missile reads it";
+    case FieldWhen::kSustainer:
+      return "`CapabilityFlags` has no sustainer bit (0x10000000)";
+    case FieldWhen::kEjectShells:
+      return "`EjectShells` is 0";
+    case FieldWhen::kSearchFov:
+      if (HasSeekerStore(store_type())) return "`EODisplayFlags` has no search bit (0x40000)";
+      return unused();
+    case FieldWhen::kJammerStore:
+    case FieldWhen::kDecoyStore:
+    case FieldWhen::kCameraStore:
+    case FieldWhen::kSeekerStore:
+      return unused();
+    case FieldWhen::kAsymmetrical:
+      return "the tank is not Asymmetrical";
+    // Conditions of writing only.
+    case FieldWhen::kAlways:
+    case FieldWhen::kNever:
+    case FieldWhen::kReleaseAnimation:
+    case FieldWhen::kHasEffectClass:
+      break;
+  }
+  return {};
+}
 
-  WeaponContext(WeaponDataType data_type, const ScannedSection &section) : type(data_type) {
-    exported = BoolOf(FindKey(section, "Exported"));
-    retarded = IsMunition(type) && BoolOf(FindKey(section, "Retarded"));
-    if (type == WeaponDataType::kMissile) {
-      const ScannedKey *flags = FindKey(section, "CapabilityFlags");
-      sustainer = flags != nullptr &&
-                  (LeadingUnsignedAnyBase(flags->value.substr(0, std::min<std::size_t>(flags->value.size(), 259))) &
-                   capability_flags::kSustainer) != 0;
+// What the reader did with one key of the section.
+struct KeyEvent {
+  enum class Kind : std::uint8_t { kNone, kRead, kPassed, kKept } kind = Kind::kNone;
+  const WeaponField *field = nullptr;
+  std::int32_t row = 0;
+  const std::byte *member = nullptr;  // where a read key's value is held
+};
+
+// Puts what the reader tells about each key of a section beside the key's
+// line, found by name (the first key of a name is the one read).
+class KeyEvents final : public WeaponReadObserver {
+ public:
+  void Start(const ScannedSection &section) {
+    events_.assign(section.keys.size(), KeyEvent{});
+    index_.Clear();
+    for (std::size_t i = 0; i < section.keys.size(); ++i) {
+      const ScannedKey &key = section.keys[i];
+      if (key.first_line == 0 && !key.name.empty()) index_.TryEmplace(key.name, key.hash, i);
     }
-    for (const WeaponField &field : WeaponFields(type)) {
-      if (field.options.clamp != 0) row_count = &field;
-    }
-    if (row_count != nullptr)
-      rows = ClampCount(IntOf(FindKey(section, row_count->key)), row_count->options.clamp);
-    if (type == WeaponDataType::kGunPod) eject_shells = IntOf(FindKey(section, "EjectShells")) != 0;
-    if (type == WeaponDataType::kMiscStore) {
-      store_type = IntOf(FindKey(section, "StoreType"));
-      eo_flags = static_cast<std::uint32_t>(IntOf(FindKey(section, "EODisplayFlags")));
-    }
-    if (type == WeaponDataType::kFuelTank) asymmetrical = BoolOf(FindKey(section, "Asymmetrical"));
+  }
+  [[nodiscard]] const KeyEvent &operator[](std::size_t key) const { return events_[key]; }
+
+  void Started(const WeaponRecord &) override {}
+  void Read(const WeaponField &field, std::string_view name, const IniKey *key, const std::byte *member) override {
+    if (key != nullptr) Note(name, KeyEvent{KeyEvent::Kind::kRead, &field, 0, member});
+  }
+  void Passed(const WeaponField &field, std::string_view name, std::int32_t row) override {
+    Note(name, KeyEvent{KeyEvent::Kind::kPassed, &field, row, nullptr});
+  }
+  void Kept(const IniKey &key) override { Note(key.name(), KeyEvent{KeyEvent::Kind::kKept, nullptr, 0, nullptr}); }
+
+ private:
+  void Note(std::string_view name, const KeyEvent &event) {
+    if (const std::size_t *key = index_.Find(name, FoldedNameHash()(name))) events_[*key] = event;
   }
 
-  // Why the reader passes over `known`, a key of this data type; empty when
-  // it reads it in this weapon.
-  [[nodiscard]] std::string IgnoredBecause(const KnownKey &known) const {
-    if (row_count != nullptr && known.row > rows)
-      return Backquoted(row_count->key) + " is " + std::to_string(rows);
-    const auto unused = [this] { return "`StoreType` " + std::to_string(store_type) + " does not use it"; };
-    switch (known.field->options.read_if) {
-      case FieldWhen::kExported:
-        return exported ? "" : "the weapon is not Exported";
-      case FieldWhen::kRetarded:
-        if (retarded) return {};
-        return IsMunition(type) ? "the weapon is not Retarded" : "only a Retarded Bomb or Missile reads it";
-      case FieldWhen::kSustainer:
-        return sustainer ? "" : "`CapabilityFlags` has no sustainer bit (0x10000000)";
-      case FieldWhen::kEjectShells:
-        return eject_shells ? "" : "`EjectShells` is 0";
-      case FieldWhen::kJammerStore:
-        return IsJammerStore(store_type) ? "" : unused();
-      case FieldWhen::kDecoyStore:
-        return IsDecoyStore(store_type) ? "" : unused();
-      case FieldWhen::kCameraStore:
-        return IsCameraStore(store_type) ? "" : unused();
-      case FieldWhen::kSeekerStore:
-        return HasSeekerStore(store_type) ? "" : unused();
-      case FieldWhen::kSearchFov:
-        if (!HasSeekerStore(store_type)) return unused();
-        return (eo_flags & eo_display_flags::kDualFov) != 0 ? ""
-                                                            : "`EODisplayFlags` has no search bit (0x40000)";
-      case FieldWhen::kAsymmetrical:
-        return asymmetrical ? "" : "the tank is not Asymmetrical";
-      // Conditions of writing only.
-      case FieldWhen::kAlways:
-      case FieldWhen::kNever:
-      case FieldWhen::kReleaseAnimation:
-      case FieldWhen::kHasEffectClass:
-        break;
-    }
-    return {};
-  }
+  std::vector<KeyEvent> events_;
+  FoldedNameMap<std::size_t> index_;
 };
 
 std::string_view TypeName(WeaponDataType type) { return kWeaponDataTypeNames[static_cast<std::size_t>(ToCode(type))]; }
@@ -268,17 +267,21 @@ class Checker {
 
   void CheckWeapon(const ScannedSection &section) {
     const ScannedKey *type_key = FindKey(section, kWeaponDataTypeKey);
-    const std::int32_t code = IntOf(type_key);
-    const std::optional<WeaponDataType> type = ToWeaponDataType(code);
-    if (!type) {
+    // The section is read by the reader itself, as a document of that one
+    // part, which tells what it does with each key.
+    part_.LoadPart(section.text, section.line - 1);
+    IniSection *read = part_.Sections().empty() ? nullptr : part_.Sections().front();
+    events_.Start(section);
+    const std::unique_ptr<WeaponRecord> record = read != nullptr ? ReadWeapon(*read, &events_) : nullptr;
+    if (record == nullptr) {
+      const std::int32_t code = LeadingInt(type_key->value);
       Report(section, type_key->line, CheckSeverity::kError,
              "`WeaponDataType` " + std::to_string(code) + " is not a data type (0 to 6): the section is not read");
       return;
     }
     CheckMissingKeys(section, type_key);
     CheckName(section);
-    const WeaponContext context(*type, section);
-    for (const ScannedKey &key : section.keys) CheckKey(section, context, key);
+    for (std::size_t k = 0; k < section.keys.size(); ++k) CheckKey(section, *record, section.keys[k], events_[k]);
     for (const std::int32_t line : section.lines_without_equals) {
       Report(section, line, CheckSeverity::kWarning, "the line has no `=`: it is ignored");
     }
@@ -320,7 +323,8 @@ class Checker {
     Report(section, key->line, CheckSeverity::kWarning, message + ": look-ups by name find the first");
   }
 
-  void CheckKey(const ScannedSection &section, const WeaponContext &context, const ScannedKey &key) {
+  void CheckKey(const ScannedSection &section, const WeaponRecord &record, const ScannedKey &key,
+                const KeyEvent &event) {
     if (key.first_line != 0) {
       Report(section, key.line, CheckSeverity::kWarning,
              Backquoted(key.name) + " is repeated: the one at line " + std::to_string(key.first_line) +
@@ -331,18 +335,24 @@ class Checker {
       Report(section, key.line, CheckSeverity::kError, "the line has no key name before `=`: it is not read");
       return;
     }
-    const KnownKey known = FindKnownKey(context.type, key.name, key.hash);
-    if ((known.data_types & (1u << ToCode(context.type))) == 0) return ReportUnreadKey(section, context, known, key);
-    const std::string ignored = context.IgnoredBecause(known);
-    if (!ignored.empty()) {
-      if (!IsWhatSavingWrites(section, context.type, *known.field, key)) {
-        Report(section, key.line, CheckSeverity::kWarning, Backquoted(key.name) + " is ignored: " + ignored);
+    switch (event.kind) {
+      case KeyEvent::Kind::kKept:
+        return ReportUnreadKey(section, record.data_type(), key);
+      case KeyEvent::Kind::kPassed:
+        if (!IsWhatSavingWrites(section, record.data_type(), *event.field, key)) {
+          Report(section, key.line, CheckSeverity::kWarning,
+                 Backquoted(key.name) + " is ignored: " + PassedBecause(record, *event.field, event.row));
+        }
+        return;
+      case KeyEvent::Kind::kRead: {
+        std::string change = DescribeValueChange(*event.field, key.value);
+        if (change.empty()) change = DescribeClamp(*event.field, key, event.member);
+        if (!change.empty()) Report(section, key.line, CheckSeverity::kWarning, Backquoted(key.name) + ": " + change);
+        return;
       }
-      return;
+      case KeyEvent::Kind::kNone:
+        return;
     }
-    std::string change = DescribeValueChange(*known.field, key.value);
-    if (change.empty()) change = DescribeClamp(*known.field, key);
-    if (!change.empty()) Report(section, key.line, CheckSeverity::kWarning, Backquoted(key.name) + ": " + change);
   }
 
   // Saving writes some keys whether they count or not (the export keys, the
@@ -361,18 +371,19 @@ class Checker {
     return field.form == FieldForm::kText ? key.value.empty() : LeadingDouble(key.value) == 0.0;
   }
 
-  static std::string DescribeClamp(const WeaponField &field, const ScannedKey &key) {
-    const std::int32_t limit = field.options.clamp;
-    if (limit == 0) return {};
+  // A count the reader held to its limit, told with the value it stored.
+  static std::string DescribeClamp(const WeaponField &field, const ScannedKey &key, const std::byte *member) {
+    if (field.options.clamp == 0) return {};
     const std::int32_t value = LeadingInt(key.value);
-    if (value < 0) return std::to_string(value) + " is below 0: read as 0";
-    if (value > limit) return std::to_string(value) + " is more than " + std::to_string(limit) + ": read as " +
-                              std::to_string(limit);
+    const std::string stored = std::to_string(LoadMember<std::int32_t>(member));
+    if (value < 0) return std::to_string(value) + " is below 0: read as " + stored;
+    if (value > field.options.clamp)
+      return std::to_string(value) + " is more than " + std::to_string(field.options.clamp) + ": read as " + stored;
     return {};
   }
 
-  void ReportUnreadKey(const ScannedSection &section, const WeaponContext &context, const KnownKey &known,
-                       const ScannedKey &key) {
+  void ReportUnreadKey(const ScannedSection &section, WeaponDataType type, const ScannedKey &key) {
+    const KnownKey known = FindKnownKey(type, key.name, key.hash);
     std::string readers;
     for (int code = 0; code < kWeaponDataTypeCount; ++code) {
       if ((known.data_types & (1u << code)) == 0) continue;
@@ -381,18 +392,18 @@ class Checker {
     }
     if (!readers.empty()) {
       Report(section, key.line, CheckSeverity::kWarning,
-             Backquoted(key.name) + " is not read for a " + std::string(TypeName(context.type)) +
+             Backquoted(key.name) + " is not read for a " + std::string(TypeName(type)) +
                  "; it is a key of: " + readers);
       return;
     }
-    const std::string row_limit = RowBeyondLimit(context.type, key.name);
+    const std::string row_limit = RowBeyondLimit(type, key.name);
     if (!row_limit.empty()) {
       Report(section, key.line, CheckSeverity::kError, Backquoted(key.name) + " is not read: " + row_limit);
       return;
     }
     // A key spelled like no key at all is the modder's own: it is kept with
     // the weapon and written back, so only a likely misspelling is a loss.
-    const std::string closest = ClosestKey(context.type, key.name);
+    const std::string closest = ClosestKey(type, key.name);
     if (closest.empty()) return;
     Report(section, key.line, CheckSeverity::kError,
            Backquoted(key.name) + " is not read; did you mean " + Backquoted(closest) + "?");
@@ -442,6 +453,9 @@ class Checker {
   // The findings of the section being checked.
   std::vector<CheckFinding> findings_;
   FoldedNameMap<NamedWeapon> names_;
+  // The document of one section the reader reads, and what it told.
+  IniFile part_{"", IniAutoAdd::kOff, IniLoad::kParts, 65536};
+  KeyEvents events_;
 };
 
 }  // namespace
