@@ -103,7 +103,7 @@ bool WeaponTextScanner::Next(ScannedSection &section) {
           in_run = true;
           ++section.stray.back().count;
         } else if (line.kind == IniLineKind::kText) {
-          section.lines_without_equals.push_back(line.number);
+          section.lines_without_equals.push_back({line.number, line.text});
         } else {
           const IniKeyLine key_line = SplitIniKeyLine(line.text);
           section.keys.push_back(

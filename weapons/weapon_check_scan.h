@@ -45,8 +45,13 @@ struct ScannedSection {
   // header, as a document of that one part reads it.
   std::string_view text;
   std::vector<ScannedKey> keys;
-  // Lines of the section that hold text but no '=' (and are no comment).
-  std::vector<std::int32_t> lines_without_equals;
+  // Lines of the section that hold text but no '=' (and are no comment),
+  // trimmed.
+  struct Line {
+    std::int32_t number = 0;
+    std::string_view text;
+  };
+  std::vector<Line> lines_without_equals;
   std::vector<StrayKeys> stray;
 };
 

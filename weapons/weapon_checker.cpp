@@ -150,6 +150,7 @@ class KeyEvents final : public WeaponReadObserver {
  public:
   void Start(const ScannedSection &section) {
     events_.assign(section.keys.size(), KeyEvent{});
+    missing_rows_.clear();
     index_.Clear();
     for (std::size_t i = 0; i < section.keys.size(); ++i) {
       const ScannedKey &key = section.keys[i];
@@ -160,8 +161,14 @@ class KeyEvents final : public WeaponReadObserver {
 
   void Started(const WeaponRecord &) override {}
   void Read(const WeaponField &field, std::string_view name, const IniKey *key, const std::byte *member) override {
-    if (key != nullptr) Note(name, KeyEvent{KeyEvent::Kind::kRead, &field, 0, member});
+    if (key != nullptr) {
+      Note(name, KeyEvent{KeyEvent::Kind::kRead, &field, 0, member});
+    } else if (field.numbered()) {
+      missing_rows_.emplace_back(name);
+    }
   }
+  // The numbered rows below the weapon's count that the section lacks.
+  [[nodiscard]] const std::vector<std::string> &MissingRows() const { return missing_rows_; }
   void Passed(const WeaponField &field, std::string_view name, std::int32_t row) override {
     Note(name, KeyEvent{KeyEvent::Kind::kPassed, &field, row, nullptr});
   }
@@ -174,6 +181,7 @@ class KeyEvents final : public WeaponReadObserver {
 
   std::vector<KeyEvent> events_;
   FoldedNameMap<std::size_t> index_;
+  std::vector<std::string> missing_rows_;
 };
 
 std::string_view TypeName(WeaponDataType type) { return kWeaponDataTypeNames[static_cast<std::size_t>(ToCode(type))]; }
@@ -184,7 +192,13 @@ class Checker {
       : file_(file), text_(text), sink_(sink) {}
 
   void Run() {
+    if (CheckEncoding()) return;
     const std::size_t numbered = CountHeaders();
+    if (numbered == 0 && !IsBlank(text_)) {
+      ReportAtFileStart(CheckSeverity::kError,
+                        "the file has no weapon section (`[WeaponData001]`, `[WeaponData002]`, ...): no weapon "
+                        "is read from it, and the editor does not open it");
+    }
     names_.Reserve(static_cast<std::size_t>(count_));
     // One section at a time: the checker holds the keys and findings of one
     // section and the names of all, whatever the size of the file. The
@@ -194,14 +208,60 @@ class Checker {
     ScannedSection section;
     while (scanner.Next(section)) {
       CheckSection(section);
-      std::stable_sort(findings_.begin(), findings_.end(),
-                       [](const CheckFinding &a, const CheckFinding &b) { return a.line < b.line; });
-      for (CheckFinding &finding : findings_) sink_(std::move(finding));
-      findings_.clear();
+      FlushFindings();
     }
   }
 
  private:
+  // A file the reader takes byte by byte in another encoding than the one it
+  // was written in. True when nothing more is to be said.
+  bool CheckEncoding() {
+    const auto starts_with = [this](std::string_view bytes) { return text_.starts_with(bytes); };
+    // Without its byte order mark, UTF-16 text starts with ASCII characters
+    // each next to a NUL.
+    const auto ascii = [this](std::size_t at) { return text_[at] >= ' ' && text_[at] <= '~'; };
+    const bool utf16 = starts_with("\xFF\xFE") || starts_with("\xFE\xFF") ||
+                       (text_.size() >= 4 && ((ascii(0) && ascii(2) && text_[1] == '\0' && text_[3] == '\0') ||
+                                              (ascii(1) && ascii(3) && text_[0] == '\0' && text_[2] == '\0')));
+    if (utf16) {
+      ReportAtFileStart(CheckSeverity::kError,
+                        "the file is UTF-16 text, which the reader does not read: every other byte is a NUL, "
+                        "which ends a line, and no weapon is read; save it as UTF-8 without a byte order mark");
+      FlushFindings();
+      return true;
+    }
+    if (starts_with("\xEF\xBB\xBF")) {
+      std::string message =
+          "the file starts with a UTF-8 byte order mark, which the reader takes as text on the first line";
+      const std::string_view first = TrimIniLine(text_.substr(3, text_.find_first_of("\r\n") - 3));
+      if (first.starts_with("[")) {
+        message += ": " + Backquoted(first) + " is not read as a section header, and its keys are lost";
+      }
+      ReportAtFileStart(CheckSeverity::kError, message + "; save the file as UTF-8 without a byte order mark");
+    }
+    return false;
+  }
+
+  void ReportAtFileStart(CheckSeverity severity, std::string message) {
+    findings_.push_back(CheckFinding{std::string(file_), 1, {}, {}, severity, std::move(message)});
+  }
+
+  static bool IsBlank(std::string_view text) {
+    IniLineScanner lines(text);
+    IniLine line;
+    while (lines.Next(line)) {
+      if (line.kind != IniLineKind::kBlank) return false;
+    }
+    return true;
+  }
+
+  void FlushFindings() {
+    std::stable_sort(findings_.begin(), findings_.end(),
+                     [](const CheckFinding &a, const CheckFinding &b) { return a.line < b.line; });
+    for (CheckFinding &finding : findings_) sink_(std::move(finding));
+    findings_.clear();
+  }
+
   // A quick look at the headers: count_, the weapons the reader reads
   // (WeaponData001, WeaponData002, ... up to the first missing number; a
   // repeated header repeats a number, so all count), and hidden_, the weapon
@@ -245,6 +305,8 @@ class Checker {
       std::string message = "not a weapon section: it is not read, and saving does not write it back";
       if (section.name.find(']') != std::string_view::npos) {
         message = "the header has text after `]`, which becomes part of the section's name: " + message;
+      } else if (const std::string meant = ClosestWeaponSection(section.name); !meant.empty()) {
+        message += "; did you mean `[" + meant + "]`?";
       }
       Report(section, section.line, CheckSeverity::kError, message);
     } else if (*number > count_) {
@@ -282,8 +344,59 @@ class Checker {
     CheckMissingKeys(section, type_key);
     CheckName(section);
     for (std::size_t k = 0; k < section.keys.size(); ++k) CheckKey(section, *record, section.keys[k], events_[k]);
-    for (const std::int32_t line : section.lines_without_equals) {
-      Report(section, line, CheckSeverity::kWarning, "the line has no `=`: it is ignored");
+    for (const ScannedSection::Line &line : section.lines_without_equals) ReportLineWithoutEquals(section, *record, line);
+    CheckMissingRows(section, *record);
+    CheckYears(section);
+  }
+
+  // A key line without '=' loses its value as surely as one without a name.
+  void ReportLineWithoutEquals(const ScannedSection &section, const WeaponRecord &record,
+                               const ScannedSection::Line &line) {
+    std::string message = "the line has no `=`: it is not read";
+    const std::string_view text = line.text;
+    const std::size_t blank = text.find_first_of(" \t:");
+    if (blank != std::string_view::npos) {
+      const std::string_view name = text.substr(0, blank);
+      const KnownKey known = FindKnownKey(record.data_type(), name, FoldedNameHash()(name));
+      if (known.field != nullptr) {
+        const std::string_view value = TrimView(text.substr(blank + 1));
+        message += "; did you mean " + Backquoted(std::string(name) + "=" + std::string(value)) + "?";
+      }
+    }
+    Report(section, line.number, CheckSeverity::kError, message);
+  }
+
+  // A count that promises more rows than the section holds: each missing row
+  // reads as 0,0,0, and saving writes it so.
+  void CheckMissingRows(const ScannedSection &section, const WeaponRecord &record) {
+    const std::vector<std::string> &missing = events_.MissingRows();
+    if (missing.empty()) return;
+    const WeaponField *count = nullptr;
+    for (const WeaponField &field : WeaponFields(record.data_type())) {
+      if (field.options.clamp != 0) count = &field;
+    }
+    const ScannedKey *count_key = count != nullptr ? FindKey(section, count->key) : nullptr;
+    if (count_key == nullptr) return;
+    std::string names;
+    for (std::size_t k = 0; k < missing.size() && k < 4; ++k) names += (k == 0 ? "" : ", ") + Backquoted(missing[k]);
+    if (missing.size() > 4) names += " and " + std::to_string(missing.size() - 4) + " more";
+    Report(section, count_key->line, CheckSeverity::kWarning,
+           Backquoted(count->key) + " is " + std::to_string(LoadMember<std::int32_t>(record.bytes().data() + count->offset)) +
+               " but the section has no " + names + ": " + (missing.size() == 1 ? "it reads" : "they read") +
+               " as 0,0,0, and saving writes " + (missing.size() == 1 ? "it" : "them") + " so");
+  }
+
+  // The years a weapon is in service, against each other.
+  void CheckYears(const ScannedSection &section) {
+    const ScannedKey *start = FindKey(section, "StartYear");
+    const ScannedKey *end = FindKey(section, "EndYear");
+    if (start == nullptr || end == nullptr) return;
+    const std::int32_t first = LeadingInt(start->value);
+    const std::int32_t last = LeadingInt(end->value);
+    if (last != 0 && last < first) {
+      Report(section, end->line, CheckSeverity::kNote,
+             "`EndYear` " + std::to_string(last) + " is before `StartYear` " + std::to_string(first) +
+                 ": the weapon is never in service");
     }
   }
 
@@ -348,6 +461,11 @@ class Checker {
         std::string change = DescribeValueChange(*event.field, key.value);
         if (change.empty()) change = DescribeClamp(*event.field, key, event.member);
         if (!change.empty()) Report(section, key.line, CheckSeverity::kWarning, Backquoted(key.name) + ": " + change);
+        const std::string dropped = DroppedBySaving(record, *event.field, event.member);
+        if (!dropped.empty()) Report(section, key.line, CheckSeverity::kWarning, Backquoted(key.name) + dropped);
+        const std::string implausible = DescribeImplausible(*event.field, event.member);
+        if (!implausible.empty())
+          Report(section, key.line, CheckSeverity::kNote, Backquoted(key.name) + ": " + implausible);
         return;
       }
       case KeyEvent::Kind::kNone:
@@ -369,6 +487,16 @@ class Checker {
     }
     if (field.options.write_if != FieldWhen::kAlways) return false;
     return field.form == FieldForm::kText ? key.value.empty() : LeadingDouble(key.value) == 0.0;
+  }
+
+  // A value read that saving does not write back, as the weapon stands:
+  // a release animation time without a release animation.
+  static std::string DroppedBySaving(const WeaponRecord &record, const WeaponField &field, const std::byte *member) {
+    if (field.options.write_if != FieldWhen::kReleaseAnimation || FieldWhenHolds(field.options.write_if, record))
+      return {};
+    if (field.form != FieldForm::kReal || LoadMember<float>(member) == 0.0f) return {};
+    return " does nothing without a release animation (`ReleaseAnimationID` is 0 or missing), and saving does not "
+           "write it back";
   }
 
   // A count the reader held to its limit, told with the value it stored.
@@ -461,7 +589,15 @@ class Checker {
 }  // namespace
 
 std::string_view SeverityName(CheckSeverity severity) {
-  return severity == CheckSeverity::kError ? "error" : "warning";
+  switch (severity) {
+    case CheckSeverity::kError:
+      return "error";
+    case CheckSeverity::kWarning:
+      return "warning";
+    case CheckSeverity::kNote:
+      return "note";
+  }
+  return "warning";
 }
 
 void CheckWeaponText(std::string_view file, std::string_view text, const CheckSink &sink) {

@@ -13,9 +13,10 @@ namespace ordwright {
 enum class CheckSeverity {
   kError,    // data is lost or not read
   kWarning,  // a value is changed or ignored
+  kNote,     // read as written, but no weapon can mean it
 };
 
-// "error" or "warning".
+// "error", "warning" or "note".
 [[nodiscard]] std::string_view SeverityName(CheckSeverity severity);
 
 // One surprise the reader has in store for a weapon data file.
