@@ -52,7 +52,8 @@ int RunCheckMode(const CommandLine &arguments, std::FILE *out, std::FILE *err) {
       std::fprintf(out, "%s: no findings\n", path.c_str());
     } else {
       std::fprintf(out, "%s: %s, %s%s\n", path.c_str(), Counted(errors, "error").c_str(),
-                   Counted(warnings, "warning").c_str(), notes == 0 ? "" : (", " + Counted(notes, "note")).c_str());
+                   Counted(warnings, "warning").c_str(),
+                   notes == 0 ? "" : (", " + Counted(notes, "note")).c_str());
       if (errors + warnings > 0) status = std::max(status, 1);
     }
   }

@@ -174,7 +174,9 @@ void IniFile::ParseText(char *text, std::size_t size, const std::string &loading
   // names and values are terminated texts where they lie.
   IniLineScanner lines(std::string_view(text, size), first_line);
   IniLine line;
-  const auto end_in_place = [text](std::string_view piece) { text[piece.data() - text + std::ssize(piece)] = '\0'; };
+  const auto end_in_place = [text](std::string_view piece) {
+    text[piece.data() - text + std::ssize(piece)] = '\0';
+  };
   const auto source = static_cast<std::int32_t>(loaded_files_.size()) - 1;
 
   // Duplicate keys are found through a hash index built as each section is

@@ -31,7 +31,7 @@ constexpr std::string_view TrimIniLine(std::string_view line) {
 enum class IniLineKind : std::uint8_t { kBlank, kHeader, kDirective, kComment, kKey, kText };
 
 struct IniLine {
-  std::string_view text;  // trimmed
+  std::string_view text;    // trimmed
   std::int32_t number = 0;  // 1-based, counted from the scanner's first line
   IniLineKind kind = IniLineKind::kBlank;
 };

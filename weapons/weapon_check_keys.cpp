@@ -87,7 +87,8 @@ std::string ClosestWeaponSection(std::string_view name) {
   const std::size_t digits = name.find_first_of("0123456789");
   if (digits == std::string_view::npos || digits == 0) return {};
   const std::string_view number_text = name.substr(digits);
-  if (number_text.size() > 6 || number_text.find_first_not_of("0123456789") != std::string_view::npos) return {};
+  if (number_text.size() > 6 || number_text.find_first_not_of("0123456789") != std::string_view::npos)
+    return {};
   std::int32_t number = 0;
   for (const char c : number_text) number = number * 10 + (c - '0');
   if (number < 1) return {};

@@ -114,7 +114,8 @@ std::string DescribeInteger(std::string_view value, bool sixteen_bits) {
     if (c >= '0' && c <= '9') magnitude = std::min<std::uint64_t>(magnitude * 10 + static_cast<unsigned>(c - '0'), 1ull << 40);
   }
   if (!negative && magnitude > 2147483647ull && magnitude <= 4294967295ull) {
-    Add(out, Backquoted(value.substr(0, length)) + " is beyond the largest number this key holds (2147483647): read as " +
+    Add(out, Backquoted(value.substr(0, length)) +
+                 " is beyond the largest number this key holds (2147483647): read as " +
                  std::to_string(read));
   } else if (magnitude > (negative ? 2147483648ull : 2147483647ull)) {
     Add(out, Backquoted(value.substr(0, length)) + " is beyond 32 bits: read as " + std::to_string(read));
@@ -332,7 +333,8 @@ std::string DescribeImplausible(const WeaponField &field, const std::byte *membe
   if (value >= limits.low && value <= limits.high) return {};
   const std::string low = Fixed(limits.low);
   if (limits.high == FLT_MAX) return Fixed(value) + " is below " + low + ", which no weapon can mean";
-  return Fixed(value) + " is not one of the values a weapon can mean (" + low + " to " + Fixed(limits.high) + ")";
+  return Fixed(value) + " is not one of the values a weapon can mean (" + low + " to " + Fixed(limits.high) +
+         ")";
 }
 
 std::string DescribeValueChange(const WeaponField &field, std::string_view value) {

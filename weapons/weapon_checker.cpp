@@ -1,13 +1,14 @@
 #include "weapons/weapon_checker.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <system_error>
 #include <utility>
 
@@ -102,7 +103,8 @@ std::string PassedBecause(const WeaponRecord &record, const WeaponField &field, 
   const WeaponDataType type = record.data_type();
   if (row != 0) {
     for (const WeaponField &count : WeaponFields(type)) {
-      if (count.options.clamp != 0) return Backquoted(count.key) + " is " + std::to_string(FieldRowCount(field, record));
+      if (count.options.clamp != 0)
+        return Backquoted(count.key) + " is " + std::to_string(FieldRowCount(field, record));
     }
   }
   const auto store_type = [&record] { return record.As<MiscStoreData>().StoreType; };
@@ -160,7 +162,8 @@ class KeyEvents final : public WeaponReadObserver {
   [[nodiscard]] const KeyEvent &operator[](std::size_t key) const { return events_[key]; }
 
   void Started(const WeaponRecord &) override {}
-  void Read(const WeaponField &field, std::string_view name, const IniKey *key, const std::byte *member) override {
+  void Read(const WeaponField &field, std::string_view name, const IniKey *key,
+            const std::byte *member) override {
     if (key != nullptr) {
       Note(name, KeyEvent{KeyEvent::Kind::kRead, &field, 0, member});
     } else if (field.numbered()) {
@@ -172,7 +175,9 @@ class KeyEvents final : public WeaponReadObserver {
   void Passed(const WeaponField &field, std::string_view name, std::int32_t row) override {
     Note(name, KeyEvent{KeyEvent::Kind::kPassed, &field, row, nullptr});
   }
-  void Kept(const IniKey &key) override { Note(key.name(), KeyEvent{KeyEvent::Kind::kKept, nullptr, 0, nullptr}); }
+  void Kept(const IniKey &key) override {
+    Note(key.name(), KeyEvent{KeyEvent::Kind::kKept, nullptr, 0, nullptr});
+  }
 
  private:
   void Note(std::string_view name, const KeyEvent &event) {
@@ -188,27 +193,36 @@ std::string_view TypeName(WeaponDataType type) { return kWeaponDataTypeNames[sta
 
 class Checker {
  public:
-  Checker(std::string_view file, std::string_view text, const CheckSink &sink)
-      : file_(file), text_(text), sink_(sink) {}
+  Checker(std::span<const CheckedText> texts, const CheckSink &sink) : texts_(texts), sink_(sink) {}
 
+  // The texts in turn, as one document holds them: the weapon sections of
+  // all count together, and a name is taken once among all.
   void Run() {
+    file_ = texts_.front().file;
+    text_ = texts_.front().text;
     if (CheckEncoding()) return;
     const std::size_t numbered = CountHeaders();
     if (numbered == 0 && !IsBlank(text_)) {
-      ReportAtFileStart(CheckSeverity::kError,
-                        "the file has no weapon section (`[WeaponData001]`, `[WeaponData002]`, ...): no weapon "
-                        "is read from it, and the editor does not open it");
+      ReportAtFileStart(
+          CheckSeverity::kError,
+          "the file has no weapon section (`[WeaponData001]`, `[WeaponData002]`, ...): no weapon "
+          "is read from it, and the editor does not open it");
     }
     names_.Reserve(static_cast<std::size_t>(count_));
     // One section at a time: the checker holds the keys and findings of one
     // section and the names of all, whatever the size of the file. The
     // findings of a section lie between its header and the next, so handing
     // them on sorted section by section hands on all of them in line order.
-    WeaponTextScanner scanner(text_, numbered);
-    ScannedSection section;
-    while (scanner.Next(section)) {
-      CheckSection(section);
-      FlushFindings();
+    for (std::size_t k = 0; k < texts_.size(); ++k) {
+      file_ = texts_[k].file;
+      text_ = texts_[k].text;
+      if (k > 0 && CheckEncoding()) continue;
+      WeaponTextScanner scanner(text_, numbered);
+      ScannedSection section;
+      while (scanner.Next(section)) {
+        CheckSection(section);
+        FlushFindings();
+      }
     }
   }
 
@@ -220,13 +234,15 @@ class Checker {
     // Without its byte order mark, UTF-16 text starts with ASCII characters
     // each next to a NUL.
     const auto ascii = [this](std::size_t at) { return text_[at] >= ' ' && text_[at] <= '~'; };
-    const bool utf16 = starts_with("\xFF\xFE") || starts_with("\xFE\xFF") ||
-                       (text_.size() >= 4 && ((ascii(0) && ascii(2) && text_[1] == '\0' && text_[3] == '\0') ||
-                                              (ascii(1) && ascii(3) && text_[0] == '\0' && text_[2] == '\0')));
+    const bool utf16 =
+        starts_with("\xFF\xFE") || starts_with("\xFE\xFF") ||
+        (text_.size() >= 4 && ((ascii(0) && ascii(2) && text_[1] == '\0' && text_[3] == '\0') ||
+                               (ascii(1) && ascii(3) && text_[0] == '\0' && text_[2] == '\0')));
     if (utf16) {
-      ReportAtFileStart(CheckSeverity::kError,
-                        "the file is UTF-16 text, which the reader does not read: every other byte is a NUL, "
-                        "which ends a line, and no weapon is read; save it as UTF-8 without a byte order mark");
+      ReportAtFileStart(
+          CheckSeverity::kError,
+          "the file is UTF-16 text, which the reader does not read: every other byte is a NUL, "
+          "which ends a line, and no weapon is read; save it as UTF-8 without a byte order mark");
       FlushFindings();
       return true;
     }
@@ -237,7 +253,8 @@ class Checker {
       if (first.starts_with("[")) {
         message += ": " + Backquoted(first) + " is not read as a section header, and its keys are lost";
       }
-      ReportAtFileStart(CheckSeverity::kError, message + "; save the file as UTF-8 without a byte order mark");
+      ReportAtFileStart(CheckSeverity::kError,
+                        message + "; save the file as UTF-8 without a byte order mark");
     }
     return false;
   }
@@ -269,9 +286,11 @@ class Checker {
   // weapon section headers.
   std::size_t CountHeaders() {
     std::vector<std::int32_t> numbers;
-    ForEachSectionHeader(text_, [&numbers](std::string_view name) {
-      if (const std::optional<std::int32_t> number = WeaponSectionNumber(name)) numbers.push_back(*number);
-    });
+    for (const CheckedText &text : texts_) {
+      ForEachSectionHeader(text.text, [&numbers](std::string_view name) {
+        if (const std::optional<std::int32_t> number = WeaponSectionNumber(name)) numbers.push_back(*number);
+      });
+    }
     const std::size_t numbered = numbers.size();
     std::vector<bool> present(numbered + 1);
     for (const std::int32_t number : numbers) {
@@ -343,10 +362,44 @@ class Checker {
     }
     CheckMissingKeys(section, type_key);
     CheckName(section);
-    for (std::size_t k = 0; k < section.keys.size(); ++k) CheckKey(section, *record, section.keys[k], events_[k]);
-    for (const ScannedSection::Line &line : section.lines_without_equals) ReportLineWithoutEquals(section, *record, line);
+    for (std::size_t k = 0; k < section.keys.size(); ++k)
+      CheckKey(section, *record, section.keys[k], events_[k]);
+    for (const ScannedSection::Line &line : section.lines_without_equals)
+      ReportLineWithoutEquals(section, *record, line);
     CheckMissingRows(section, *record);
     CheckYears(section);
+    CheckMunition(section, *record);
+  }
+
+  // Values that only mean something together with others of the weapon.
+  void CheckMunition(const ScannedSection &section, const WeaponRecord &record) {
+    const MunitionFields *munition = record.munition();
+    if (munition == nullptr) return;
+    const ScannedKey *bomblets = FindKey(section, "ClusterBomblets");
+    if (bomblets != nullptr && munition->ClusterBomblets != 0 && !IsClusterWarhead(munition->WarheadType)) {
+      Report(section, bomblets->line, CheckSeverity::kNote,
+             "`ClusterBomblets` counts only for a cluster warhead (`WarheadType` 8 to 13), and `WarheadType` "
+             "is " +
+                 std::to_string(munition->WarheadType));
+    }
+    const ScannedKey *guidance = FindKey(section, "GuidanceType");
+    if (guidance != nullptr && record.data_type() == WeaponDataType::kBomb &&
+        std::find(kBombGuidanceTypes.begin(), kBombGuidanceTypes.end(),
+                  static_cast<GuidanceType>(munition->GuidanceType)) == kBombGuidanceTypes.end() &&
+        munition->GuidanceType >= 0 && munition->GuidanceType <= 13) {
+      Report(section, guidance->line, CheckSeverity::kNote,
+             "`GuidanceType` " + std::to_string(munition->GuidanceType) +
+                 " is a missile's guidance; a Bomb is guided by 0, 4, 5, 6 or 8");
+    }
+    if (const MissileData *missile = record.TryAs<MissileData>()) {
+      const ScannedKey *least = FindKey(section, "MinLaunchRange");
+      const ScannedKey *most = FindKey(section, "MaxLaunchRange");
+      if (least != nullptr && most != nullptr && missile->MinLaunchRange > missile->MaxLaunchRange) {
+        Report(section, least->line, CheckSeverity::kNote,
+               "`MinLaunchRange` " + Backquoted(least->value) + " is more than `MaxLaunchRange` " +
+                   Backquoted(most->value) + ": the missile has no range it can be launched at");
+      }
+    }
   }
 
   // A key line without '=' loses its value as surely as one without a name.
@@ -378,10 +431,12 @@ class Checker {
     const ScannedKey *count_key = count != nullptr ? FindKey(section, count->key) : nullptr;
     if (count_key == nullptr) return;
     std::string names;
-    for (std::size_t k = 0; k < missing.size() && k < 4; ++k) names += (k == 0 ? "" : ", ") + Backquoted(missing[k]);
+    for (std::size_t k = 0; k < missing.size() && k < 4; ++k)
+      names += (k == 0 ? "" : ", ") + Backquoted(missing[k]);
     if (missing.size() > 4) names += " and " + std::to_string(missing.size() - 4) + " more";
     Report(section, count_key->line, CheckSeverity::kWarning,
-           Backquoted(count->key) + " is " + std::to_string(LoadMember<std::int32_t>(record.bytes().data() + count->offset)) +
+           Backquoted(count->key) + " is " +
+               std::to_string(LoadMember<std::int32_t>(record.bytes().data() + count->offset)) +
                " but the section has no " + names + ": " + (missing.size() == 1 ? "it reads" : "they read") +
                " as 0,0,0, and saving writes " + (missing.size() == 1 ? "it" : "them") + " so");
   }
@@ -460,9 +515,11 @@ class Checker {
       case KeyEvent::Kind::kRead: {
         std::string change = DescribeValueChange(*event.field, key.value);
         if (change.empty()) change = DescribeClamp(*event.field, key, event.member);
-        if (!change.empty()) Report(section, key.line, CheckSeverity::kWarning, Backquoted(key.name) + ": " + change);
+        if (!change.empty())
+          Report(section, key.line, CheckSeverity::kWarning, Backquoted(key.name) + ": " + change);
         const std::string dropped = DroppedBySaving(record, *event.field, event.member);
-        if (!dropped.empty()) Report(section, key.line, CheckSeverity::kWarning, Backquoted(key.name) + dropped);
+        if (!dropped.empty())
+          Report(section, key.line, CheckSeverity::kWarning, Backquoted(key.name) + dropped);
         const std::string implausible = DescribeImplausible(*event.field, event.member);
         if (!implausible.empty())
           Report(section, key.line, CheckSeverity::kNote, Backquoted(key.name) + ": " + implausible);
@@ -491,11 +548,14 @@ class Checker {
 
   // A value read that saving does not write back, as the weapon stands:
   // a release animation time without a release animation.
-  static std::string DroppedBySaving(const WeaponRecord &record, const WeaponField &field, const std::byte *member) {
-    if (field.options.write_if != FieldWhen::kReleaseAnimation || FieldWhenHolds(field.options.write_if, record))
+  static std::string DroppedBySaving(const WeaponRecord &record, const WeaponField &field,
+                                     const std::byte *member) {
+    if (field.options.write_if != FieldWhen::kReleaseAnimation ||
+        FieldWhenHolds(field.options.write_if, record))
       return {};
     if (field.form != FieldForm::kReal || LoadMember<float>(member) == 0.0f) return {};
-    return " does nothing without a release animation (`ReleaseAnimationID` is 0 or missing), and saving does not "
+    return " does nothing without a release animation (`ReleaseAnimationID` is 0 or missing), and saving "
+           "does not "
            "write it back";
   }
 
@@ -506,7 +566,8 @@ class Checker {
     const std::string stored = std::to_string(LoadMember<std::int32_t>(member));
     if (value < 0) return std::to_string(value) + " is below 0: read as " + stored;
     if (value > field.options.clamp)
-      return std::to_string(value) + " is more than " + std::to_string(field.options.clamp) + ": read as " + stored;
+      return std::to_string(value) + " is more than " + std::to_string(field.options.clamp) + ": read as " +
+             stored;
     return {};
   }
 
@@ -570,6 +631,8 @@ class Checker {
     std::int32_t line = 0;
   };
 
+  std::span<const CheckedText> texts_;
+  // The text being checked.
   std::string_view file_;
   std::string_view text_;
   const CheckSink &sink_;
@@ -601,7 +664,12 @@ std::string_view SeverityName(CheckSeverity severity) {
 }
 
 void CheckWeaponText(std::string_view file, std::string_view text, const CheckSink &sink) {
-  Checker(file, text, sink).Run();
+  const CheckedText texts[] = {{file, text}};
+  Checker(texts, sink).Run();
+}
+
+void CheckWeaponTexts(std::span<const CheckedText> texts, const CheckSink &sink) {
+  if (!texts.empty()) Checker(texts, sink).Run();
 }
 
 std::vector<CheckFinding> CheckWeaponText(std::string_view file, std::string_view text) {
@@ -628,12 +696,17 @@ Status CheckWeaponDataFile(const std::string &path, const CheckSink &sink) {
   // The includes that do not load, each handed on in its place by line:
   // those of the file among its own findings, those of the files it
   // includes after them.
-  std::vector<CheckFinding> includes = CheckIncludes(path, text);
+  IncludeCheck checked = CheckIncludes(path, text);
+  std::vector<CheckFinding> &includes = checked.findings;
   std::stable_sort(includes.begin(), includes.end(), [&path](const CheckFinding &a, const CheckFinding &b) {
     return std::pair(a.file != path, a.line) < std::pair(b.file != path, b.line);
   });
+  // The included files that loaded are checked after the file, as the
+  // document holds their sections after its own.
+  std::vector<CheckedText> texts = {{path, text}};
+  for (const IncludedText &included : checked.included) texts.push_back({included.file, included.text});
   std::size_t next = 0;
-  CheckWeaponText(path, text, [&](CheckFinding finding) {
+  CheckWeaponTexts(texts, [&](CheckFinding finding) {
     while (next < includes.size() && includes[next].file == path && includes[next].line < finding.line)
       sink(std::move(includes[next++]));
     sink(std::move(finding));

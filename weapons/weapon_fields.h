@@ -320,15 +320,14 @@ inline constexpr std::array kGunPodOwn = {
     F("EjectVelocity", kTriple, GunPodData, EjectVelocity, .read_if = kEjectShells, .write_if = kEjectShells),
 };
 
-#define STORE(key, form, member, when) F(key, form, MiscStoreData, member, .read_if = when, .write_if = when)
+#define STORE(key, form, member, when, ...) \
+  F(key, form, MiscStoreData, member, .read_if = when, .write_if = when __VA_OPT__(, ) __VA_ARGS__)
 
 inline constexpr std::array kMiscStoreOwn = {
     F("StoreType", kInteger, MiscStoreData, StoreType, .plausible = {0, 6}),
     STORE("JammerStrength", kReal, JammerStrength, kJammerStore),
-    F("NumChaff", kShort, MiscStoreData, NumChaff, .read_if = kDecoyStore, .write_if = kDecoyStore,
-      .plausible = kNotNegative),
-    F("NumFlare", kShort, MiscStoreData, NumFlare, .read_if = kDecoyStore, .write_if = kDecoyStore,
-      .plausible = kNotNegative),
+    STORE("NumChaff", kShort, NumChaff, kDecoyStore, .plausible = kNotNegative),
+    STORE("NumFlare", kShort, NumFlare, kDecoyStore, .plausible = kNotNegative),
     STORE("EjectPosition", kTriple, EjectPosition, kDecoyStore),
     STORE("EjectVelocity", kTriple, EjectVelocity, kDecoyStore),
     STORE("CameraFOV", kReal, CameraFOV, kCameraStore),

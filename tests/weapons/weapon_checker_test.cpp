@@ -85,7 +85,7 @@ TEST(WeaponCheckerTest, EachKindOfFindingHasItsLineSeverityAndMessage) {
        "`Mass`: the text `,5` after the number is ignored: read as 12"},
       {"not a number", Weapon("0", "Mass=heavy\n"), 4, CheckSeverity::kWarning, "WeaponData001",
        "`Mass`: `heavy` is not a number: read as 0"},
-      {"beyond 32 bits", Weapon("0", "Mass=1\nClusterBomblets=4294967296\n"), 5, CheckSeverity::kWarning,
+      {"beyond 32 bits", Weapon("0", "Mass=1\nWarheadType=8\nClusterBomblets=4294967296\n"), 6, CheckSeverity::kWarning,
        "WeaponData001", "`ClusterBomblets`: `4294967296` is beyond 32 bits: read as 2147483647"},
       {"beyond 16 bits", Weapon("0", "Mass=1\nStartYear=70000\n"), 5, CheckSeverity::kWarning, "WeaponData001",
        "`StartYear`: 70000 does not fit in 16 bits: read as 4464"},
@@ -165,6 +165,15 @@ TEST(WeaponCheckerTest, EachKindOfFindingHasItsLineSeverityAndMessage) {
        "`GuidanceType`: 20 is not one of the values a weapon can mean (0 to 13)"},
       {"store type outside its table", Weapon("4", "Mass=1\nStoreType=9\n"), 5, CheckSeverity::kNote,
        "WeaponData001", "`StoreType`: 9 is not one of the values a weapon can mean (0 to 6)"},
+      {"bomblets without a cluster warhead", Weapon("0", "Mass=1\nWarheadType=0\nClusterBomblets=40\n"), 6,
+       CheckSeverity::kNote, "WeaponData001",
+       "`ClusterBomblets` counts only for a cluster warhead (`WarheadType` 8 to 13), and `WarheadType` is 0"},
+      {"missile guidance on a bomb", Weapon("0", "Mass=1\nGuidanceType=10\n"), 5, CheckSeverity::kNote,
+       "WeaponData001", "`GuidanceType` 10 is a missile's guidance; a Bomb is guided by 0, 4, 5, 6 or 8"},
+      {"launch ranges crossed", Weapon("1", "Mass=1\nMinLaunchRange=9000\nMaxLaunchRange=900\n"), 5,
+       CheckSeverity::kNote, "WeaponData001",
+       "`MinLaunchRange` `9000` is more than `MaxLaunchRange` `900`: the missile has no range it can be "
+       "launched at"},
       {"end before start", Weapon("0", "Mass=1\nStartYear=1980\nEndYear=1970\n"), 6, CheckSeverity::kNote,
        "WeaponData001", "`EndYear` 1970 is before `StartYear` 1980: the weapon is never in service"},
   };
@@ -360,6 +369,21 @@ TEST(WeaponCheckerTest, AnIncludeThatDoesNotLoadIsAnErrorAtItsLine) {
   EXPECT_EQ(std::count_if(findings.begin(), findings.end(),
                           [](const CheckFinding &f) { return f.severity == CheckSeverity::kError; }),
             1);
+}
+
+// The sections of an included file continue the numbering of the file that
+// includes it, and its findings name it.
+TEST(WeaponCheckerTest, IncludedFilesAreCheckedAndNamed) {
+  TemporaryFolder folder;
+  const std::string path = folder / "top.ini";
+  const std::string part = folder / "part.ini";
+  WriteFileBytes(path, "[WeaponData001]\nTypeName=A\nWeaponDataType=0\nMass=1\n#include " + part + "\n");
+  WriteFileBytes(part, "[WeaponData002]\nTypeName=B\nWeaponDataType=0\nMass=1\nExplosive=9\n");
+  std::vector<CheckFinding> findings;
+  ASSERT_TRUE(CheckWeaponDataFile(path, findings));
+  ASSERT_EQ(findings.size(), 1u) << Lines(findings);
+  EXPECT_EQ(FormatFinding(findings[0]),
+            part + ":5: error: [WeaponData002 B] `Explosive` is not read; did you mean `Explosives`?");
 }
 
 }  // namespace
