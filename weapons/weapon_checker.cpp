@@ -161,7 +161,6 @@ class KeyEvents final : public WeaponReadObserver {
   }
   [[nodiscard]] const KeyEvent &operator[](std::size_t key) const { return events_[key]; }
 
-  void Started(const WeaponRecord &) override {}
   void Read(const WeaponField &field, std::string_view name, const IniKey *key,
             const std::byte *member) override {
     if (key != nullptr) {

@@ -8,7 +8,6 @@ namespace ordwright {
 
 class IniKey;
 struct WeaponField;
-class WeaponRecord;
 
 // Told by the reader what it does with a weapon's section as it works, so
 // that what is reported is what is read. Every call is optional work for the
@@ -17,9 +16,6 @@ class WeaponReadObserver {
  public:
   virtual ~WeaponReadObserver() = default;
 
-  // The record was made for the section's data type; the calls that follow
-  // are about it.
-  virtual void Started(const WeaponRecord &record) = 0;
   // `key` (the section's key of that name; nullptr when it has none) was
   // read through `field` into `member`, where it is now held as stored.
   // `name` is the key's name as the table spells it (a numbered row's with

@@ -180,7 +180,6 @@ std::unique_ptr<WeaponRecord> ReadWeapon(IniSection &section, WeaponReadObserver
   // skips the section.
   std::unique_ptr<WeaponRecord> record = WeaponRecord::Create(ReadInt(section, kWeaponDataTypeKey, 0));
   if (record == nullptr) return nullptr;
-  if (observer != nullptr) observer->Started(*record);
   FieldReader in(section, *record, observer);
   in.Read(ReadStep::kTypeKeys);
   FinalizeRecord(*record);
