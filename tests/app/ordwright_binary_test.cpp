@@ -135,7 +135,7 @@ TEST(OrdwrightBinary, CheckPrintsFindingsAndTellsByItsExitStatus) {
                             "mean `Explosives`?\n"),
             std::string::npos)
       << broken.out;
-  EXPECT_NE(broken.out.find("\nbroken-weapons.ini: 3 errors, 5 warnings\n"), std::string::npos) << broken.out;
+  EXPECT_NE(broken.out.find("\nbroken-weapons.ini: 3 errors, 5 warnings, 1 note\n"), std::string::npos) << broken.out;
 
   // A file that cannot be read wins over findings; the others are checked.
   const Result missing = RunProgram(folder.path(), {"--check", "broken-weapons.ini", "nothere.ini"});
