@@ -1,6 +1,7 @@
 #include "weapons/weapon_checker.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -152,7 +153,7 @@ class KeyEvents final : public WeaponReadObserver {
  public:
   void Start(const ScannedSection &section) {
     events_.assign(section.keys.size(), KeyEvent{});
-    missing_rows_.clear();
+    missing_rows_ = 0;
     index_.Clear();
     for (std::size_t i = 0; i < section.keys.size(); ++i) {
       const ScannedKey &key = section.keys[i];
@@ -166,11 +167,16 @@ class KeyEvents final : public WeaponReadObserver {
     if (key != nullptr) {
       Note(name, KeyEvent{KeyEvent::Kind::kRead, &field, 0, member});
     } else if (field.numbered()) {
-      missing_rows_.emplace_back(name);
+      // The first few are named, the others counted.
+      if (missing_rows_ < kNamedRows) first_missing_[missing_rows_] = name;
+      ++missing_rows_;
     }
   }
-  // The numbered rows below the weapon's count that the section lacks.
-  [[nodiscard]] const std::vector<std::string> &MissingRows() const { return missing_rows_; }
+  // How many numbered rows below the weapon's count the section lacks, and
+  // the names of the first kNamedRows of them.
+  static constexpr std::size_t kNamedRows = 4;
+  [[nodiscard]] std::size_t MissingRows() const { return missing_rows_; }
+  [[nodiscard]] const std::string &MissingRow(std::size_t k) const { return first_missing_[k]; }
   void Passed(const WeaponField &field, std::string_view name, std::int32_t row) override {
     Note(name, KeyEvent{KeyEvent::Kind::kPassed, &field, row, nullptr});
   }
@@ -185,7 +191,8 @@ class KeyEvents final : public WeaponReadObserver {
 
   std::vector<KeyEvent> events_;
   FoldedNameMap<std::size_t> index_;
-  std::vector<std::string> missing_rows_;
+  std::size_t missing_rows_ = 0;
+  std::array<std::string, kNamedRows> first_missing_;
 };
 
 std::string_view TypeName(WeaponDataType type) { return kWeaponDataTypeNames[static_cast<std::size_t>(ToCode(type))]; }
@@ -366,7 +373,7 @@ class Checker {
     for (const ScannedSection::Line &line : section.lines_without_equals)
       ReportLineWithoutEquals(section, *record, line);
     CheckMissingRows(section, *record);
-    CheckYears(section);
+    CheckYears(section, *record);
     CheckMunition(section, *record);
   }
 
@@ -374,26 +381,32 @@ class Checker {
   void CheckMunition(const ScannedSection &section, const WeaponRecord &record) {
     const MunitionFields *munition = record.munition();
     if (munition == nullptr) return;
-    const ScannedKey *bomblets = FindKey(section, "ClusterBomblets");
-    if (bomblets != nullptr && munition->ClusterBomblets != 0 && !IsClusterWarhead(munition->WarheadType)) {
+    // The record is asked first: most weapons have nothing to say here.
+    const ScannedKey *bomblets = munition->ClusterBomblets != 0 && !IsClusterWarhead(munition->WarheadType)
+                                     ? FindKey(section, "ClusterBomblets")
+                                     : nullptr;
+    if (bomblets != nullptr) {
       Report(section, bomblets->line, CheckSeverity::kNote,
              "`ClusterBomblets` counts only for a cluster warhead (`WarheadType` 8 to 13), and `WarheadType` "
              "is " +
                  std::to_string(munition->WarheadType));
     }
-    const ScannedKey *guidance = FindKey(section, "GuidanceType");
-    if (guidance != nullptr && record.data_type() == WeaponDataType::kBomb &&
+    const bool missile_guidance =
+        record.data_type() == WeaponDataType::kBomb &&
         std::find(kBombGuidanceTypes.begin(), kBombGuidanceTypes.end(),
                   static_cast<GuidanceType>(munition->GuidanceType)) == kBombGuidanceTypes.end() &&
-        munition->GuidanceType >= 0 && munition->GuidanceType <= 13) {
+        munition->GuidanceType >= 0 && munition->GuidanceType <= 13;
+    const ScannedKey *guidance = missile_guidance ? FindKey(section, "GuidanceType") : nullptr;
+    if (guidance != nullptr) {
       Report(section, guidance->line, CheckSeverity::kNote,
              "`GuidanceType` " + std::to_string(munition->GuidanceType) +
                  " is a missile's guidance; a Bomb is guided by 0, 4, 5, 6 or 8");
     }
-    if (const MissileData *missile = record.TryAs<MissileData>()) {
+    const MissileData *missile = record.TryAs<MissileData>();
+    if (missile != nullptr && missile->MinLaunchRange > missile->MaxLaunchRange) {
       const ScannedKey *least = FindKey(section, "MinLaunchRange");
       const ScannedKey *most = FindKey(section, "MaxLaunchRange");
-      if (least != nullptr && most != nullptr && missile->MinLaunchRange > missile->MaxLaunchRange) {
+      if (least != nullptr && most != nullptr) {
         Report(section, least->line, CheckSeverity::kNote,
                "`MinLaunchRange` " + Backquoted(least->value) + " is more than `MaxLaunchRange` " +
                    Backquoted(most->value) + ": the missile has no range it can be launched at");
@@ -421,8 +434,8 @@ class Checker {
   // A count that promises more rows than the section holds: each missing row
   // reads as 0,0,0, and saving writes it so.
   void CheckMissingRows(const ScannedSection &section, const WeaponRecord &record) {
-    const std::vector<std::string> &missing = events_.MissingRows();
-    if (missing.empty()) return;
+    const std::size_t missing = events_.MissingRows();
+    if (missing == 0) return;
     const WeaponField *count = nullptr;
     for (const WeaponField &field : WeaponFields(record.data_type())) {
       if (field.options.clamp != 0) count = &field;
@@ -430,28 +443,27 @@ class Checker {
     const ScannedKey *count_key = count != nullptr ? FindKey(section, count->key) : nullptr;
     if (count_key == nullptr) return;
     std::string names;
-    for (std::size_t k = 0; k < missing.size() && k < 4; ++k)
-      names += (k == 0 ? "" : ", ") + Backquoted(missing[k]);
-    if (missing.size() > 4) names += " and " + std::to_string(missing.size() - 4) + " more";
+    for (std::size_t k = 0; k < missing && k < KeyEvents::kNamedRows; ++k)
+      names += (k == 0 ? "" : ", ") + Backquoted(events_.MissingRow(k));
+    if (missing > KeyEvents::kNamedRows)
+      names += " and " + std::to_string(missing - KeyEvents::kNamedRows) + " more";
     Report(section, count_key->line, CheckSeverity::kWarning,
            Backquoted(count->key) + " is " +
                std::to_string(LoadMember<std::int32_t>(record.bytes().data() + count->offset)) +
-               " but the section has no " + names + ": " + (missing.size() == 1 ? "it reads" : "they read") +
-               " as 0,0,0, and saving writes " + (missing.size() == 1 ? "it" : "them") + " so");
+               " but the section has no " + names + ": " + (missing == 1 ? "it reads" : "they read") +
+               " as 0,0,0, and saving writes " + (missing == 1 ? "it" : "them") + " so");
   }
 
   // The years a weapon is in service, against each other.
-  void CheckYears(const ScannedSection &section) {
+  void CheckYears(const ScannedSection &section, const WeaponRecord &record) {
+    const WeaponHeader &header = record.header();
+    if (header.EndYear == 0 || header.EndYear >= header.StartYear) return;
     const ScannedKey *start = FindKey(section, "StartYear");
     const ScannedKey *end = FindKey(section, "EndYear");
     if (start == nullptr || end == nullptr) return;
-    const std::int32_t first = LeadingInt(start->value);
-    const std::int32_t last = LeadingInt(end->value);
-    if (last != 0 && last < first) {
-      Report(section, end->line, CheckSeverity::kNote,
-             "`EndYear` " + std::to_string(last) + " is before `StartYear` " + std::to_string(first) +
-                 ": the weapon is never in service");
-    }
+    Report(section, end->line, CheckSeverity::kNote,
+           "`EndYear` " + std::to_string(header.EndYear) + " is before `StartYear` " +
+               std::to_string(header.StartYear) + ": the weapon is never in service");
   }
 
   void CheckMissingKeys(const ScannedSection &section, const ScannedKey *type_key) {
