@@ -30,11 +30,14 @@ int RunCheckMode(const CommandLine &arguments, std::FILE *out, std::FILE *err) {
     // without holding its findings.
     std::size_t errors = 0;
     std::size_t warnings = 0;
+    std::size_t notes = 0;
     Status read;
     try {
       read = CheckWeaponOrChangeFile(path, [&](const CheckFinding &finding) {
         std::fprintf(out, "%s\n", FormatFinding(finding).c_str());
-        ++(finding.severity == CheckSeverity::kError ? errors : warnings);
+        ++(finding.severity == CheckSeverity::kError     ? errors
+           : finding.severity == CheckSeverity::kWarning ? warnings
+                                                         : notes);
       });
     } catch (const std::bad_alloc &) {
       read = Status::SystemError(path, ENOMEM);
@@ -44,12 +47,15 @@ int RunCheckMode(const CommandLine &arguments, std::FILE *out, std::FILE *err) {
       status = 2;
       continue;
     }
-    if (errors + warnings == 0) {
+    // Notes tell of values no weapon can mean, which the reader takes as
+    // written: they leave the exit status as it is.
+    if (errors + warnings + notes == 0) {
       std::fprintf(out, "%s: no findings\n", path.c_str());
     } else {
-      std::fprintf(out, "%s: %s, %s\n", path.c_str(), Counted(errors, "error").c_str(),
-                   Counted(warnings, "warning").c_str());
-      status = std::max(status, 1);
+      std::fprintf(out, "%s: %s, %s%s\n", path.c_str(), Counted(errors, "error").c_str(),
+                   Counted(warnings, "warning").c_str(),
+                   notes == 0 ? "" : (", " + Counted(notes, "note")).c_str());
+      if (errors + warnings > 0) status = std::max(status, 1);
     }
   }
   return status;

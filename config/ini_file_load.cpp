@@ -26,17 +26,6 @@ namespace {
 // Includes nest at most this deep below the file being loaded.
 constexpr int kMaxIncludeDepth = 32;
 
-// Trims the NUL-terminated line in place: returns its first non-blank
-// character and terminates it after its last one.
-std::string_view TrimLine(char *line, std::size_t length) {
-  std::size_t begin = 0;
-  while (begin < length && IsIniLineSpace(line[begin])) ++begin;
-  std::size_t end = length;
-  while (end > begin && IsIniLineSpace(line[end - 1])) --end;
-  line[end] = '\0';
-  return {line + begin, end - begin};
-}
-
 // A hash of the bytes, eight at a time, to recognise a file whose text was
 // loaded already (together with its length).
 std::uint64_t HashBytes(const char *data, std::size_t size) {
@@ -54,17 +43,6 @@ std::uint64_t HashBytes(const char *data, std::size_t size) {
   std::memcpy(&last, data, size);
   mix(last);
   return hash;
-}
-
-// Ends the line that starts at `line` at its first CR, LF or NUL, which
-// becomes NUL, and returns its length. `terminator` gets the length of the
-// line end: 2 for CR LF, else 1. The text ends in NUL.
-std::size_t EndLine(char *line, std::size_t &terminator) {
-  const std::size_t length = std::strcspn(line, "\r\n");
-  // After a CR there is at least the text's final NUL.
-  terminator = line[length] == '\r' && line[length + 1] == '\n' ? 2 : 1;
-  line[length] = '\0';
-  return length;
 }
 
 // Where the File Manager looks for an included file: the name in its data
@@ -192,91 +170,71 @@ void IniFile::LoadPart(std::string_view text, std::int32_t first_line) {
 
 void IniFile::ParseText(char *text, std::size_t size, const std::string &loading_name,
                         std::vector<IncludeDirective> &includes, std::int32_t first_line) {
-  // Each line end becomes NUL as its line is reached: each line is then one
-  // terminated text, and CR LF, LF and CR all end lines.
-  char *const end = text + size;  // *end is the NUL after the text
-  char *line = text;
-  std::int32_t line_number = first_line;
+  // Each line is ended in place with a NUL after its trimmed text, so that
+  // names and values are terminated texts where they lie.
+  IniLineScanner lines(std::string_view(text, size), first_line);
+  IniLine line;
+  const auto end_in_place = [text](std::string_view piece) {
+    text[piece.data() - text + std::ssize(piece)] = '\0';
+  };
   const auto source = static_cast<std::int32_t>(loaded_files_.size()) - 1;
 
-  // Cuts the next line, moves past it and returns it trimmed.
-  auto take_line = [&line, &line_number, end]() {
-    std::size_t terminator = 1;
-    const std::size_t raw_length = EndLine(line, terminator);
-    const std::string_view trimmed = TrimLine(line, raw_length);
-    line = std::min(line + raw_length + terminator, end);
-    ++line_number;
-    return trimmed;
-  };
   // Duplicate keys are found through a hash index built as each section is
   // read. A small section gives it back at its end, and the next one reuses
   // it; a large one keeps it for its look-ups, as does every section of a
   // document of parts, which looks up many keys in each section it holds.
   std::vector<std::uint64_t> &scratch_index = scratch_index_;
   // A header or directive line that ended the keys of the section before.
-  std::string_view pending;
   bool have_pending = false;
 
-  while (have_pending || line < end) {
-    const std::string_view trimmed = have_pending ? pending : take_line();
+  while (have_pending || lines.Next(line)) {
     have_pending = false;
-    if (trimmed.empty()) continue;
+    if (line.kind == IniLineKind::kBlank) continue;
     loaded_only_blanks_ = false;
-    char *const start = const_cast<char *>(trimmed.data());
-    if (start[0] == '#') {
-      const std::string_view include = IncludedName(trimmed);
-      if (!include.empty()) includes.push_back(IncludeDirective{std::string(include), line_number});
+    if (line.kind == IniLineKind::kDirective) {
+      const std::string_view include = IncludedName(line.text);
+      if (!include.empty()) includes.push_back(IncludeDirective{std::string(include), line.number});
       continue;
     }
     // A key line outside a section, a comment or stray text.
-    if (start[0] != '[') continue;
+    if (line.kind != IniLineKind::kHeader) continue;
 
-    // A section header: the name runs from after '[' to before a closing
-    // ']' and is not trimmed further.
-    std::size_t name_length = trimmed.size() - 1;
-    if (name_length > 0 && start[trimmed.size() - 1] == ']') {
-      start[trimmed.size() - 1] = '\0';
-      --name_length;
-    }
-    const char *section_name = start + 1;
-    if (name_length > 0 && section_index_.Find(nullptr, std::string_view(section_name, name_length)) != nullptr) {
+    end_in_place(line.text);
+    const std::string_view name = IniHeaderName(line.text);
+    end_in_place(name);
+    const char *const section_name = name.data();
+    const std::size_t name_length = name.size();
+    if (name_length > 0 && section_index_.Find(nullptr, name) != nullptr) {
       // The first section of a name keeps all its keys; this one's key lines
       // are passed over by the outer loop.
       DebugMessage("Deleting duplicate section %s from %s...", section_name, loading_name.c_str());
       continue;
     }
     IniSection *section = NewSection(section_name);
-    section->line_ = line_number;
+    section->line_ = line.number;
     section->source_ = source;
     std::fill(scratch_index.begin(), scratch_index.end(), 0);
     section->slots_.swap(scratch_index);
 
-    while (line < end) {
-      const std::string_view key_line = take_line();
-      if (!key_line.empty() && (key_line.front() == '[' || key_line.front() == '#')) {
-        pending = key_line;
+    while (lines.Next(line)) {
+      if (line.kind == IniLineKind::kHeader || line.kind == IniLineKind::kDirective) {
         have_pending = true;
         break;
       }
-      if (key_line.empty() || key_line.front() == ';') continue;
-      const std::size_t equals = key_line.find('=');
-      if (equals == std::string_view::npos) continue;
-
-      char *const key_start = const_cast<char *>(key_line.data());
-      key_start[equals] = '\0';
-      const std::string_view key_name = TrimLine(key_start, equals);
-      std::string_view value = key_line.substr(equals + 1);
-      while (!value.empty() && IsIniLineSpace(value.front())) value.remove_prefix(1);
+      if (line.kind != IniLineKind::kKey) continue;
+      end_in_place(line.text);
+      const IniKeyLine key_line = SplitIniKeyLine(line.text);
+      end_in_place(key_line.name);
 
       IniKey *key = key_pool_.Acquire();
-      key->name_ = key_name.data();
+      key->name_ = key_line.name.data();
       key->kind_ = IniValueKind::kText;
-      key->text_ = value.empty() ? nullptr : value.data();
+      key->text_ = key_line.value.empty() ? nullptr : key_line.value.data();
       key->set_numbers_from_text();
       key->section_ = section;
       key->position_ = section->KeyCount();
       section->keys_.PushBack(key, key_arena_);
-      if (!key_name.empty() && !section->Index(key->position_)) {
+      if (!key_line.name.empty() && !section->Index(key->position_)) {
         // The first key of a name wins.
         DebugMessage("Deleting duplicate key %s from %s...", key->name_text(), file_name_.c_str());
         section->keys_.PopBack();

@@ -11,23 +11,6 @@
 #include "util/text_equal.h"
 
 namespace ordwright {
-namespace {
-
-// A line of the text: where it starts, its length up to its end (CR, LF or
-// NUL, as a document splits lines) and where the next one starts.
-struct Line {
-  std::string_view text;
-  std::size_t next = 0;
-};
-
-Line LineAt(const char *text, std::size_t length, std::size_t at) {
-  const std::size_t end = at + std::strcspn(text + at, "\r\n");
-  const std::size_t terminator = text[end] == '\r' && text[end + 1] == '\n' ? 2 : 1;
-  return {{text + at, end - at}, std::min(end + terminator, length)};
-}
-
-}  // namespace
-
 IniOutline::IniOutline(std::string_view file_name)
     : file_name_(ComposePath("", file_name, "ini")), storage_(1) {
   const IniFileText file = ReadIniFileText(file_name_, storage_);
@@ -38,33 +21,26 @@ IniOutline::IniOutline(std::string_view file_name)
 }
 
 void IniOutline::Scan() {
-  std::int32_t line_number = 0;
-  for (std::size_t at = 0; at < length_;) {
-    const Line line = LineAt(text_, length_, at);
-    const std::size_t line_start = at;
-    at = line.next;
-    ++line_number;
-    const std::string_view trimmed = TrimIniLine(line.text);
-    if (trimmed.empty()) continue;
+  IniLineScanner lines(std::string_view(text_, length_));
+  IniLine line;
+  while (lines.Next(line)) {
+    if (line.kind == IniLineKind::kBlank) continue;
     only_blanks_ = false;
-    if (trimmed.front() == '#') {
-      if (!IncludedName(trimmed).empty()) has_includes_ = true;
+    if (line.kind == IniLineKind::kDirective) {
+      if (!IncludedName(line.text).empty()) has_includes_ = true;
       continue;
     }
-    if (trimmed.front() != '[') continue;
-    // The name runs from after '[' to before a closing ']'.
-    std::size_t name_length = trimmed.size() - 1;
-    if (name_length > 0 && trimmed.back() == ']') --name_length;
+    if (line.kind != IniLineKind::kHeader) continue;
+    const std::string_view name = IniHeaderName(line.text);
     Section section;
-    section.begin = line_start + static_cast<std::size_t>(trimmed.data() - line.text.data());
-    section.name_length = static_cast<std::uint32_t>(name_length);
-    section.line = line_number;
-    const std::string_view name = trimmed.substr(1, name_length);
+    section.begin = static_cast<std::uint64_t>(line.text.data() - text_);
+    section.name_length = static_cast<std::uint32_t>(name.size());
+    section.line = line.number;
     const std::uint64_t hash = HashFoldedName(nullptr, name);
     if (Find(name, hash) != nullptr) {
       DebugMessage("Deleting duplicate section %.*s from %s...", static_cast<int>(name.size()), name.data(),
                    file_name_.c_str());
-      section.line = -line_number;
+      section.line = -line.number;
     }
     sections_.push_back(section);
     if (!Repeated(section)) Index(static_cast<std::uint32_t>(sections_.size() - 1), hash);
@@ -116,26 +92,20 @@ std::string_view IniOutline::Text(const Section &section) const {
 std::vector<std::optional<std::string_view>> IniOutline::FindValues(
     const Section &section, std::initializer_list<std::string_view> keys) const {
   std::vector<std::optional<std::string_view>> values(keys.size());
-  const std::string_view text = Text(section);
   // The header line is passed over; the keys end at the next header or
   // directive line.
-  std::size_t at = LineAt(text.data(), text.size(), 0).next;
+  IniLineScanner lines(Text(section));
+  IniLine line;
+  lines.Next(line);
   std::size_t found = 0;
-  while (at < text.size() && found < values.size()) {
-    const Line line = LineAt(text.data(), text.size(), at);
-    at = line.next;
-    const std::string_view trimmed = TrimIniLine(line.text);
-    if (trimmed.empty() || trimmed.front() == ';') continue;
-    if (trimmed.front() == '[' || trimmed.front() == '#') break;
-    const std::size_t equals = trimmed.find('=');
-    if (equals == std::string_view::npos) continue;
-    const std::string_view name = TrimIniLine(trimmed.substr(0, equals));
-    std::string_view value = trimmed.substr(equals + 1);
-    while (!value.empty() && IsIniLineSpace(value.front())) value.remove_prefix(1);
+  while (found < values.size() && lines.Next(line)) {
+    if (line.kind == IniLineKind::kHeader || line.kind == IniLineKind::kDirective) break;
+    if (line.kind != IniLineKind::kKey) continue;
+    const IniKeyLine key_line = SplitIniKeyLine(line.text);
     std::size_t k = 0;
     for (const std::string_view key : keys) {
-      if (!values[k] && !name.empty() && TextEqual(name, key)) {
-        values[k] = value;
+      if (!values[k] && !key_line.name.empty() && TextEqual(key_line.name, key)) {
+        values[k] = key_line.value;
         ++found;
       }
       ++k;

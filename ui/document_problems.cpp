@@ -118,14 +118,18 @@ std::optional<int> FindingRow(const CheckFinding &finding, std::span<const Skipp
 }
 
 std::string ProblemCountText(std::span<const CheckFinding> findings) {
-  const auto errors =
-      static_cast<std::size_t>(std::count_if(findings.begin(), findings.end(), [](const CheckFinding &f) {
-        return f.severity == CheckSeverity::kError;
-      }));
-  const std::size_t warnings = findings.size() - errors;
+  const auto count = [findings](CheckSeverity severity) {
+    return static_cast<std::size_t>(
+        std::count_if(findings.begin(), findings.end(),
+                      [severity](const CheckFinding &f) { return f.severity == severity; }));
+  };
+  const std::size_t errors = count(CheckSeverity::kError);
+  const std::size_t notes = count(CheckSeverity::kNote);
+  const std::size_t warnings = findings.size() - errors - notes;
   std::string text;
   if (errors > 0) text = Plural(errors, "error");
   if (warnings > 0) text += (text.empty() ? "" : ", ") + Plural(warnings, "warning");
+  if (notes > 0) text += (text.empty() ? "" : ", ") + Plural(notes, "note");
   return text;
 }
 

@@ -2,8 +2,11 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QCheckBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSortFilterProxyModel>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -39,10 +42,12 @@ class ProblemTableModel : public QAbstractTableModel {
   QVariant data(const QModelIndex &index, int role) const override {
     if (!index.isValid() || index.row() >= rowCount({})) return {};
     const CheckFinding &finding = problems_.findings[static_cast<std::size_t>(index.row())];
-    const bool error = finding.severity == CheckSeverity::kError;
     if (role == Qt::DecorationRole && index.column() == kSeverityColumn) {
-      return QApplication::style()->standardIcon(error ? QStyle::SP_MessageBoxCritical
-                                                       : QStyle::SP_MessageBoxWarning);
+      const QStyle::StandardPixmap icon =
+          finding.severity == CheckSeverity::kError     ? QStyle::SP_MessageBoxCritical
+          : finding.severity == CheckSeverity::kWarning ? QStyle::SP_MessageBoxWarning
+                                                        : QStyle::SP_MessageBoxInformation;
+      return QApplication::style()->standardIcon(icon);
     }
     if (role == Qt::ToolTipRole) return QuotedText(FormatFinding(finding));
     if (role != Qt::DisplayRole) return {};
@@ -81,14 +86,42 @@ class ProblemTableModel : public QAbstractTableModel {
   DocumentProblems problems_;
 };
 
+// The findings shown: all, or all but the notes.
+class ShownProblems : public QSortFilterProxyModel {
+ public:
+  ShownProblems(ProblemTableModel *problems, QObject *parent)
+      : QSortFilterProxyModel(parent), problems_(problems) {
+    setSourceModel(problems);
+  }
+  void SetShowNotes(bool show) {
+    show_notes_ = show;
+    invalidateRowsFilter();
+  }
+
+ protected:
+  bool filterAcceptsRow(int row, const QModelIndex &) const override {
+    return show_notes_ ||
+           problems_->problems().findings[static_cast<std::size_t>(row)].severity != CheckSeverity::kNote;
+  }
+
+ private:
+  ProblemTableModel *problems_;
+  bool show_notes_ = true;
+};
+
 ProblemsPanel::ProblemsPanel(QWidget *parent) : QDockWidget("Problems", parent) {
   setObjectName("ProblemsPanel");  // saveState() needs a name
   auto *content = new QWidget(this);
   header_ = new QLabel(content);
   header_->setWordWrap(true);
+  show_notes_ = new QCheckBox("Show &notes", content);
+  show_notes_->setChecked(true);
+  show_notes_->setToolTip("Notes tell of values read as written that no weapon can mean");
   model_ = new ProblemTableModel(this);
+  auto *shown = new ShownProblems(model_, this);
+  shown_ = shown;
   view_ = new QTableView(content);
-  view_->setModel(model_);
+  view_->setModel(shown_);
   view_->setSelectionBehavior(QAbstractItemView::SelectRows);
   view_->setSelectionMode(QAbstractItemView::SingleSelection);
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -110,12 +143,16 @@ ProblemsPanel::ProblemsPanel(QWidget *parent) : QDockWidget("Problems", parent) 
   view_->verticalHeader()->setDefaultSectionSize(metrics.height() + metrics.height() / 2);
   auto *layout = new QVBoxLayout(content);
   layout->setContentsMargins(4, 4, 4, 4);
-  layout->addWidget(header_);
+  auto *top = new QHBoxLayout;
+  top->addWidget(header_, 1);
+  top->addWidget(show_notes_);
+  layout->addLayout(top);
   layout->addWidget(view_, 1);
   setWidget(content);
   connect(view_, &QAbstractItemView::activated, this, [this](const QModelIndex &index) {
-    if (index.isValid()) emit findingActivated(index.row());
+    if (index.isValid()) emit findingActivated(shown_->mapToSource(index).row());
   });
+  connect(show_notes_, &QCheckBox::toggled, this, [shown](bool show) { shown->SetShowNotes(show); });
   ShowProblems({});
 }
 

@@ -4,7 +4,9 @@
 
 #include "ui/document_problems.h"
 
+class QCheckBox;
 class QLabel;
+class QSortFilterProxyModel;
 class QTableView;
 
 namespace ordwright {
@@ -28,6 +30,9 @@ class ProblemsPanel : public QDockWidget {
   [[nodiscard]] const DocumentProblems &problems() const;
   [[nodiscard]] QTableView *View() const { return view_; }
   [[nodiscard]] QLabel *Header() const { return header_; }
+  // Shows or hides the notes (values read as written that no weapon can
+  // mean); shown at first.
+  [[nodiscard]] QCheckBox *ShowNotes() const { return show_notes_; }
 
  signals:
   // The finding at `index` of problems().findings was double-clicked or
@@ -40,8 +45,10 @@ class ProblemsPanel : public QDockWidget {
   void WidenColumnsForFindings();
 
   ProblemTableModel *model_ = nullptr;
+  QSortFilterProxyModel *shown_ = nullptr;
   QTableView *view_ = nullptr;
   QLabel *header_ = nullptr;
+  QCheckBox *show_notes_ = nullptr;
 };
 
 }  // namespace ordwright

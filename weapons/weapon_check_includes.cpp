@@ -1,31 +1,27 @@
 #include "weapons/weapon_check_includes.h"
 
 #include "config/ini_file.h"
+#include "config/ini_file_text.h"
 #include "config/ini_line.h"
 
 namespace ordwright {
 namespace {
 
 bool HasIncludeDirective(std::string_view text) {
-  for (std::size_t start = text.find('#'); start != std::string_view::npos;
-       start = text.find('#', start + 1)) {
-    // Only a '#' that begins a line, after blanks, is a directive.
-    std::size_t before = start;
-    while (before > 0 && IsIniLineSpace(text[before - 1])) --before;
-    if (before != 0 && text[before - 1] != '\n' && text[before - 1] != '\r') continue;
-    const std::size_t end = text.find_first_of("\r\n", start);
-    const std::string_view line =
-        TrimIniLine(text.substr(start, end == std::string_view::npos ? end : end - start));
-    if (!IncludedName(line).empty()) return true;
+  IniLineScanner lines(text);
+  IniLine line;
+  while (lines.Next(line)) {
+    if (line.kind == IniLineKind::kDirective && !IncludedName(line.text).empty()) return true;
   }
   return false;
 }
 
 }  // namespace
 
-std::vector<CheckFinding> CheckIncludes(const std::string &path, std::string_view text) {
-  std::vector<CheckFinding> findings;
-  if (!HasIncludeDirective(text)) return findings;
+IncludeCheck CheckIncludes(const std::string &path, std::string_view text) {
+  IncludeCheck check;
+  std::vector<CheckFinding> &findings = check.findings;
+  if (!HasIncludeDirective(text)) return check;
   // The document loads the file and its includes as the editor does.
   const IniFile document(path);
   for (const IniIncludeFailure &include : document.FailedIncludes()) {
@@ -37,7 +33,15 @@ std::vector<CheckFinding> CheckIncludes(const std::string &path, std::string_vie
                       include.reason + "; what it holds is missing, and a save drops it";
     findings.push_back(std::move(finding));
   }
-  return findings;
+  // Each included file is read again as the document read it; the document
+  // keeps no file's text apart.
+  const std::vector<std::string> &loaded = document.LoadedFiles();
+  for (std::size_t k = 1; k < loaded.size(); ++k) {
+    IniTextStorage storage(1);
+    const IniFileText file = ReadIniFileText(loaded[k], storage);
+    if (file.text != nullptr) check.included.push_back({loaded[k], std::string(file.text, file.length)});
+  }
+  return check;
 }
 
 }  // namespace ordwright

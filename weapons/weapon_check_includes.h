@@ -12,7 +12,17 @@ namespace ordwright {
 // text is `text`), or of the files it includes, whose file does not load as
 // the editor would load it: not found, unreadable, too large for memory or
 // nested too deep. What such a file holds is missing from the document, and
-// a save drops it. Files that include nothing cost nothing more.
-[[nodiscard]] std::vector<CheckFinding> CheckIncludes(const std::string &path, std::string_view text);
+// a save drops it. Also the texts of the included files that loaded. Files
+// that include nothing cost nothing more.
+// The text of an included file that loaded, as the document read it.
+struct IncludedText {
+  std::string file;  // as the document names it
+  std::string text;
+};
+struct IncludeCheck {
+  std::vector<CheckFinding> findings;
+  std::vector<IncludedText> included;  // in load order
+};
+[[nodiscard]] IncludeCheck CheckIncludes(const std::string &path, std::string_view text);
 
 }  // namespace ordwright

@@ -80,3 +80,22 @@ std::string ClosestKey(WeaponDataType type, std::string_view key) {
 }
 
 }  // namespace ordwright
+
+namespace ordwright {
+
+std::string ClosestWeaponSection(std::string_view name) {
+  const std::size_t digits = name.find_first_of("0123456789");
+  if (digits == std::string_view::npos || digits == 0) return {};
+  const std::string_view number_text = name.substr(digits);
+  if (number_text.size() > 6 || number_text.find_first_not_of("0123456789") != std::string_view::npos)
+    return {};
+  std::int32_t number = 0;
+  for (const char c : number_text) number = number * 10 + (c - '0');
+  if (number < 1) return {};
+  // A prefix of the right letters is a number spelled with the wrong count
+  // of digits; other prefixes must be a likely misspelling.
+  if (Distance(name.substr(0, digits), kWeaponSectionPrefix) > 2) return {};
+  return WeaponSectionName(number);
+}
+
+}  // namespace ordwright

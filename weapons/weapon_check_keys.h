@@ -29,4 +29,8 @@ struct KnownKey {
 // when there is none.
 [[nodiscard]] std::string ClosestKey(WeaponDataType type, std::string_view key);
 
+// The weapon section name that a header name not read as one most likely
+// means ("WeaponData47" or "WeaponDta047": "WeaponData047"); empty when none.
+[[nodiscard]] std::string ClosestWeaponSection(std::string_view name);
+
 }  // namespace ordwright

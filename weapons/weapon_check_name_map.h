@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -35,6 +36,12 @@ class FoldedNameMap {
     std::string_view name;
     Value value{};
   };
+
+  // Forgets every name and keeps the room.
+  void Clear() {
+    entries_.clear();
+    std::fill(slots_.begin(), slots_.end(), 0);
+  }
 
   // Room for `count` names without growing.
   void Reserve(std::size_t count) {

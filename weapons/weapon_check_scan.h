@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "config/ini_line.h"
 #include "weapons/weapon_check_name_map.h"
 
 namespace ordwright {
@@ -40,24 +41,29 @@ struct ScannedSection {
   // The document keeps only the first section of a name, so a repeated one
   // has no keys here.
   std::int32_t first_line = 0;
+  // The section's text: its header line through the line before the next
+  // header, as a document of that one part reads it.
+  std::string_view text;
   std::vector<ScannedKey> keys;
-  // Lines of the section that hold text but no '=' (and are no comment).
-  std::vector<std::int32_t> lines_without_equals;
+  // Lines of the section that hold text but no '=' (and are no comment),
+  // trimmed.
+  struct Line {
+    std::int32_t number = 0;
+    std::string_view text;
+  };
+  std::vector<Line> lines_without_equals;
   std::vector<StrayKeys> stray;
 };
 
 // Hands out the sections of a text one at a time, the text before the first
-// header first. Lines end at LF, CR, CR LF (or a NUL byte); blanks around a
-// line are ignored; ';' starts a comment line inside a section; a line that
-// starts with '#' is a directive and ends the keys of the section it stands
-// in; '[' starts a section header.
+// header first, its lines told apart as the document tells them.
 class WeaponTextScanner {
  public:
   // `numbered`, the number of weapon section headers in `text` when known
   // (ForEachSectionHeader), lets the scanner tell repeated weapon sections
   // by their numbers, in 4 bytes a section rather than a look-up by name.
   explicit WeaponTextScanner(std::string_view text, std::size_t numbered = 0)
-      : rest_(text), first_numbered_(numbered + 1, 0) {}
+      : text_(text), lines_(text), first_numbered_(numbered + 1, 0) {}
 
   // Fills `section` with the next section, reusing its storage, so a file
   // of any size is scanned in the room of its largest section; false at
@@ -65,14 +71,13 @@ class WeaponTextScanner {
   bool Next(ScannedSection &section);
 
  private:
-  // The next line, trimmed, and its 1-based number; false at the end.
-  bool NextLine(std::string_view &line);
   // The line of the first header named `name` (not empty), which is
   // remembered at `line` when it is the first: then 0.
   std::int32_t FirstHeaderLine(std::string_view name, std::int32_t line);
 
-  std::string_view rest_;
-  std::int32_t line_number_ = 0;
+  std::string_view text_;
+  IniLineScanner lines_;
+  std::size_t header_start_ = 0;  // of the header line that starts the next section
   bool started_ = false;
   std::string_view header_;  // the header line that starts the next section; empty at the end
   std::int32_t header_line_ = 0;
@@ -85,7 +90,7 @@ class WeaponTextScanner {
 };
 
 // Calls `visit` with the name of every section header of `text` in file
-// order, as the scanner finds them: a quick look that skips every other line.
+// order, as the scanner finds them.
 void ForEachSectionHeader(std::string_view text, const std::function<void(std::string_view)> &visit);
 
 }  // namespace ordwright

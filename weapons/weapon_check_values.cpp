@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "config/ini_line.h"
 #include "config/number_text.h"
 #include "util/text.h"
 #include "util/text_equal.h"
@@ -15,6 +16,21 @@
 
 namespace ordwright {
 namespace {
+
+// The code point of an invisible or blank-looking character whose UTF-8
+// sequence starts at `at` (a no-break space, a zero-width space, a byte
+// order mark, ...); 0 for any other.
+char32_t InvisibleCharacterAt(std::string_view bytes, std::size_t at) {
+  const auto byte = [bytes](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
+  if (byte(at) == 0xC2 && at + 1 < bytes.size() && (byte(at + 1) == 0xA0 || byte(at + 1) == 0xAD))
+    return ((byte(at) & 0x1Fu) << 6) | (byte(at + 1) & 0x3Fu);
+  if ((byte(at) != 0xE2 && byte(at) != 0xE3 && byte(at) != 0xEF) || at + 2 >= bytes.size()) return 0;
+  if ((byte(at + 1) & 0xC0) != 0x80 || (byte(at + 2) & 0xC0) != 0x80) return 0;
+  const char32_t code = ((byte(at) & 0x0Fu) << 12) | ((byte(at + 1) & 0x3Fu) << 6) | (byte(at + 2) & 0x3Fu);
+  const bool invisible = (code >= 0x2000 && code <= 0x200F) || (code >= 0x2028 && code <= 0x202F) ||
+                         (code >= 0x205F && code <= 0x2064) || code == 0x3000 || code == 0xFEFF;
+  return invisible ? code : 0;
+}
 
 // Triples, booleans, hexadecimal numbers, nation lists and rack codes are
 // taken from at most this many bytes of their text.
@@ -73,6 +89,13 @@ void AddIgnoredRest(std::string &out, std::string_view value, std::size_t number
   if (!rest.empty()) Add(out, "the text " + Backquoted(rest) + " after the number is ignored");
 }
 
+// ".0", ".000000": a fraction that changes nothing, blanks around it.
+bool IsZeroFraction(std::string_view rest) {
+  rest = TrimView(rest);
+  if (rest.size() < 2 || rest.front() != '.') return false;
+  return rest.find_first_not_of('0', 1) == std::string_view::npos;
+}
+
 std::string NotANumber(std::string_view value, std::string_view read_as) {
   if (TrimView(value).empty()) return "the value is empty: read as " + std::string(read_as);
   return Backquoted(value) + " is not a number: read as " + std::string(read_as);
@@ -90,13 +113,18 @@ std::string DescribeInteger(std::string_view value, bool sixteen_bits) {
     if (c == '-') negative = true;
     if (c >= '0' && c <= '9') magnitude = std::min<std::uint64_t>(magnitude * 10 + static_cast<unsigned>(c - '0'), 1ull << 40);
   }
-  if (magnitude > (negative ? 2147483648ull : 2147483647ull)) {
+  if (!negative && magnitude > 2147483647ull && magnitude <= 4294967295ull) {
+    Add(out, Backquoted(value.substr(0, length)) +
+                 " is beyond the largest number this key holds (2147483647): read as " +
+                 std::to_string(read));
+  } else if (magnitude > (negative ? 2147483648ull : 2147483647ull)) {
     Add(out, Backquoted(value.substr(0, length)) + " is beyond 32 bits: read as " + std::to_string(read));
   } else if (sixteen_bits && (read < -32768 || read > 32767)) {
     const auto kept = static_cast<std::int16_t>(static_cast<std::uint16_t>(read));
     Add(out, std::to_string(read) + " does not fit in 16 bits: read as " + std::to_string(kept));
   }
-  AddIgnoredRest(out, value, length);
+  // "1975.0" is the number its writer meant.
+  if (!IsZeroFraction(value.substr(length))) AddIgnoredRest(out, value, length);
   if (!out.empty() && out.find("read as") == std::string::npos) out += ": read as " + std::to_string(read);
   return out;
 }
@@ -169,17 +197,41 @@ std::string DescribeHexadecimal(std::string_view value) {
   std::string out;
   if (beyond) Add(out, Backquoted(value.substr(0, i)) + " is beyond 32 bits");
   if (base == 8 && number != 0) Add(out, "a leading 0 makes " + Backquoted(value.substr(0, i)) + " octal");
+  // A bit set is written in hexadecimal; plain digits read as decimal, which
+  // only agrees for a single digit.
+  if (base == 10 && i - first_digit > 1) {
+    Add(out, Backquoted(value.substr(first_digit, i - first_digit)) +
+                 " has no `0x` and is read as a decimal number (write `0x" +
+                 std::string(value.substr(first_digit, i - first_digit)) + "` if you meant hexadecimal)");
+  }
   AddIgnoredRest(out, value, i);
   if (!out.empty()) out += ": read as " + read();
   return out;
 }
 
 std::string DescribeText(std::string_view value, std::size_t capacity) {
-  if (value.size() < capacity) return {};
+  std::string out;
+  // Only a line that starts with ';' is a comment: one after a value is part
+  // of it, and a name with it names nothing the game has.
+  for (std::size_t semicolon = value.find(';'); semicolon != std::string_view::npos;
+       semicolon = value.find(';', semicolon + 1)) {
+    if (semicolon == 0 || !IsIniLineSpace(value[semicolon - 1])) continue;
+    Add(out, Backquoted(value.substr(semicolon)) +
+                 " is part of the value, not a comment (only a line that starts with `;` is one): read as " +
+                 Backquoted(value.substr(0, Utf8SafeLength(value, capacity - 1))));
+    break;
+  }
+  for (std::size_t at = 0; at < value.size(); ++at) {
+    if (InvisibleCharacterAt(value, at) == 0) continue;
+    Add(out, Backquoted(value) + " holds an invisible character, which is part of the value as it reads");
+    break;
+  }
+  if (value.size() < capacity) return out;
   const std::size_t kept = Utf8SafeLength(value, capacity - 1);
-  return "the text is " + std::to_string(value.size()) + " bytes long and the field holds " +
-         std::to_string(capacity - 1) + ": cut after byte " + std::to_string(kept) + ", read as " +
-         Backquoted(value.substr(0, kept));
+  Add(out, "the text is " + std::to_string(value.size()) + " bytes long and the field holds " +
+               std::to_string(capacity - 1) + ": cut after byte " + std::to_string(kept) + ", read as " +
+               Backquoted(value.substr(0, kept)));
+  return out;
 }
 
 std::string DescribeTriple(std::string_view value) {
@@ -241,13 +293,48 @@ std::string DescribeRackCode(std::string_view value) {
 
 }  // namespace
 
-std::string Backquoted(std::string_view text) {
-  std::string quoted;
-  quoted.reserve(text.size() + 2);
-  quoted += '`';
-  quoted += text;
-  quoted += '`';
-  return quoted;
+std::string VisibleText(std::string_view bytes) {
+  std::string text;
+  std::size_t plain = 0;  // where the bytes not yet written start
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const char32_t code = InvisibleCharacterAt(bytes, i);
+    if (code == 0) continue;
+    text += PrintableText(bytes.substr(plain, i - plain));
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(code));
+    text += name;
+    i += code < 0x800 ? 1 : 2;
+    plain = i + 1;
+  }
+  text += PrintableText(bytes.substr(plain));
+  return text;
+}
+
+std::string Backquoted(std::string_view text) { return '`' + VisibleText(text) + '`'; }
+
+std::string DescribeImplausible(const WeaponField &field, const std::byte *member) {
+  double value = 0.0;
+  switch (field.form) {
+    case FieldForm::kReal:
+      value = LoadMember<float>(member);
+      if (std::isnan(value)) return "read as not a number (nan), which no weapon can mean";
+      if (std::isinf(value)) return "read as infinity, which no weapon can mean";
+      break;
+    case FieldForm::kInteger:
+      value = LoadMember<std::int32_t>(member);
+      break;
+    case FieldForm::kShort:
+      value = LoadMember<std::int16_t>(member);
+      break;
+    default:
+      return {};
+  }
+  const Plausible limits = field.options.plausible;
+  if (value >= limits.low && value <= limits.high) return {};
+  const std::string low = Fixed(limits.low);
+  if (limits.high == FLT_MAX) return Fixed(value) + " is below " + low + ", which no weapon can mean";
+  return Fixed(value) + " is not one of the values a weapon can mean (" + low + " to " + Fixed(limits.high) +
+         ")";
 }
 
 std::string DescribeValueChange(const WeaponField &field, std::string_view value) {

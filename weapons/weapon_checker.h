@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,9 +14,10 @@ namespace ordwright {
 enum class CheckSeverity {
   kError,    // data is lost or not read
   kWarning,  // a value is changed or ignored
+  kNote,     // read as written, but no weapon can mean it
 };
 
-// "error" or "warning".
+// "error", "warning" or "note".
 [[nodiscard]] std::string_view SeverityName(CheckSeverity severity);
 
 // One surprise the reader has in store for a weapon data file.
@@ -36,15 +38,24 @@ using CheckSink = std::function<void(CheckFinding)>;
 // the text is scanned (the checker holds the findings of one section at a
 // time): sections it does not read and why, keys it does not read or
 // ignores in this weapon, values it changes, weapon names that collide, and
-// missing keys that matter. The sections of included files are not looked
-// at. Never fails.
+// missing keys that matter. Never fails.
 void CheckWeaponText(std::string_view file, std::string_view text, const CheckSink &sink);
+// A text to check and the file it is named by in findings.
+struct CheckedText {
+  std::string_view file;
+  std::string_view text;
+};
+// Checks the texts as one document holds them: a weapon data file, then the
+// files it includes, in load order. The findings of each text follow those
+// of the one before.
+void CheckWeaponTexts(std::span<const CheckedText> texts, const CheckSink &sink);
+
 // The same findings gathered, ordered by line.
 [[nodiscard]] std::vector<CheckFinding> CheckWeaponText(std::string_view file, std::string_view text);
 
-// Reads the file at `path` as it stands and checks it, handing the findings
-// to `sink`, with an error at each include directive whose file does not
-// load. Returns a failure with the reason when the file cannot be read or is
+// Reads the file at `path` as it stands and checks it with the files it
+// includes, handing the findings to `sink`, with an error at each include
+// directive whose file does not load. Returns a failure with the reason when the file cannot be read or is
 // no regular file (a folder, a FIFO, a device); nothing is handed on then.
 // Throws std::bad_alloc when memory runs out.
 [[nodiscard]] Status CheckWeaponDataFile(const std::string &path, const CheckSink &sink);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -70,6 +71,14 @@ enum class FieldRule : std::uint8_t {
 // finalization, the common keys after it.
 enum class ReadStep : std::uint8_t { kTypeKeys, kCommonKeys };
 
+// The values a weapon can mean, low to high: one outside them is read as
+// written, but the checker notes it. A code's range is its table's codes.
+struct Plausible {
+  float low = -FLT_MAX;
+  float high = FLT_MAX;
+};
+inline constexpr Plausible kNotNegative{0.0f, FLT_MAX};
+
 // Optional columns of a row.
 struct FieldOptions {
   ReadStep step = ReadStep::kTypeKeys;
@@ -81,6 +90,7 @@ struct FieldOptions {
   std::uint32_t bit = 0;   // kFlag: the weapon flags bit
   std::int32_t rows = 0;   // numbered rows: `key` is a pattern such as "Rocket%02dPosition", rows 1 to this
   NumberUnit unit = NumberUnit::kAsTyped;  // kReal: the unit a box shows it in, when not the record's
+  Plausible plausible{};                   // numbers only
 };
 
 // One key of a weapon section.
@@ -171,19 +181,19 @@ inline constexpr std::array kCommon = {
     COMMON("TypeName", kText, TypeName),
     COMMON("FullName", kText, FullName),
     COMMON("ModelName", kText, ModelName),
-    COMMON("Mass", kReal, Mass),
-    COMMON("Diameter", kReal, Diameter),
-    COMMON("Length", kReal, Length),
+    COMMON("Mass", kReal, Mass, .plausible = kNotNegative),
+    COMMON("Diameter", kReal, Diameter, .plausible = kNotNegative),
+    COMMON("Length", kReal, Length, .plausible = kNotNegative),
     COMMON("AttachmentType", kNations, AttachmentType),
     COMMON("NationName", kText, NationName),
     COMMON("StartYear", kShort, StartYear),
     COMMON("EndYear", kShort, EndYear),
-    COMMON("Availability", kShort, Availability),
-    COMMON("BaseQuantity", kShort, BaseQuantity),
+    COMMON("Availability", kShort, Availability, .plausible = {0, 3}),
+    COMMON("BaseQuantity", kShort, BaseQuantity, .plausible = kNotNegative),
     COMMON("Exported", kBoolean, Exported),
     COMMON("ExportStartYear", kShort, ExportStartYear, .read_if = kExported),
     COMMON("ExportEndYear", kShort, ExportEndYear, .read_if = kExported, .rule = FieldRule::kExportEndYear),
-    COMMON("ExportAvailability", kShort, ExportAvailability, .read_if = kExported),
+    COMMON("ExportAvailability", kShort, ExportAvailability, .read_if = kExported, .plausible = {0, 3}),
     F(kWeaponDataTypeKey, kInteger, WeaponHeader, WeaponDataType, .rule = FieldRule::kDataType),
 };
 
@@ -208,31 +218,33 @@ inline constexpr std::array kOtherEnd = {
 static_assert(offsetof(BombData, munition) == offsetof(MissileData, munition));
 
 inline constexpr std::array kMunition = {
-    F("WarheadType", kInteger, BombData, munition.WarheadType),
-    F("Explosives", kReal, BombData, munition.Explosives),
+    F("WarheadType", kInteger, BombData, munition.WarheadType, .plausible = {0, 15}),
+    F("Explosives", kReal, BombData, munition.Explosives, .plausible = kNotNegative),
     F("FusingDistance", kReal, BombData, munition.FusingDistance),
-    F("ClusterBomblets", kInteger, BombData, munition.ClusterBomblets),
+    F("ClusterBomblets", kInteger, BombData, munition.ClusterBomblets, .plausible = kNotNegative),
     F("ClusterDispersion", kReal, BombData, munition.ClusterDispersion),
-    F("GuidanceType", kShort, BombData, munition.GuidanceType),
+    F("GuidanceType", kShort, BombData, munition.GuidanceType, .plausible = {0, 13}),
     F("Accuracy", kShort, BombData, munition.Accuracy),
     F("MaxTurnRate", kReal, BombData, munition.MaxTurnRate),
     F("MaxLaunchG", kReal, BombData, munition.MaxLaunchG),
     F("LockonChance", kShort, BombData, munition.LockonChance),
     F("LaunchReliability", kShort, BombData, munition.LaunchReliability),
-    F("ArmingTime", kReal, BombData, munition.ArmingTime),
+    F("ArmingTime", kReal, BombData, munition.ArmingTime, .plausible = kNotNegative),
     F("SeekerFOV", kReal, BombData, munition.SeekerFOV),
     F("SeekerGimbleLimit", kReal, BombData, munition.SeekerGimbleLimit),
     F("SeekerTrackRate", kReal, BombData, munition.SeekerTrackRate),
-    F("SeekerRange", kReal, BombData, munition.SeekerRange, .unit = NumberUnit::kKilometres),
+    F("SeekerRange", kReal, BombData, munition.SeekerRange, .unit = NumberUnit::kKilometres,
+      .plausible = kNotNegative),
 };
 
 // Time and delay are read whatever the animation, but written only with one.
 inline constexpr std::array kReleaseAnimationAndEo = {
     F("ReleaseAnimationID", kInteger, BombData, munition.ReleaseAnimationID,
       .rule = FieldRule::kReleaseAnimation),
-    F("ReleaseAnimationTime", kReal, BombData, munition.ReleaseAnimationTime, .write_if = kReleaseAnimation),
+    F("ReleaseAnimationTime", kReal, BombData, munition.ReleaseAnimationTime, .write_if = kReleaseAnimation,
+      .plausible = kNotNegative),
     F("ReleaseAnimationDelay", kReal, BombData, munition.ReleaseAnimationDelay,
-      .write_if = kReleaseAnimation),
+      .write_if = kReleaseAnimation, .plausible = kNotNegative),
     F("EODisplayFlags", kInteger, BombData, munition.EODisplayFlags),
 };
 
@@ -263,14 +275,16 @@ inline constexpr std::array kMissileOwn = {
 };
 
 inline constexpr std::array kMissileMotor = {
-    F("MinLaunchRange", kReal, MissileData, MinLaunchRange, .unit = NumberUnit::kKilometres),
-    F("MaxLaunchRange", kReal, MissileData, MaxLaunchRange, .unit = NumberUnit::kKilometres),
-    F("Duration", kReal, MissileData, Duration),
+    F("MinLaunchRange", kReal, MissileData, MinLaunchRange, .unit = NumberUnit::kKilometres,
+      .plausible = kNotNegative),
+    F("MaxLaunchRange", kReal, MissileData, MaxLaunchRange, .unit = NumberUnit::kKilometres,
+      .plausible = kNotNegative),
+    F("Duration", kReal, MissileData, Duration, .plausible = kNotNegative),
     F("CounterCountermeasure", kReal, MissileData, CounterCountermeasure),
     F("NoiseRejection", kReal, MissileData, NoiseRejection),
     F("CapabilityFlags", kHexadecimal, MissileData, CapabilityFlags),
     F("BoosterStart", kReal, MissileData, BoosterStart),
-    F("BoosterDuration", kReal, MissileData, BoosterDuration),
+    F("BoosterDuration", kReal, MissileData, BoosterDuration, .plausible = kNotNegative),
     F("BoosterAccel", kReal, MissileData, BoosterAccel),
     F("BoosterEffectName", kText, MissileData, BoosterEffectName),
     F("BoosterSoundName", kText, MissileData, BoosterSoundName),
@@ -291,7 +305,7 @@ inline constexpr std::array kRocketPodOwn = {
     FLAG("RailLaunched", kRailLaunched),
     F("RocketTypeName", kText, RocketPodData, RocketTypeName),
     F("NumRockets", kInteger, RocketPodData, NumRockets, .clamp = kMaxRockets),
-    F("ROF", kReal, RocketPodData, ROF),
+    F("ROF", kReal, RocketPodData, ROF, .plausible = kNotNegative),
     F("FireEffectName", kText, RocketPodData, FireEffectName),
     F("FireEffectTime", kReal, RocketPodData, FireEffectTime),
     F("FrontCoverNodeName", kText, RocketPodData, FrontCoverNodeName),
@@ -302,7 +316,7 @@ inline constexpr std::array kRocketPodOwn = {
 
 inline constexpr std::array kGunPodOwn = {
     F("GunTypeName", kText, GunPodData, GunTypeName),
-    F("MaxRounds", kInteger, GunPodData, MaxRounds),
+    F("MaxRounds", kInteger, GunPodData, MaxRounds, .plausible = kNotNegative),
     F("MuzzlePosition", kTriple, GunPodData, MuzzlePosition),
     F("LightPosition", kTriple, GunPodData, LightPosition),
     F("AimDirection", kTriple, GunPodData, AimDirection),
@@ -311,13 +325,14 @@ inline constexpr std::array kGunPodOwn = {
     F("EjectVelocity", kTriple, GunPodData, EjectVelocity, .read_if = kEjectShells, .write_if = kEjectShells),
 };
 
-#define STORE(key, form, member, when) F(key, form, MiscStoreData, member, .read_if = when, .write_if = when)
+#define STORE(key, form, member, when, ...) \
+  F(key, form, MiscStoreData, member, .read_if = when, .write_if = when __VA_OPT__(, ) __VA_ARGS__)
 
 inline constexpr std::array kMiscStoreOwn = {
-    F("StoreType", kInteger, MiscStoreData, StoreType),
+    F("StoreType", kInteger, MiscStoreData, StoreType, .plausible = {0, 6}),
     STORE("JammerStrength", kReal, JammerStrength, kJammerStore),
-    STORE("NumChaff", kShort, NumChaff, kDecoyStore),
-    STORE("NumFlare", kShort, NumFlare, kDecoyStore),
+    STORE("NumChaff", kShort, NumChaff, kDecoyStore, .plausible = kNotNegative),
+    STORE("NumFlare", kShort, NumFlare, kDecoyStore, .plausible = kNotNegative),
     STORE("EjectPosition", kTriple, EjectPosition, kDecoyStore),
     STORE("EjectVelocity", kTriple, EjectVelocity, kDecoyStore),
     STORE("CameraFOV", kReal, CameraFOV, kCameraStore),
@@ -336,7 +351,7 @@ inline constexpr std::array kMiscStoreOwn = {
 };
 
 inline constexpr std::array kFuelTankOwn = {
-    F("MaxFuelAmount", kReal, FuelTankData, MaxFuelAmount),
+    F("MaxFuelAmount", kReal, FuelTankData, MaxFuelAmount, .plausible = kNotNegative),
     F("Asymmetrical", kBoolean, FuelTankData, Asymmetrical),
     F("RightModelName", kText, FuelTankData, RightModelName, .read_if = kAsymmetrical,
       .write_if = kAsymmetrical),
@@ -346,9 +361,9 @@ inline constexpr std::array kFuelTankOwn = {
 inline constexpr std::array kWeaponsRackOwn = {
     F("WeaponsRackType", kRackCode, WeaponsRackData, header.weapon_class),
     F("NumWeapons", kInteger, WeaponsRackData, NumWeapons, .clamp = kMaxRackWeapons),
-    F("LoadLimit", kReal, WeaponsRackData, LoadLimit),
-    F("LengthLimit", kReal, WeaponsRackData, LengthLimit),
-    F("MaxFuelAmount", kReal, WeaponsRackData, MaxFuelAmount),
+    F("LoadLimit", kReal, WeaponsRackData, LoadLimit, .plausible = kNotNegative),
+    F("LengthLimit", kReal, WeaponsRackData, LengthLimit, .plausible = kNotNegative),
+    F("MaxFuelAmount", kReal, WeaponsRackData, MaxFuelAmount, .plausible = kNotNegative),
     F("Attachment%02dPosition", kTriple, WeaponsRackData, AttachmentPosition, .rows = kMaxRackWeapons),
     F("Attachment%02dAngle", kOrientation, WeaponsRackData, AttachmentAngle, .rows = kMaxRackWeapons),
 };

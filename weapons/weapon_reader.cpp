@@ -41,15 +41,24 @@ std::int32_t ReleaseAnimationOf(std::int32_t file_number) {
 // says. The section is found once; every key is then looked up in it directly.
 class FieldReader {
  public:
-  FieldReader(IniSection &section, WeaponRecord &record)
-      : section_(section), record_(record), image_(record.mutable_bytes().data()) {}
+  FieldReader(IniSection &section, WeaponRecord &record, WeaponReadObserver *observer)
+      : section_(section), record_(record), image_(record.mutable_bytes().data()), observer_(observer) {}
 
   // Every key of `step` whose condition holds for what is read so far. The
   // table lists each key after those its condition depends on.
   void Read(ReadStep step) {
     for (const WeaponField &field : WeaponFields(record_.data_type())) {
-      if (field.options.step != step || field.options.rule == FieldRule::kDataType) continue;
-      if (!FieldWhenHolds(field.options.read_if, record_)) continue;
+      if (field.options.step != step) continue;
+      // The data type made the record; it is only told.
+      if (field.options.rule == FieldRule::kDataType) {
+        if (observer_ != nullptr)
+          observer_->Read(field, field.key, section_.FindKey(field.key), image_ + field.offset);
+        continue;
+      }
+      if (!FieldWhenHolds(field.options.read_if, record_)) {
+        if (observer_ != nullptr) PassOver(field);
+        continue;
+      }
       if (field.numbered()) {
         ReadRows(field);
       } else {
@@ -66,9 +75,24 @@ class FieldReader {
     for (std::int32_t k = 1; k <= rows; ++k) {
       ReadField(field, NumberedKey(name, field.key.data(), k), image_ + field.offset + (k - 1) * field.size);
     }
+    if (observer_ == nullptr) return;
+    for (std::int32_t k = rows + 1; k <= field.options.rows; ++k)
+      observer_->Passed(field, NumberedKey(name, field.key.data(), k), k);
+  }
+
+  void PassOver(const WeaponField &field) {
+    if (!field.numbered()) return observer_->Passed(field, field.key, 0);
+    char name[64];
+    for (std::int32_t k = 1; k <= field.options.rows; ++k)
+      observer_->Passed(field, NumberedKey(name, field.key.data(), k), 0);
   }
 
   void ReadField(const WeaponField &field, std::string_view key, std::byte *member) {
+    Store(field, key, member);
+    if (observer_ != nullptr) observer_->Read(field, key, section_.FindKey(key), member);
+  }
+
+  void Store(const WeaponField &field, std::string_view key, std::byte *member) {
     const FieldOptions &options = field.options;
     switch (field.form) {
       case FieldForm::kInteger:
@@ -136,25 +160,27 @@ class FieldReader {
   IniSection &section_;
   WeaponRecord &record_;
   std::byte *image_;
+  WeaponReadObserver *observer_;
   char list_text_[kListTextCapacity] = {};
 };
 
 // Keys of the section that no read step names travel with the weapon.
-void KeepOtherKeys(const IniSection &section, WeaponRecord &record) {
+void KeepOtherKeys(const IniSection &section, WeaponRecord &record, WeaponReadObserver *observer) {
   for (const IniKey *key : section.Keys()) {
     if (IsWeaponFileKey(record.data_type(), key->name())) continue;
     record.kept_keys().push_back(KeptKey{std::string(key->name()), std::string(key->text())});
+    if (observer != nullptr) observer->Kept(*key);
   }
 }
 
 }  // namespace
 
-std::unique_ptr<WeaponRecord> ReadWeapon(IniSection &section) {
+std::unique_ptr<WeaponRecord> ReadWeapon(IniSection &section, WeaponReadObserver *observer) {
   // A missing WeaponDataType reads as 0, a Bomb; a code without a data type
   // skips the section.
   std::unique_ptr<WeaponRecord> record = WeaponRecord::Create(ReadInt(section, kWeaponDataTypeKey, 0));
   if (record == nullptr) return nullptr;
-  FieldReader in(section, *record);
+  FieldReader in(section, *record, observer);
   in.Read(ReadStep::kTypeKeys);
   FinalizeRecord(*record);
   // The derivation takes the multiplier from the effective drag area, which
@@ -164,7 +190,7 @@ std::unique_ptr<WeaponRecord> ReadWeapon(IniSection &section) {
   header.effective_drag_area = 1.0f;
   in.Read(ReadStep::kCommonKeys);
   DeriveAerodynamics(header);
-  KeepOtherKeys(section, *record);
+  KeepOtherKeys(section, *record, observer);
   return record;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "weapons/weapon_read_observer.h"
 #include "weapons/weapon_read_report.h"
 
 namespace ordwright {
@@ -32,7 +33,9 @@ class WeaponRecord;
 
 // Reads one weapon section: its WeaponDataType chooses the data type and
 // the keys read; keys that no read step names are kept with the weapon.
-// nullptr when WeaponDataType is not 0 to 6.
-[[nodiscard]] std::unique_ptr<WeaponRecord> ReadWeapon(IniSection &section);
+// nullptr when WeaponDataType is not 0 to 6. `observer`, when given, is told
+// each key read, passed over or kept, as the reader goes.
+[[nodiscard]] std::unique_ptr<WeaponRecord> ReadWeapon(IniSection &section,
+                                                       WeaponReadObserver *observer = nullptr);
 
 }  // namespace ordwright

@@ -135,14 +135,21 @@ TEST(OrdwrightBinary, CheckPrintsFindingsAndTellsByItsExitStatus) {
                             "mean `Explosives`?\n"),
             std::string::npos)
       << broken.out;
-  EXPECT_NE(broken.out.find("\nbroken-weapons.ini: 3 errors, 4 warnings\n"), std::string::npos) << broken.out;
+  EXPECT_NE(broken.out.find("\nbroken-weapons.ini: 3 errors, 5 warnings, 1 note\n"), std::string::npos) << broken.out;
 
   // A file that cannot be read wins over findings; the others are checked.
   const Result missing = RunProgram(folder.path(), {"--check", "broken-weapons.ini", "nothere.ini"});
   EXPECT_EQ(missing.status, 2);
   EXPECT_NE(missing.out.find("broken-weapons.ini: 3 errors"), std::string::npos);
   EXPECT_EQ(RunProgram(folder.path(), {"--check"}).status, 2);
-  EXPECT_EQ(FolderListing(folder.path()), "broken-weapons.ini,weapons.ini");
+
+  // Notes tell of values read as written: they leave the status at 0.
+  WriteFileBytes(folder / "noted.ini", "[WeaponData001]\nTypeName=A\nWeaponDataType=0\nMass=-1\n");
+  const Result noted = RunProgram(folder.path(), {"--check", "noted.ini"});
+  EXPECT_EQ(noted.status, 0);
+  EXPECT_NE(noted.out.find("noted.ini:4: note: "), std::string::npos) << noted.out;
+  EXPECT_NE(noted.out.find("\nnoted.ini: 0 errors, 0 warnings, 1 note\n"), std::string::npos) << noted.out;
+  EXPECT_EQ(FolderListing(folder.path()), "broken-weapons.ini,noted.ini,weapons.ini");
 }
 
 // Killed exactly as it replaces the first and then the second file, a save

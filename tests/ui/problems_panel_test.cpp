@@ -1,5 +1,6 @@
 #include "ui/problems_panel.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -256,6 +257,31 @@ TEST(ProblemsPanelColumns, LongLineNumbersAndSectionNamesAreNotCut) {
   view->setColumnWidth(1, 400);
   panel.ShowProblems(problems);
   EXPECT_EQ(view->columnWidth(1), 400);
+}
+
+// Notes are listed with the others and counted apart; hidden, they leave the
+// rows of the other findings as they were, and a row still names its finding.
+TEST(ProblemsPanelNotes, NotesAreShownAndCanBeHidden) {
+  ProblemsPanel panel;
+  DocumentProblems problems;
+  problems.findings.push_back({"w.ini", 4, "WeaponData001", "A", CheckSeverity::kNote, "note"});
+  problems.findings.push_back({"w.ini", 5, "WeaponData001", "A", CheckSeverity::kWarning, "warning"});
+  panel.ShowProblems(problems);
+  QTableView *view = panel.View();
+  ASSERT_EQ(view->model()->rowCount(), 2);
+  EXPECT_EQ(view->model()->index(0, 0).data().toString(), "note");
+  EXPECT_TRUE(panel.Header()->text().startsWith("1 warning, 1 note."))
+      << panel.Header()->text().toStdString();
+
+  int activated = -1;
+  QObject::connect(&panel, &ProblemsPanel::findingActivated, [&activated](int index) { activated = index; });
+  panel.ShowNotes()->setChecked(false);
+  ASSERT_EQ(view->model()->rowCount(), 1);
+  EXPECT_EQ(view->model()->index(0, 4).data().toString(), "warning");
+  emit view->activated(view->model()->index(0, 4));
+  EXPECT_EQ(activated, 1);
+  panel.ShowNotes()->setChecked(true);
+  EXPECT_EQ(view->model()->rowCount(), 2);
 }
 
 TEST_F(ProblemsPanelTest, TheViewMenuTogglesThePanel) {

@@ -74,17 +74,18 @@ TEST(WeaponCheckerTest, EachKindOfFindingHasItsLineSeverityAndMessage) {
        "`SustainerAccel` is ignored: `CapabilityFlags` has no sustainer bit (0x10000000)"},
       {"export key, not exported", Weapon("0", "Mass=1\nExported=FALSE\nExportEndYear=1999\n"), 6,
        CheckSeverity::kWarning, "WeaponData001", "`ExportEndYear` is ignored: the weapon is not Exported"},
-      {"rocket row beyond NumRockets", Weapon("2", "Mass=1\nNumRockets=2\nRocket03Position=1,2,3\n"), 6,
-       CheckSeverity::kWarning, "WeaponData001", "`Rocket03Position` is ignored: `NumRockets` is 2"},
-      {"row past the last one", Weapon("6", "Mass=1\nNumWeapons=6\nAttachment07Angle=0,0,0\n"), 6,
+      {"rocket row beyond NumRockets",
+       Weapon("2", "Mass=1\nNumRockets=2\nRocket01Position=0,0,0\nRocket02Position=0,0,0\nRocket03Position=1,2,3\n"),
+       8, CheckSeverity::kWarning, "WeaponData001", "`Rocket03Position` is ignored: `NumRockets` is 2"},
+      {"row past the last one", Weapon("6", "Mass=1\nNumWeapons=0\nAttachment07Angle=0,0,0\n"), 6,
        CheckSeverity::kError, "WeaponData001", "`Attachment07Angle` is not read: a weapons rack holds at most 6 weapons"},
-      {"clamped", Weapon("2", "Mass=1\nNumRockets=40\n"), 5, CheckSeverity::kWarning, "WeaponData001",
-       "`NumRockets`: 40 is more than 32: read as 32"},
+      {"clamped", Weapon("2", "Mass=1\nNumRockets=-4\n"), 5, CheckSeverity::kWarning, "WeaponData001",
+       "`NumRockets`: -4 is below 0: read as 0"},
       {"text after a number", Weapon("0", "Mass=12,5\n"), 4, CheckSeverity::kWarning, "WeaponData001",
        "`Mass`: the text `,5` after the number is ignored: read as 12"},
       {"not a number", Weapon("0", "Mass=heavy\n"), 4, CheckSeverity::kWarning, "WeaponData001",
        "`Mass`: `heavy` is not a number: read as 0"},
-      {"beyond 32 bits", Weapon("0", "Mass=1\nClusterBomblets=4294967296\n"), 5, CheckSeverity::kWarning,
+      {"beyond 32 bits", Weapon("0", "Mass=1\nWarheadType=8\nClusterBomblets=4294967296\n"), 6, CheckSeverity::kWarning,
        "WeaponData001", "`ClusterBomblets`: `4294967296` is beyond 32 bits: read as 2147483647"},
       {"beyond 16 bits", Weapon("0", "Mass=1\nStartYear=70000\n"), 5, CheckSeverity::kWarning, "WeaponData001",
        "`StartYear`: 70000 does not fit in 16 bits: read as 4464"},
@@ -118,8 +119,63 @@ TEST(WeaponCheckerTest, EachKindOfFindingHasItsLineSeverityAndMessage) {
        "not read"},
       {"key before the first section", "Mass=1\n" + Weapon("0", "Mass=1\n"), 1, CheckSeverity::kError, "",
        "key line before the first section: it is not read"},
-      {"line without '='", Weapon("0", "Mass=1\nheavy bomb\n"), 5, CheckSeverity::kWarning, "WeaponData001",
-       "the line has no `=`: it is ignored"},
+      {"line without '='", Weapon("0", "Mass=1\nheavy bomb\n"), 5, CheckSeverity::kError, "WeaponData001",
+       "the line has no `=`: it is not read"},
+      {"key line without '='", Weapon("0", "Mass=1\nDiameter 0.3\n"), 5, CheckSeverity::kError, "WeaponData001",
+       "the line has no `=`: it is not read; did you mean `Diameter=0.3`?"},
+      {"comment after a value", Weapon("0", "Mass=1\nModelName=gp250 ; new model\n"), 5, CheckSeverity::kWarning,
+       "WeaponData001",
+       "`ModelName`: `; new model` is part of the value, not a comment (only a line that starts with `;` is one): "
+       "read as `gp250 ; new model`"},
+      {"invisible character", Weapon("0", "Mass=1\nModelName=gp\xC2\xA0" "250\n"), 5, CheckSeverity::kWarning,
+       "WeaponData001", "`ModelName`: `gpU+00A0" "250` holds an invisible character, which is part of the value as it reads"},
+      {"rows missing below the count", Weapon("2", "Mass=1\nNumRockets=2\nRocket01Position=0,0,0\n"), 5,
+       CheckSeverity::kWarning, "WeaponData001",
+       "`NumRockets` is 2 but the section has no `Rocket02Position`: it reads as 0,0,0, and saving writes it so"},
+      {"hexadecimal key in decimal", Weapon("1", "Mass=1\nCapabilityFlags=400\n"), 5, CheckSeverity::kWarning,
+       "WeaponData001",
+       "`CapabilityFlags`: `400` has no `0x` and is read as a decimal number (write `0x400` if you meant "
+       "hexadecimal): read as 0x00000190"},
+      {"beyond the signed range", Weapon("0", "Mass=1\nEODisplayFlags=2416181506\n"), 5, CheckSeverity::kWarning,
+       "WeaponData001",
+       "`EODisplayFlags`: `2416181506` is beyond the largest number this key holds (2147483647): read as "
+       "2147483647"},
+      {"mistyped header number", Weapon("0", "Mass=1\n[WeaponData47]\n"), 5, CheckSeverity::kError, "WeaponData47",
+       "not a weapon section: it is not read, and saving does not write it back; did you mean `[WeaponData047]`?"},
+      {"misspelled header", Weapon("0", "Mass=1\n[WeaponDta002]\n"), 5, CheckSeverity::kError, "WeaponDta002",
+       "not a weapon section: it is not read, and saving does not write it back; did you mean `[WeaponData002]`?"},
+      {"release animation time without an animation", Weapon("0", "Mass=1\nReleaseAnimationTime=2\n"), 5,
+       CheckSeverity::kWarning, "WeaponData001",
+       "`ReleaseAnimationTime` does nothing without a release animation (`ReleaseAnimationID` is 0 or missing), "
+       "and saving does not write it back"},
+      {"no weapon section", "; notes\nplain text\n", 1, CheckSeverity::kError, "",
+       "the file has no weapon section (`[WeaponData001]`, `[WeaponData002]`, ...): no weapon is read from it, "
+       "and the editor does not open it"},
+      {"UTF-16", std::string("\xFF\xFE[\0W\0", 6), 1, CheckSeverity::kError, "",
+       "the file is UTF-16 text, which the reader does not read: every other byte is a NUL, which ends a line, and "
+       "no weapon is read; save it as UTF-8 without a byte order mark"},
+      // Notes: read as written, but no weapon can mean it.
+      {"negative mass", Weapon("0", "Mass=-5\n"), 4, CheckSeverity::kNote, "WeaponData001",
+       "`Mass`: -5 is below 0, which no weapon can mean"},
+      {"not a number", Weapon("0", "Mass=nan\n"), 4, CheckSeverity::kNote, "WeaponData001",
+       "`Mass`: read as not a number (nan), which no weapon can mean"},
+      {"infinity", Weapon("0", "Mass=inf\n"), 4, CheckSeverity::kNote, "WeaponData001",
+       "`Mass`: read as infinity, which no weapon can mean"},
+      {"code outside its table", Weapon("0", "Mass=1\nGuidanceType=20\n"), 5, CheckSeverity::kNote, "WeaponData001",
+       "`GuidanceType`: 20 is not one of the values a weapon can mean (0 to 13)"},
+      {"store type outside its table", Weapon("4", "Mass=1\nStoreType=9\n"), 5, CheckSeverity::kNote,
+       "WeaponData001", "`StoreType`: 9 is not one of the values a weapon can mean (0 to 6)"},
+      {"bomblets without a cluster warhead", Weapon("0", "Mass=1\nWarheadType=0\nClusterBomblets=40\n"), 6,
+       CheckSeverity::kNote, "WeaponData001",
+       "`ClusterBomblets` counts only for a cluster warhead (`WarheadType` 8 to 13), and `WarheadType` is 0"},
+      {"missile guidance on a bomb", Weapon("0", "Mass=1\nGuidanceType=10\n"), 5, CheckSeverity::kNote,
+       "WeaponData001", "`GuidanceType` 10 is a missile's guidance; a Bomb is guided by 0, 4, 5, 6 or 8"},
+      {"launch ranges crossed", Weapon("1", "Mass=1\nMinLaunchRange=9000\nMaxLaunchRange=900\n"), 5,
+       CheckSeverity::kNote, "WeaponData001",
+       "`MinLaunchRange` `9000` is more than `MaxLaunchRange` `900`: the missile has no range it can be "
+       "launched at"},
+      {"end before start", Weapon("0", "Mass=1\nStartYear=1980\nEndYear=1970\n"), 6, CheckSeverity::kNote,
+       "WeaponData001", "`EndYear` 1970 is before `StartYear` 1980: the weapon is never in service"},
   };
   for (const FindingCase &c : cases) {
     SCOPED_TRACE(c.kind);
@@ -166,6 +222,31 @@ TEST(WeaponCheckerTest, SavedWeaponsOfEveryDataTypeHaveNothingToReport) {
   std::vector<CheckFinding> findings;
   ASSERT_TRUE(CheckWeaponDataFile(folder / "saved.ini", findings).ok());
   EXPECT_TRUE(findings.empty()) << Lines(findings);
+}
+
+// A byte order mark hides the first header: the keys under it read as lines
+// before any section.
+TEST(WeaponCheckerTest, ByteOrderMarkIsNamedAtTheFirstLine) {
+  const std::vector<CheckFinding> findings =
+      CheckWeaponText("w.ini", "\xEF\xBB\xBF[WeaponData001]\nTypeName=A\nMass=1\n");
+  ASSERT_EQ(findings.size(), 3u) << Lines(findings);
+  EXPECT_EQ(findings[0].line, 1);
+  EXPECT_EQ(findings[0].severity, CheckSeverity::kError);
+  EXPECT_EQ(findings[0].message,
+            "the file starts with a UTF-8 byte order mark, which the reader takes as text on the first line: "
+            "`[WeaponData001]` is not read as a section header, and its keys are lost; save the file as UTF-8 "
+            "without a byte order mark");
+  EXPECT_EQ(findings[2].line, 2);
+}
+
+// Values read as their writer meant them, spelled otherwise than a save
+// spells them.
+TEST(WeaponCheckerTest, ValuesReadAsMeantAreNoFinding) {
+  for (const char *keys : {"StartYear=1975.0\n", "GuidanceType=10.000000\n", "CapabilityFlags=7\n",
+                           "BoosterPosition=nan,0,0\nSustainerPosition=nan,0,0\n", "ModelName=gp250;b\n"}) {
+    SCOPED_TRACE(keys);
+    EXPECT_EQ(Lines(CheckWeaponText("w.ini", Weapon("1", "Mass=1\n" + std::string(keys)))), "");
+  }
 }
 
 TEST(WeaponCheckerTest, CountsLinesEndedByCrLfLfOrCr) {
@@ -288,6 +369,21 @@ TEST(WeaponCheckerTest, AnIncludeThatDoesNotLoadIsAnErrorAtItsLine) {
   EXPECT_EQ(std::count_if(findings.begin(), findings.end(),
                           [](const CheckFinding &f) { return f.severity == CheckSeverity::kError; }),
             1);
+}
+
+// The sections of an included file continue the numbering of the file that
+// includes it, and its findings name it.
+TEST(WeaponCheckerTest, IncludedFilesAreCheckedAndNamed) {
+  TemporaryFolder folder;
+  const std::string path = folder / "top.ini";
+  const std::string part = folder / "part.ini";
+  WriteFileBytes(path, "[WeaponData001]\nTypeName=A\nWeaponDataType=0\nMass=1\n#include " + part + "\n");
+  WriteFileBytes(part, "[WeaponData002]\nTypeName=B\nWeaponDataType=0\nMass=1\nExplosive=9\n");
+  std::vector<CheckFinding> findings;
+  ASSERT_TRUE(CheckWeaponDataFile(path, findings));
+  ASSERT_EQ(findings.size(), 1u) << Lines(findings);
+  EXPECT_EQ(FormatFinding(findings[0]),
+            part + ":5: error: [WeaponData002 B] `Explosive` is not read; did you mean `Explosives`?");
 }
 
 }  // namespace
