@@ -78,6 +78,9 @@ class MainWindow : public QMainWindow {
   void RunMove(int steps);
   void OnNew();
   void OnOpen();
+  // What follows an open: the document's findings, the recent files, the
+  // outcome. A large file gets here once its weapons are read.
+  void OnOpenFinished(bool opened);
   void OnSave(bool save_as);
   void OnImportMerge();
   void OnUndo(bool redo);
@@ -130,7 +133,10 @@ class MainWindow : public QMainWindow {
   // Set by an Open: the first findings that come back show a hidden panel.
   bool show_panel_on_findings_ = false;
   bool syncing_selection_ = false;
-  int loads_ = 0;  // model resets so far: tells whether an Open or New took place
+  int loads_ = 0;
+  // The row at the top of the list when a file's rows shown while reading
+  // gave way to its records; -1 otherwise.
+  int top_row_while_opening_ = -1;  // model resets so far: tells whether an Open or New took place
 };
 
 }  // namespace ordwright
