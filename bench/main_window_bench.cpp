@@ -155,12 +155,10 @@ void DeleteRowInLargeList(benchmark::State &state) {
 }
 BENCHMARK(DeleteRowInLargeList)->Args({100000, 1})->Args({100000, 0})->Unit(benchmark::kMicrosecond);
 
-// Lets the weapons of a large file be read and the background check of the
-// Problems panel finish.
-void WaitForProblems(MainWindow &window) {
-  while (window.editor().Opening() || window.ProblemsPending()) {
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  }
+// Lets the background check of the Problems panel finish (after the read
+// of a large file).
+void WaitForProblems(const MainWindow &window) {
+  while (window.ProblemsPending()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // The main window itself: its list shows the rows through the filter model

@@ -146,6 +146,18 @@ void TakeLoadedList(EditorState &editor, WeaponList &loaded, const WeaponReadRep
   editor.skipped_sections = read.skipped;
 }
 
+// Reads the file at `path` aside first: a file that is refused leaves the
+// open document as it was. Otherwise its weapons become the list and row 0
+// is selected.
+bool LoadAside(EditorState &editor, std::string_view path, WeaponReadReport &read) {
+  WeaponList loaded;
+  (void)ReadWeaponDataFile(path, loaded, &read);
+  if (!read.loaded || read.HoldsNoWeaponData()) return false;
+  TakeLoadedList(editor, loaded, read);
+  editor.selection.SelectRow(0);
+  return true;
+}
+
 // The file is now the document, with a history of its own.
 void BecomeDocument(EditorState &editor, const std::string &file, const std::string &title) {
   TakeDocumentName(editor, file, title);
@@ -214,9 +226,12 @@ void FinishBackgroundOpen(EditorState &editor, const std::string &file, const st
 // file shows its rows first and becomes the document once read.
 void OpenChosenFile(EditorState &editor, const std::string &file, const std::string &title) {
   std::optional<Glanced> glanced;
+  WeaponReadReport report;
+  bool loaded = false;
   {
     const BusyScope busy(editor, "Opening " + file + "...");
     glanced = GlanceAtLargeFile(file);
+    if (!glanced) loaded = LoadAside(editor, file, report);
   }
   if (glanced) {
     editor.opening = std::make_unique<BackgroundOpen>(
@@ -230,11 +245,8 @@ void OpenChosenFile(EditorState &editor, const std::string &file, const std::str
     editor.opening->Watch();
     return;
   }
-  WeaponReadReport report;
-  const bool loaded = LoadDocument(editor, file, &report);
   ShowReadReport(editor, file, report);
-  if (!loaded) return;
-  BecomeDocument(editor, file, title);
+  if (loaded) BecomeDocument(editor, file, title);
 }
 
 }  // namespace
@@ -281,17 +293,8 @@ void CancelOpen(EditorState &editor) {
 
 bool LoadDocument(EditorState &editor, std::string_view path, WeaponReadReport *report) {
   WeaponReadReport local;
-  WeaponReadReport &read = report != nullptr ? *report : local;
-  // Read aside first: a file that is refused leaves the open document as it was.
-  WeaponList loaded;
-  {
-    const BusyScope busy(editor, "Opening " + std::string(path) + "...");
-    (void)ReadWeaponDataFile(path, loaded, &read);
-  }
-  if (!read.loaded || read.HoldsNoWeaponData()) return false;
-  TakeLoadedList(editor, loaded, read);
-  editor.selection.SelectRow(0);
-  return true;
+  const BusyScope busy(editor, "Opening " + std::string(path) + "...");
+  return LoadAside(editor, path, report != nullptr ? *report : local);
 }
 
 bool SaveDocument(EditorState &editor) {

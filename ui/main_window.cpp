@@ -532,7 +532,10 @@ void MainWindow::ShowProblems(DocumentProblems problems) {
   problems_label_->setText(ProblemCount());
 }
 
-bool MainWindow::ProblemsPending() const { return problems_timer_->isActive() || problems_check_->Busy(); }
+bool MainWindow::ProblemsPending() const {
+  // A file being opened is checked once its weapons are read.
+  return editor_.Opening() || problems_timer_->isActive() || problems_check_->Busy();
+}
 
 QString MainWindow::ProblemCount() const {
   return DisplayText(ProblemCountText(problems_panel_->problems().findings));

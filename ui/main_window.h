@@ -53,7 +53,8 @@ class MainWindow : public QMainWindow {
   // The status bar's count of findings ("3 errors, 4 warnings"), empty when
   // the document has none.
   [[nodiscard]] QString ProblemCount() const;
-  // True while the findings of a change are still being worked out.
+  // True while the findings of a change, or of a file being opened, are
+  // still being worked out.
   [[nodiscard]] bool ProblemsPending() const;
 
   // Opens `path` as the document (save prompt first), as Open does after its
