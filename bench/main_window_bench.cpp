@@ -155,7 +155,8 @@ void DeleteRowInLargeList(benchmark::State &state) {
 }
 BENCHMARK(DeleteRowInLargeList)->Args({100000, 1})->Args({100000, 0})->Unit(benchmark::kMicrosecond);
 
-// Lets the background check of the Problems panel finish.
+// Lets the background check of the Problems panel finish (after the read
+// of a large file).
 void WaitForProblems(const MainWindow &window) {
   while (window.ProblemsPending()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
@@ -449,7 +450,8 @@ void EditDialogOpenAndClose(benchmark::State &state) {
 }
 INTERACTION(EditDialogOpenAndClose);
 
-// Opening the file until its rows show (the window held the file already).
+// Opening the file until its rows show (the window held the file already);
+// a large file's weapons are still being read then.
 void OpenFileRowsShown(benchmark::State &state) {
   EnsureApplication();
   const int count = static_cast<int>(state.range(0));
@@ -457,6 +459,45 @@ void OpenFileRowsShown(benchmark::State &state) {
   TimeRounds(state, Nothing, [&] { w.window->OpenFile(WeaponFile(count)), OnePass(); }, [&] { w.Settle(); });
 }
 INTERACTION(OpenFileRowsShown);
+
+// The same, until every weapon is read and the file is the document.
+void OpenFileRead(benchmark::State &state) {
+  EnsureApplication();
+  const int count = static_cast<int>(state.range(0));
+  InteractiveWindow w(count);
+  TimeRounds(
+      state, Nothing,
+      [&] {
+        w.window->OpenFile(WeaponFile(count));
+        while (w.editor().Opening()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        OnePass();
+      },
+      [&] { w.Settle(); });
+}
+INTERACTION(OpenFileRead);
+
+// The longest single pass of the event loop while a file's weapons are read.
+void LongestPauseWhileOpening(benchmark::State &state) {
+  EnsureApplication();
+  const int count = static_cast<int>(state.range(0));
+  InteractiveWindow w(count);
+  std::vector<double> ms;
+  for (auto _ : state) {
+    w.window->OpenFile(WeaponFile(count));
+    qint64 longest = 0;
+    while (w.editor().Opening()) {
+      QElapsedTimer pass;
+      pass.start();
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      longest = std::max(longest, pass.nsecsElapsed());
+    }
+    state.SetIterationTime(static_cast<double>(longest) / 1e9);
+    ms.push_back(static_cast<double>(longest) / 1e6);
+    w.Settle();
+  }
+  ReportRounds(state, std::move(ms));
+}
+BENCHMARK(LongestPauseWhileOpening)->Arg(20000)->Arg(100000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The longest single pass of the event loop in the 0.5 s after a move: the
 // Problems check starts once the moves pause, and what it does on the GUI

@@ -1,6 +1,10 @@
 #include "config/ini_text_storage.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -10,6 +14,19 @@ namespace {
 // Appends that outgrow the first chunk get chunks of at least this size, so
 // a long run of writes allocates rarely.
 constexpr std::size_t kMinGrowth = 64 * 1024;
+// A chunk this large (a large file's text) asks for huge pages: on a
+// virtual machine a first touch of each small page costs more than reading
+// the file into it.
+constexpr std::size_t kHugePageChunk = 8 * 1024 * 1024;
+
+void PreferHugePages(char *data, std::size_t size) {
+  if (size < kHugePageChunk) return;
+  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto begin = (reinterpret_cast<std::uintptr_t>(data) + page - 1) & ~(page - 1);
+  const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(page - 1);
+  // Only advice: where the system has no huge pages the chunk works as it is.
+  if (end > begin) (void)::madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+}
 
 }  // namespace
 
@@ -24,6 +41,7 @@ IniTextStorage::Chunk *IniTextStorage::NewChunk(std::size_t size) {
   // blocks stay untouched until a file is read into them.
   std::unique_ptr<char[]> data(new (std::nothrow) char[size]);
   if (data == nullptr) return nullptr;
+  PreferHugePages(data.get(), size);
   chunks_.push_back(Chunk{std::move(data), size, 0});
   return &chunks_.back();
 }

@@ -89,6 +89,9 @@ void WatchDocumentFiles(EditorState &editor) {
 }
 
 void AnswerChangeOnDisk(EditorState &editor) {
+  // Another file is being opened in place of this one: its rows are shown,
+  // and a reload of this one now would mix the two.
+  if (editor.Opening()) return;
   const std::string text = editor.document.path +
                            " has been changed by another program.\n\n"
                            "Reload it? The reload can be undone. No keeps the version shown here; "

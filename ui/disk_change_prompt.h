@@ -16,7 +16,8 @@ void WatchDocumentFiles(EditorState &editor);
 // Says that another program changed the open document's files and offers
 // Reload (Yes: the file replaces the list as one undoable step, after which
 // the document counts as saved) or Keep (No, the safe answer: the list stays,
-// and a later save over the file asks first).
+// and a later save over the file asks first). Does nothing while another
+// file is being opened in its place.
 void AnswerChangeOnDisk(EditorState &editor);
 
 // Before a save to `path`: when it is the open document's file and another

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "ui/window_placement.h"
 #include "util/file_helpers.h"
 #include "util/path.h"
+#include "weapons/weapon_file_source.h"
 #include "weapons/weapon_reader.h"
 #include "weapons/weapon_writer.h"
 
@@ -130,16 +132,121 @@ bool WriteDocument(EditorState &editor, const std::string &path) {
   return false;
 }
 
-// Reads `file` aside and, unless it is refused, makes it the document. The
-// report's box says why a file was refused or what it will not show.
-void OpenChosenFile(EditorState &editor, const std::string &file, const std::string &title) {
-  WeaponReadReport report;
-  const bool loaded = LoadDocument(editor, file, &report);
-  ShowReadReport(editor, file, report);
-  if (!loaded) return;
+// A file with more weapons shows its rows at once, from a glance at each
+// section, while the weapons are read in the background.
+constexpr std::int32_t kWeaponsReadAtOnce = 5000;
+
+// The loaded weapons become the document's list.
+void TakeLoadedList(EditorState &editor, WeaponList &loaded, const WeaponReadReport &read) {
+  editor.model.ReplaceList([&loaded](WeaponList &list) {
+    list.DeleteAll();
+    loaded.Rewind();
+    while (auto record = loaded.TakeCurrent()) list.Add(std::move(record));
+  });
+  editor.skipped_sections = read.skipped;
+}
+
+// Reads the file at `path` aside first: a file that is refused leaves the
+// open document as it was. Otherwise its weapons become the list and row 0
+// is selected.
+bool LoadAside(EditorState &editor, std::string_view path, WeaponReadReport &read) {
+  WeaponList loaded;
+  (void)ReadWeaponDataFile(path, loaded, &read);
+  if (!read.loaded || read.HoldsNoWeaponData()) return false;
+  TakeLoadedList(editor, loaded, read);
+  editor.selection.SelectRow(0);
+  return true;
+}
+
+// The file is now the document, with a history of its own.
+void BecomeDocument(EditorState &editor, const std::string &file, const std::string &title) {
   TakeDocumentName(editor, file, title);
   editor.StartHistory();
   WatchDocumentFiles(editor);
+}
+
+// The rows of a large file, and what a read of it will report but for the
+// weapons' records: the file as a source whose sections were glanced at.
+struct Glanced {
+  std::unique_ptr<WeaponFileSource> source;
+  std::vector<WeaponGlance> rows;
+  WeaponReadReport report;
+};
+
+// Glances at the sections of `file` when it loads and is large enough to be
+// read in the background; nullopt (read it at once) otherwise, also when
+// memory runs short for the glance: the plain read then says so.
+std::optional<Glanced> GlanceAtLargeFile(const std::string &file) {
+  try {
+    Glanced glanced;
+    glanced.source = std::make_unique<WeaponFileSource>(file);
+    WeaponFileSource &source = *glanced.source;
+    if (!source.Report().loaded || source.Count() < kWeaponsReadAtOnce) return std::nullopt;
+    glanced.rows.reserve(static_cast<std::size_t>(source.Count()));
+    for (std::int32_t number = 1; number <= source.Count(); ++number) {
+      WeaponGlance glance = source.Glance(number);
+      if (glance.IsWeapon()) glanced.rows.push_back(std::move(glance));
+    }
+    if (glanced.rows.empty()) return std::nullopt;
+    glanced.report = source.Report();
+    glanced.report.weapons = static_cast<std::int32_t>(glanced.rows.size());
+    glanced.report.skipped = source.Skipped();
+    return glanced;
+  } catch (const std::bad_alloc &) {
+    return std::nullopt;
+  }
+}
+
+// The end of a background read: the weapons read become the document, or,
+// when the read failed after all, the previous document shows again.
+void FinishBackgroundOpen(EditorState &editor, const std::string &file, const std::string &title) {
+  BackgroundOpen &open = *editor.opening;
+  const WeaponReadReport &read = open.Report();
+  const bool opened = read.loaded && !read.HoldsNoWeaponData();
+  if (opened) {
+    // A row the user chose meanwhile stays chosen: it is the same weapon.
+    const int row = editor.selection.SelectedRow().value_or(0);
+    TakeLoadedList(editor, open.Weapons(), read);
+    editor.selection.SelectRow(row);
+  } else {
+    editor.model.EndPreview();
+  }
+  // This runs from the reader's own notice: it goes once that has returned.
+  editor.opening.release()->deleteLater();
+  if (opened) {
+    BecomeDocument(editor, file, title);
+  } else {
+    ShowReadReport(editor, file, read);
+  }
+  if (editor.open_finished) editor.open_finished(opened);
+}
+
+// Reads `file` aside and, unless it is refused, makes it the document. The
+// report's box says why a file was refused or what it will not show. A large
+// file shows its rows first and becomes the document once read.
+void OpenChosenFile(EditorState &editor, const std::string &file, const std::string &title) {
+  std::optional<Glanced> glanced;
+  WeaponReadReport report;
+  bool loaded = false;
+  {
+    const BusyScope busy(editor, "Opening " + file + "...");
+    glanced = GlanceAtLargeFile(file);
+    if (!glanced) loaded = LoadAside(editor, file, report);
+  }
+  if (glanced) {
+    editor.opening = std::make_unique<BackgroundOpen>(
+        std::move(glanced->source), file,
+        [&editor](std::int32_t read, std::int32_t count) {
+          if (editor.show_open_progress) editor.show_open_progress(read, count);
+        },
+        [&editor, file, title] { FinishBackgroundOpen(editor, file, title); });
+    editor.model.ShowPreview(std::move(glanced->rows));
+    ShowReadReport(editor, file, glanced->report);
+    editor.opening->Watch();
+    return;
+  }
+  ShowReadReport(editor, file, report);
+  if (loaded) BecomeDocument(editor, file, title);
 }
 
 }  // namespace
@@ -153,6 +260,7 @@ bool ResolveUnsavedChanges(EditorState &editor) {
 }
 
 void NewDocument(EditorState &editor) {
+  CancelOpen(editor);
   if (!ResolveUnsavedChanges(editor)) return;
   editor.SetTitle(kUntitledTitle);
   editor.model.Clear();
@@ -163,6 +271,7 @@ void NewDocument(EditorState &editor) {
 }
 
 void OpenDocument(EditorState &editor) {
+  CancelOpen(editor);
   if (!ResolveUnsavedChanges(editor)) return;
   std::string file = ProposedName(editor);
   std::string title;
@@ -171,31 +280,26 @@ void OpenDocument(EditorState &editor) {
 }
 
 void OpenDocumentFile(EditorState &editor, const std::string &path) {
+  CancelOpen(editor);
   if (!ResolveUnsavedChanges(editor)) return;
   OpenChosenFile(editor, path, FileNameOf(path));
 }
 
+void CancelOpen(EditorState &editor) {
+  if (!editor.Opening()) return;
+  editor.opening.reset();
+  editor.model.EndPreview();
+}
+
 bool LoadDocument(EditorState &editor, std::string_view path, WeaponReadReport *report) {
   WeaponReadReport local;
-  WeaponReadReport &read = report != nullptr ? *report : local;
-  // Read aside first: a file that is refused leaves the open document as it was.
-  WeaponList loaded;
-  {
-    const BusyScope busy(editor, "Opening " + std::string(path) + "...");
-    (void)ReadWeaponDataFile(path, loaded, &read);
-  }
-  if (!read.loaded || read.HoldsNoWeaponData()) return false;
-  editor.model.ReplaceList([&loaded](WeaponList &list) {
-    list.DeleteAll();
-    loaded.Rewind();
-    while (auto record = loaded.TakeCurrent()) list.Add(std::move(record));
-  });
-  editor.selection.SelectRow(0);
-  editor.skipped_sections = read.skipped;
-  return true;
+  const BusyScope busy(editor, "Opening " + std::string(path) + "...");
+  return LoadAside(editor, path, report != nullptr ? *report : local);
 }
 
 bool SaveDocument(EditorState &editor) {
+  // Half a file read is no document to save.
+  if (editor.Opening()) return false;
   if (!editor.document.named) return SaveDocumentAs(editor);
   switch (ConfirmDroppingSections(editor, editor.document.path)) {
     case DialogAnswer::Save: break;
@@ -209,6 +313,7 @@ bool SaveDocument(EditorState &editor) {
 }
 
 bool SaveDocumentAs(EditorState &editor) {
+  if (editor.Opening()) return false;
   std::string path;
   // Until a name is chosen that drops nothing, or the user agrees to drop.
   for (DialogAnswer answer = DialogAnswer::SaveAs; answer == DialogAnswer::SaveAs;) {

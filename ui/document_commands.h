@@ -29,10 +29,21 @@ void NewDocument(EditorState &editor);
 // save over that file asks first.
 void OpenDocument(EditorState &editor);
 
+// A file of many weapons shows its rows (name and data type) at once and is
+// read in the background as `editor.opening`; the warning about skipped
+// sections shows at once too. Once read, the file becomes the document
+// (editor.open_finished(true)); a read that fails after all shows its
+// error and leaves the previous document, which stayed the list meanwhile
+// (editor.open_finished(false)).
+
 // Open without the dialog, for a file named from outside (the command line,
 // a dropped file, the recent files): prompt, then `path` as the document,
 // refused as Open refuses a file it cannot read.
 void OpenDocumentFile(EditorState &editor, const std::string &path);
+
+// Stops a background open: the previous document's rows show again.
+// New, Open and closing the window do this first.
+void CancelOpen(EditorState &editor);
 
 // Reads the weapon data file at `path` and, when it can be the document,
 // makes its weapons the list, selects row 0 and remembers the sections the
@@ -41,6 +52,7 @@ void OpenDocumentFile(EditorState &editor, const std::string &path);
 // `report`, when given, receives what the reader found.
 bool LoadDocument(EditorState &editor, std::string_view path, WeaponReadReport *report = nullptr);
 
+// Save and Save As refuse (false) while a file is being opened.
 // Save: Save As for an untitled document, otherwise writes to the document
 // path. When that would drop sections the open file holds and the reader
 // skipped, asks first: Save goes on, Save As runs Save As, Cancel stops.

@@ -10,6 +10,7 @@
 #include <QItemSelectionModel>
 #include <QUndoStack>
 
+#include "ui/background_open.h"
 #include "ui/disk_change_watch.h"
 #include "ui/name_taken.h"
 #include "ui/row_selection.h"
@@ -88,7 +89,17 @@ class EditorState {
   // Called with a message when work that may take a while starts (reading,
   // writing, merging a file) and with an empty text when it ends.
   std::function<void(std::string_view message)> show_busy;
+  // A large file whose rows show while its weapons are still being read
+  // (ui/document_commands.h); null otherwise. Until it is done the list is
+  // still the previous document's, and no change and no save is made.
+  std::unique_ptr<BackgroundOpen> opening;
+  // Called with the weapons read so far while `opening` reads.
+  std::function<void(std::int32_t read, std::int32_t count)> show_open_progress;
+  // Called when `opening` has ended: true when the file became the
+  // document, false when it was refused after all.
+  std::function<void(bool opened)> open_finished;
 
+  [[nodiscard]] bool Opening() const { return opening != nullptr; }
   void SetTitle(std::string_view title);
   void SetModified() { prompt.SetModified(true); }
   [[nodiscard]] bool Modified() const { return prompt.Modified(); }

@@ -108,6 +108,7 @@ int MergeWeaponDataFile(EditorState &editor, std::string_view path) {
 }
 
 int ImportMergeCommand(EditorState &editor) {
+  if (editor.Opening()) return 0;
   const bool pushed = PushFolder();
   (void)ChangeFolder(editor.document.import_directory);
   int added = 0;

@@ -148,6 +148,10 @@ MainWindow::MainWindow(WeaponDialogs &dialogs, QWidget *parent) : QMainWindow(pa
     statusBar()->showMessage(DisplayText(message));
     statusBar()->repaint();
   };
+  editor_.show_open_progress = [this](std::int32_t read, std::int32_t count) {
+    count_label_->setText(QStringLiteral("Reading weapons... %1%").arg(count > 0 ? 100LL * read / count : 100));
+  };
+  editor_.open_finished = [this](bool opened) { OnOpenFinished(opened); };
 
   SetMainWindowHandle(this);
   FileDialogSetup(this);
@@ -231,6 +235,9 @@ void MainWindow::ConnectListAndModel() {
   connect(filter_type_, &QComboBox::currentIndexChanged, this, &MainWindow::OnFilterChanged);
   connect(filter_, &WeaponFilterModel::filterApplied, this, &MainWindow::OnFilterApplied);
   connect(&editor_.model, &QAbstractItemModel::modelReset, this, [this] { ++loads_; });
+  connect(&editor_.model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+    if (editor_.model.Previewing()) top_row_while_opening_ = filter_->mapToSource(list_view_->indexAt({0, 0})).row();
+  });
   for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
     connect(&editor_.model, signal, this, &MainWindow::UpdateActions);
   }
@@ -324,6 +331,7 @@ void MainWindow::Run(Command command) {
 }
 
 void MainWindow::RunWeaponCommand(void (*command)(EditorState &)) {
+  if (editor_.Opening()) return;
   const int index_before = editor_.undo_stack.index();
   Run([&] { command(editor_); });
   const bool changed = editor_.undo_stack.index() != index_before;
@@ -338,6 +346,8 @@ void MainWindow::RunMove(int steps) {
 }
 
 void MainWindow::OnNew() {
+  CancelOpen(editor_);
+  top_row_while_opening_ = -1;
   const int loads_before = loads_;
   Run([this] { NewDocument(editor_); });
   if (loads_ != loads_before) {
@@ -349,26 +359,48 @@ void MainWindow::OnNew() {
 }
 
 void MainWindow::OnOpen() {
+  CancelOpen(editor_);
+  top_row_while_opening_ = -1;
   const int loads_before = loads_;
   Run([this] { OpenDocument(editor_); });
-  if (loads_ == loads_before) {
+  if (editor_.Opening()) {
+    ShowOutcome("Reading " + DisplayText(editor_.opening->path()) + "...");
+  } else if (loads_ == loads_before) {
     ShowOutcome("Not opened");
-    return;
+  } else {
+    OnOpenFinished(true);
   }
-  RememberDocument();
-  CheckDocumentFile(FileEvent::kOpened);
-  ShowOutcome(OpenedText());
 }
 
 void MainWindow::OpenFile(const std::string &path) {
+  CancelOpen(editor_);
+  top_row_while_opening_ = -1;
   const int loads_before = loads_;
   // A relative name from the command line is taken from the current folder
   // (at start the start-up folder) as bytes, never re-encoded.
   const std::string absolute = ComposePath(CurrentFolder(), path);
   Run([&] { OpenDocumentFile(editor_, absolute); });
-  if (loads_ == loads_before) {
+  if (editor_.Opening()) {
+    ShowOutcome("Reading " + DisplayText(absolute) + "...");
+  } else if (loads_ == loads_before) {
     ShowOutcome("Not opened: " + DisplayText(absolute));
+  } else {
+    OnOpenFinished(true);
+  }
+}
+
+void MainWindow::OnOpenFinished(bool opened) {
+  UpdateActions();
+  if (!opened) {
+    ShowOutcome("Not opened");
     return;
+  }
+  // The rows read replace those shown while reading: the view stays where
+  // the user left it.
+  if (top_row_while_opening_ >= 0) {
+    const QModelIndex top = filter_->mapFromSource(editor_.model.index(top_row_while_opening_, 0));
+    if (top.isValid()) list_view_->scrollTo(top, QAbstractItemView::PositionAtTop);
+    top_row_while_opening_ = -1;
   }
   RememberDocument();
   CheckDocumentFile(FileEvent::kOpened);
@@ -449,6 +481,7 @@ void MainWindow::OnCompareActivated(const std::string &weapon) {
 }
 
 void MainWindow::OnUndo(bool redo) {
+  if (editor_.Opening()) return;
   const QString text = redo ? editor_.undo_stack.redoText() : editor_.undo_stack.undoText();
   Run([&] { redo ? editor_.undo_stack.redo() : editor_.undo_stack.undo(); });
   ShowOutcome((redo ? "Redone: " : "Undone: ") + text);
@@ -590,7 +623,10 @@ void MainWindow::ShowProblems(DocumentProblems problems) {
   problems_label_->setText(ProblemCount());
 }
 
-bool MainWindow::ProblemsPending() const { return problems_timer_->isActive() || problems_check_->Busy(); }
+bool MainWindow::ProblemsPending() const {
+  // A file being opened is checked once its weapons are read.
+  return editor_.Opening() || problems_timer_->isActive() || problems_check_->Busy();
+}
 
 QString MainWindow::ProblemCount() const {
   return DisplayText(ProblemCountText(problems_panel_->problems().findings));
@@ -635,9 +671,17 @@ void MainWindow::RebuildRecentMenu() {
 
 // The one place that decides what can run now.
 void MainWindow::UpdateActions() {
-  const std::optional<int> row = editor_.selection.SelectedRow();
+  // The rows of a file being read have no records yet: only New, Open and
+  // Close, which stop the read, and what changes nothing run meanwhile.
+  const bool ready = !editor_.Opening();
+  const std::optional<int> row = ready ? editor_.selection.SelectedRow() : std::nullopt;
   const int count = editor_.model.rowCount();
   const bool can_move = row.has_value() && !filter_->Active();
+  for (QAction *action : {actions_.new_weapon, actions_.save, actions_.save_as, actions_.import_merge}) {
+    action->setEnabled(ready);
+  }
+  filter_text_->setEnabled(ready);
+  filter_type_->setEnabled(ready);
   actions_.edit_weapon->setEnabled(row.has_value());
   actions_.copy_weapon->setEnabled(row.has_value());
   actions_.delete_weapon->setEnabled(row.has_value());
@@ -646,8 +690,8 @@ void MainWindow::UpdateActions() {
   actions_.down_1->setEnabled(can_move && *row < count - 1);
   actions_.down_10->setEnabled(can_move && *row < count - 1);
   const QUndoStack &stack = editor_.undo_stack;
-  actions_.undo->setEnabled(stack.canUndo());
-  actions_.redo->setEnabled(stack.canRedo());
+  actions_.undo->setEnabled(ready && stack.canUndo());
+  actions_.redo->setEnabled(ready && stack.canRedo());
   actions_.undo->setText(stack.canUndo() ? "&Undo " + stack.undoText() : QStringLiteral("&Undo"));
   actions_.redo->setText(stack.canRedo() ? "&Redo " + stack.redoText() : QStringLiteral("&Redo"));
   for (const auto &[button, action] : button_actions_) button->setEnabled(action->isEnabled());
@@ -656,6 +700,7 @@ void MainWindow::UpdateActions() {
   path_label_->setText(editor_.document.named ? DisplayText(editor_.document.path) : QStringLiteral("Not saved yet"));
   path_label_->setToolTip(path_label_->text());
   const int shown = filter_->rowCount();
+  if (!ready) return;  // the count label tells how far the read has come
   count_label_->setText(filter_->Pending()  ? QStringLiteral("Filtering %1 weapons...").arg(count)
                         : filter_->Active() ? QStringLiteral("%1 of %2 weapons shown").arg(shown).arg(count)
                                             : QStringLiteral("%1 weapons").arg(count));
@@ -664,6 +709,7 @@ void MainWindow::UpdateActions() {
 void MainWindow::ShowOutcome(const QString &text) { statusBar()->showMessage(text); }
 
 void MainWindow::closeEvent(QCloseEvent *event) {
+  CancelOpen(editor_);
   if (!ResolveUnsavedChanges(editor_)) {
     event->ignore();
     UpdateActions();

@@ -58,7 +58,8 @@ class MainWindow : public QMainWindow {
   // The status bar's count of findings ("3 errors, 4 warnings"), empty when
   // the document has none.
   [[nodiscard]] QString ProblemCount() const;
-  // True while the findings of a change are still being worked out.
+  // True while the findings of a change, or of a file being opened, are
+  // still being worked out.
   [[nodiscard]] bool ProblemsPending() const;
 
   // Opens `path` as the document (save prompt first), as Open does after its
@@ -85,6 +86,9 @@ class MainWindow : public QMainWindow {
   void RunMove(int steps);
   void OnNew();
   void OnOpen();
+  // What follows an open: the document's findings, the recent files, the
+  // outcome. A large file gets here once its weapons are read.
+  void OnOpenFinished(bool opened);
   void OnSave(bool save_as);
   void OnImportMerge();
   void OnCompareWith();
@@ -142,7 +146,10 @@ class MainWindow : public QMainWindow {
   // Set by an Open: the first findings that come back show a hidden panel.
   bool show_panel_on_findings_ = false;
   bool syncing_selection_ = false;
-  int loads_ = 0;  // model resets so far: tells whether an Open or New took place
+  int loads_ = 0;
+  // The row at the top of the list when a file's rows shown while reading
+  // gave way to its records; -1 otherwise.
+  int top_row_while_opening_ = -1;  // model resets so far: tells whether an Open or New took place
 };
 
 }  // namespace ordwright

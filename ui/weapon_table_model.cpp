@@ -16,7 +16,7 @@ constexpr const char *kHeadings[WeaponTableModel::kColumnCount] = {"Name", "Data
 
 WeaponTableModel::WeaponTableModel(WeaponList &list, QObject *parent) : QAbstractTableModel(parent), list_(list) {}
 
-WeaponRecord *WeaponTableModel::RecordAt(int row) const { return list_.RecordAt(row); }
+WeaponRecord *WeaponTableModel::RecordAt(int row) const { return previewing_ ? nullptr : list_.RecordAt(row); }
 
 std::string WeaponTableModel::CellText(const WeaponRecord &record, int column) {
   const WeaponHeader &header = record.header();
@@ -32,12 +32,23 @@ std::string WeaponTableModel::CellText(const WeaponRecord &record, int column) {
   }
 }
 
+void WeaponTableModel::ShowPreview(std::vector<WeaponGlance> rows) {
+  beginResetModel();
+  preview_ = std::move(rows);
+  previewing_ = true;
+  endResetModel();
+}
+
+void WeaponTableModel::EndPreview() {
+  if (previewing_) ReplaceList([](WeaponList &) {});
+}
+
 void WeaponTableModel::Clear() {
   ReplaceList([](WeaponList &list) { list.DeleteAll(); });
 }
 
 int WeaponTableModel::Append(std::unique_ptr<WeaponRecord> record) {
-  if (record == nullptr) return -1;
+  if (record == nullptr || previewing_) return -1;
   const int row = list_.Count();
   beginInsertRows(QModelIndex(), row, row);
   list_.Add(std::move(record));
@@ -47,7 +58,7 @@ int WeaponTableModel::Append(std::unique_ptr<WeaponRecord> record) {
 
 int WeaponTableModel::InsertAt(int row, std::vector<std::unique_ptr<WeaponRecord>> records) {
   std::erase(records, nullptr);
-  if (records.empty()) return -1;
+  if (records.empty() || previewing_) return -1;
   const int first = std::clamp(row, 0, list_.Count());
   beginInsertRows(QModelIndex(), first, first + static_cast<int>(records.size()) - 1);
   int index = first;
@@ -58,7 +69,7 @@ int WeaponTableModel::InsertAt(int row, std::vector<std::unique_ptr<WeaponRecord
 
 std::vector<std::unique_ptr<WeaponRecord>> WeaponTableModel::TakeRows(int row, int count) {
   std::vector<std::unique_ptr<WeaponRecord>> taken;
-  if (row < 0 || count <= 0 || row + count > list_.Count()) return taken;
+  if (previewing_ || row < 0 || count <= 0 || row + count > list_.Count()) return taken;
   beginRemoveRows(QModelIndex(), row, row + count - 1);
   list_.Seek(row);
   for (int i = 0; i < count; ++i) taken.push_back(list_.TakeCurrent());
@@ -76,7 +87,7 @@ bool WeaponTableModel::SwapRecord(int row, WeaponRecord &other) {
 
 bool WeaponTableModel::MoveRow(int from, int to) {
   const int count = list_.Count();
-  if (from < 0 || from >= count || to < 0 || to >= count || from == to) return false;
+  if (previewing_ || from < 0 || from >= count || to < 0 || to >= count || from == to) return false;
   // Qt names the row the moved one goes before, counted before the move.
   const int destination = to > from ? to + 1 : to;
   if (!beginMoveRows(QModelIndex(), from, from, QModelIndex(), destination)) return false;
@@ -86,12 +97,13 @@ bool WeaponTableModel::MoveRow(int from, int to) {
 }
 
 void WeaponTableModel::RowChanged(int row) {
-  if (row < 0 || row >= list_.Count()) return;
+  if (previewing_ || row < 0 || row >= list_.Count()) return;
   emit dataChanged(index(row, 0), index(row, kColumnCount - 1));
 }
 
 int WeaponTableModel::rowCount(const QModelIndex &parent) const {
-  return parent.isValid() ? 0 : list_.Count();
+  if (parent.isValid()) return 0;
+  return previewing_ ? static_cast<int>(preview_.size()) : list_.Count();
 }
 
 int WeaponTableModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : kColumnCount; }
@@ -102,6 +114,15 @@ QVariant WeaponTableModel::data(const QModelIndex &index, int role) const {
     return QVariant::fromValue(Qt::AlignVCenter | (index.column() == kNameColumn ? Qt::AlignLeft : Qt::AlignHCenter));
   }
   if (role != Qt::DisplayRole) return {};
+  if (previewing_) {
+    if (static_cast<std::size_t>(index.row()) >= preview_.size()) return {};
+    const WeaponGlance &glance = preview_[static_cast<std::size_t>(index.row())];
+    switch (index.column()) {
+      case kNameColumn: return DisplayText(glance.name);
+      case kDataTypeColumn: return DisplayText(TextForCode(kWeaponDataTypeNames, glance.type));
+      default: return {};  // the weight is known once the weapon is read
+    }
+  }
   const WeaponRecord *record = RecordAt(index.row());
   if (record == nullptr) return {};
   return DisplayText(CellText(*record, index.column()));

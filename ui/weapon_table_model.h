@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 
+#include "weapons/weapon_file_source.h"
 #include "weapons/weapon_list.h"
 
 namespace ordwright {
@@ -26,7 +27,8 @@ class WeaponTableModel : public QAbstractTableModel {
   [[nodiscard]] WeaponList &list() { return list_; }
   [[nodiscard]] const WeaponList &list() const { return list_; }
 
-  // The record shown in `row`, or nullptr outside the list.
+  // The record shown in `row`, or nullptr outside the list and while the
+  // rows are a preview.
   [[nodiscard]] WeaponRecord *RecordAt(int row) const;
 
   // The text of one cell, as the row shows it: the record's TypeName, the name
@@ -37,13 +39,23 @@ class WeaponTableModel : public QAbstractTableModel {
   // Deletes every weapon (freeing the records) and shows no rows.
   void Clear();
   // Runs `change` on the list as one wholesale change: the views get a single
-  // reset instead of a notice per row.
+  // reset instead of a notice per row. Ends a preview.
   template <typename Change>
   void ReplaceList(Change change) {
     beginResetModel();
+    preview_.clear();
+    previewing_ = false;
     change(list_);
     endResetModel();
   }
+  // Shows `rows` (the weapons of a file still being read, at a glance:
+  // name and data type, no weight) instead of the list, which stays as it
+  // is: until ReplaceList or EndPreview no row has a record, and every
+  // change below is refused.
+  void ShowPreview(std::vector<WeaponGlance> rows);
+  // Shows the list's rows again.
+  void EndPreview();
+  [[nodiscard]] bool Previewing() const { return previewing_; }
   // Appends the record as a new last row. Returns its row, or -1 for null.
   int Append(std::unique_ptr<WeaponRecord> record);
   // Inserts the records in order as rows `row`, `row` + 1, ... (a row past
@@ -70,6 +82,8 @@ class WeaponTableModel : public QAbstractTableModel {
 
  private:
   WeaponList &list_;
+  std::vector<WeaponGlance> preview_;
+  bool previewing_ = false;
 };
 
 }  // namespace ordwright

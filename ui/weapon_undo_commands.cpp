@@ -74,6 +74,8 @@ void ReplaceWeaponCommand::Swap() {
 }
 
 void PushCommand(EditorState &editor, std::unique_ptr<QUndoCommand> command) {
+  // The rows of a file still being read have no records to change.
+  if (editor.Opening()) return;
   editor.undo_stack.push(command.release());  // the stack owns its commands
 }
 

@@ -84,7 +84,7 @@ class ReplaceWeaponCommand : public QUndoCommand {
 };
 
 // Pushes `command` onto the editor's undo stack, which runs it and takes
-// ownership.
+// ownership. While a file is being opened the command is dropped unrun.
 void PushCommand(EditorState &editor, std::unique_ptr<QUndoCommand> command);
 
 }  // namespace ordwright

@@ -120,7 +120,7 @@ std::unique_ptr<WeaponRecord> WeaponFileSource::ReadWith(std::int32_t number, In
   return record;
 }
 
-std::vector<std::unique_ptr<WeaponRecord>> WeaponFileSource::ReadAll() {
+std::vector<std::unique_ptr<WeaponRecord>> WeaponFileSource::ReadAll(WeaponReadProgress *progress) {
   std::vector<std::unique_ptr<WeaponRecord>> records(static_cast<std::size_t>(count_));
   // Below this many weapons a second thread does not pay for itself.
   constexpr std::int32_t kWeaponsForTwoThreads = 2000;
@@ -131,14 +131,21 @@ std::vector<std::unique_ptr<WeaponRecord>> WeaponFileSource::ReadAll() {
   // The second half has its own one-section document; the outline, and each
   // weapon's place in `records` and types_, are the halves' own.
   std::exception_ptr second_failure;
+  // Tells `progress` of one more section read; false once asked to stop.
+  const auto go_on = [progress] {
+    if (progress == nullptr) return true;
+    progress->sections_read.fetch_add(1, std::memory_order_relaxed);
+    return !progress->stop.load(std::memory_order_relaxed);
+  };
   std::thread second;
   if (middle < count_) {
     try {
-      second = std::thread([this, middle, &records, &second_failure] {
+      second = std::thread([this, middle, &records, &second_failure, &go_on] {
         try {
           IniFile part(outline_->file_name(), IniAutoAdd::kOff, IniLoad::kParts, kPartCapacity);
           for (std::int32_t number = middle + 1; number <= count_; ++number) {
             records[static_cast<std::size_t>(number - 1)] = ReadWith(number, part);
+            if (!go_on()) break;
           }
         } catch (...) {
           second_failure = std::current_exception();
@@ -152,6 +159,7 @@ std::vector<std::unique_ptr<WeaponRecord>> WeaponFileSource::ReadAll() {
   try {
     for (std::int32_t number = 1; number <= first_last; ++number) {
       records[static_cast<std::size_t>(number - 1)] = ReadWith(number, *document_);
+      if (!go_on()) break;
     }
   } catch (...) {
     if (second.joinable()) second.join();

@@ -5,6 +5,7 @@
 // while that weapon is read, so that reading a file costs little more than
 // its text, whatever its size.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -30,6 +31,12 @@ struct WeaponGlance {
   [[nodiscard]] bool IsWeapon() const;
 };
 
+// How far a read on another thread has come, and a request to stop it.
+struct WeaponReadProgress {
+  std::atomic<std::int32_t> sections_read{0};
+  std::atomic<bool> stop{false};
+};
+
 class WeaponFileSource {
  public:
   // Reads the file at `path` (a path without extension gets "ini"). Whether
@@ -53,7 +60,9 @@ class WeaponFileSource {
   // Every weapon section in order, as Read gives them (nullptr for a section
   // that is not a weapon). A large file is read on two threads when the
   // machine has the cores. Throws std::bad_alloc when memory runs out.
-  [[nodiscard]] std::vector<std::unique_ptr<WeaponRecord>> ReadAll();
+  // `progress`, when given, counts the sections read; once its `stop` is
+  // set, the rest are left unread (nullptr) and ReadAll returns soon.
+  [[nodiscard]] std::vector<std::unique_ptr<WeaponRecord>> ReadAll(WeaponReadProgress *progress = nullptr);
   // The data type code and name of weapon section `number`, without reading
   // the weapon.
   [[nodiscard]] WeaponGlance Glance(std::int32_t number);

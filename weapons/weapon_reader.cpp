@@ -173,6 +173,15 @@ void KeepOtherKeys(const IniSection &section, WeaponRecord &record, WeaponReadOb
   }
 }
 
+// What a read that ran out of memory part way through reports.
+WeaponReadReport OutOfMemoryReport(std::string_view path) {
+  WeaponReadReport out;
+  out.error = ENOMEM;
+  out.reason = std::strerror(ENOMEM);
+  out.failure = std::string(path) + ": " + out.reason;
+  return out;
+}
+
 }  // namespace
 
 std::unique_ptr<WeaponRecord> ReadWeapon(IniSection &section, WeaponReadObserver *observer) {
@@ -194,30 +203,47 @@ std::unique_ptr<WeaponRecord> ReadWeapon(IniSection &section, WeaponReadObserver
   return record;
 }
 
-bool ReadWeaponDataFile(std::string_view path, WeaponList &list, WeaponReadReport *report) {
+bool ReadWeaponsOf(WeaponFileSource &source, std::string_view path, WeaponList &list, WeaponReadReport *report,
+                   WeaponReadProgress *progress) {
   WeaponReadReport local;
   WeaponReadReport &out = report != nullptr ? *report : local;
-  out = WeaponReadReport();
   const std::int32_t count_before = list.Count();
-  try {
-    WeaponFileSource source(path);
-    out = source.Report();
-    for (std::unique_ptr<WeaponRecord> &record : source.ReadAll()) {
-      if (record == nullptr) continue;
-      list.Add(std::move(record));
-      ++out.weapons;
-    }
-    out.skipped = source.Skipped();
-  } catch (const std::bad_alloc &) {
-    // Part of a file is not the file: take back what was appended.
+  // Part of a file is not the file: what was appended is taken back.
+  const auto take_back = [&list, count_before] {
     while (list.Count() > count_before) {
       list.Seek(list.Count() - 1);
       (void)list.DeleteCurrent();
     }
-    out = WeaponReadReport();
-    out.error = ENOMEM;
-    out.reason = std::strerror(ENOMEM);
-    out.failure = std::string(path) + ": " + out.reason;
+  };
+  try {
+    out = source.Report();
+    for (std::unique_ptr<WeaponRecord> &record : source.ReadAll(progress)) {
+      if (record == nullptr) continue;
+      list.Add(std::move(record));
+      ++out.weapons;
+    }
+    if (progress != nullptr && progress->stop.load()) {
+      take_back();
+      out.weapons = 0;
+      return !list.Empty();
+    }
+    out.skipped = source.Skipped();
+  } catch (const std::bad_alloc &) {
+    take_back();
+    out = OutOfMemoryReport(path);
+  }
+  return !list.Empty();
+}
+
+bool ReadWeaponDataFile(std::string_view path, WeaponList &list, WeaponReadReport *report) {
+  WeaponReadReport local;
+  WeaponReadReport &out = report != nullptr ? *report : local;
+  out = WeaponReadReport();
+  try {
+    WeaponFileSource source(path);
+    return ReadWeaponsOf(source, path, list, &out);
+  } catch (const std::bad_alloc &) {
+    out = OutOfMemoryReport(path);
   }
   return !list.Empty();
 }

@@ -9,7 +9,9 @@
 namespace ordwright {
 
 class IniSection;
+class WeaponFileSource;
 class WeaponList;
+struct WeaponReadProgress;
 class WeaponRecord;
 
 // Appends the weapons of the weapon data file at `path` to `list`, which may
@@ -30,6 +32,13 @@ class WeaponRecord;
 // way through) appends nothing.
 [[nodiscard]] bool ReadWeaponDataFile(std::string_view path, WeaponList &list,
                                       WeaponReadReport *report = nullptr);
+
+// ReadWeaponDataFile over a file already opened as `source` (from `path`,
+// as the report names it), for a caller that glanced at its sections first.
+// `progress`, when given, counts the sections read; a read stopped through
+// it appends nothing and returns whether the list had weapons before.
+[[nodiscard]] bool ReadWeaponsOf(WeaponFileSource &source, std::string_view path, WeaponList &list,
+                                 WeaponReadReport *report = nullptr, WeaponReadProgress *progress = nullptr);
 
 // Reads one weapon section: its WeaponDataType chooses the data type and
 // the keys read; keys that no read step names are kept with the weapon.

@@ -70,6 +70,29 @@ TEST(WeaponFileSource, LargeFileGivesWhatAWholeDocumentGives) {
   EXPECT_EQ(split_report.skipped[0].why, "WeaponDataType 9 is not a data type (0 to 6)");
 }
 
+// A read on another thread tells how far it has come, and a read asked to
+// stop appends nothing: part of a file is never taken for the file.
+TEST(WeaponFileSource, ReadCountsItsSectionsAndAStoppedReadAppendsNothing) {
+  TemporaryFolder folder;
+  WriteFileBytes(folder / "w.ini", ManyWeapons(20, 0));
+  WeaponFileSource source(folder / "w.ini");
+  WeaponList list;
+  WeaponReadProgress progress;
+  ASSERT_TRUE(ReadWeaponsOf(source, folder / "w.ini", list, nullptr, &progress));
+  EXPECT_EQ(list.Count(), 2800);
+  EXPECT_EQ(progress.sections_read.load(), 2800);
+
+  WeaponFileSource again(folder / "w.ini");
+  WeaponList stopped;
+  WeaponReadReport report;
+  WeaponReadProgress stop;
+  stop.stop = true;
+  EXPECT_FALSE(ReadWeaponsOf(again, folder / "w.ini", stopped, &report, &stop));
+  EXPECT_TRUE(stopped.Empty());
+  EXPECT_EQ(report.weapons, 0);
+  EXPECT_LT(stop.sections_read.load(), 2800);
+}
+
 // What a glance tells is what reading the weapon gives.
 TEST(WeaponFileSource, GlanceGivesTheNameAndDataTypeOfTheWeaponRead) {
   TemporaryFolder folder;
