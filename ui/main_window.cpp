@@ -194,8 +194,9 @@ void MainWindow::CreateSheet(QMenu *view_menu) {
   connect(toggle, &QAction::toggled, this, [this](bool shown) {
     // Hidden also while the window is taken down, when the selection may be gone.
     if (!shown) return;
-    if (const std::optional<int> row = editor_.selection.SelectedRow())
-      sheet_panel_->ShowDataType(editor_.model.RecordAt(*row)->data_type());
+    const std::optional<int> row = editor_.selection.SelectedRow();
+    if (const WeaponRecord *record = row ? editor_.model.RecordAt(*row) : nullptr)
+      sheet_panel_->ShowDataType(record->data_type());
   });
   QMenu *file = menuBar()->actions().constFirst()->menu();
   auto *export_csv = new QAction("&Export Sheet as CSV...", this);
@@ -203,6 +204,7 @@ void MainWindow::CreateSheet(QMenu *view_menu) {
   connect(export_csv, &QAction::triggered, sheet_panel_, &SheetPanel::ExportCsv);
   connect(import_csv, &QAction::triggered, sheet_panel_, &SheetPanel::ImportCsv);
   file->insertActions(actions_.quit, {export_csv, import_csv});
+  sheet_actions_ = {toggle, export_csv, import_csv};
   file->insertSeparator(actions_.quit);
   // The bulk edits act on the cells selected in the sheet, so they are there while it is.
   QMenu *edit = menuBar()->actions().at(1)->menu();
@@ -677,18 +679,22 @@ void MainWindow::UpdateActions() {
   const std::optional<int> row = ready ? editor_.selection.SelectedRow() : std::nullopt;
   const int count = editor_.model.rowCount();
   const bool can_move = row.has_value() && !filter_->Active();
-  for (QAction *action : {actions_.new_weapon, actions_.save, actions_.save_as, actions_.import_merge}) {
+  for (QAction *action : {actions_.new_weapon, actions_.save, actions_.save_as, actions_.import_merge,
+                          actions_.compare_with, actions_.merge_with}) {
     action->setEnabled(ready);
   }
+  for (QAction *action : sheet_actions_) action->setEnabled(ready);
+  if (!ready && sheet_panel_ != nullptr) sheet_panel_->hide();
   filter_text_->setEnabled(ready);
   filter_type_->setEnabled(ready);
   actions_.edit_weapon->setEnabled(row.has_value());
   actions_.copy_weapon->setEnabled(row.has_value());
   actions_.delete_weapon->setEnabled(row.has_value());
-  actions_.up_1->setEnabled(can_move && *row > 0);
-  actions_.up_10->setEnabled(can_move && *row > 0);
-  actions_.down_1->setEnabled(can_move && *row < count - 1);
-  actions_.down_10->setEnabled(can_move && *row < count - 1);
+  const int at = row.value_or(-1);
+  actions_.up_1->setEnabled(can_move && at > 0);
+  actions_.up_10->setEnabled(can_move && at > 0);
+  actions_.down_1->setEnabled(can_move && at < count - 1);
+  actions_.down_10->setEnabled(can_move && at < count - 1);
   const QUndoStack &stack = editor_.undo_stack;
   actions_.undo->setEnabled(ready && stack.canUndo());
   actions_.redo->setEnabled(ready && stack.canRedo());

@@ -136,6 +136,7 @@ class MainWindow : public QMainWindow {
   ProblemsPanel *problems_panel_ = nullptr;
   ComparePanel *compare_panel_ = nullptr;
   SheetPanel *sheet_panel_ = nullptr;
+  QList<QAction *> sheet_actions_;  // the sheet's own, beside the window's: they need the records too
   QLabel *problems_label_ = nullptr;
   // Coalesces the changes of one event loop turn into one check.
   QTimer *problems_timer_ = nullptr;

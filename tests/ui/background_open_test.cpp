@@ -11,6 +11,7 @@
 #include "tests/ui/editor_test_support.h"
 #include "ui/document_commands.h"
 #include "ui/main_window.h"
+#include "ui/sheet_view.h"
 #include "ui/weapon_commands.h"
 #include "weapons/weapon_reader.h"
 #include "weapons/weapon_writer.h"
@@ -110,7 +111,9 @@ TEST_F(BackgroundOpenTest, NothingChangesOrSavesWhileTheWeaponsAreRead) {
   ui_.file_choices.push_back({folder_.file("small.ini")});
   for (QAction *action : {window_.actions().save, window_.actions().save_as, window_.actions().edit_weapon,
                           window_.actions().delete_weapon, window_.actions().new_weapon,
-                          window_.actions().copy_weapon, window_.actions().down_1, window_.actions().import_merge}) {
+                          window_.actions().copy_weapon, window_.actions().down_1, window_.actions().import_merge,
+                          window_.actions().compare_with, window_.actions().merge_with,
+                          window_.Sheet()->toggleViewAction()}) {
     SCOPED_TRACE(action->text().toStdString());
     EXPECT_FALSE(action->isEnabled());
     action->trigger();
@@ -135,6 +138,7 @@ TEST_F(BackgroundOpenTest, NothingChangesOrSavesWhileTheWeaponsAreRead) {
   // The row chosen while reading stays chosen.
   EXPECT_EQ(editor().selection.SelectedRow(), 1);
   EXPECT_TRUE(window_.actions().save->isEnabled());
+  EXPECT_TRUE(window_.Sheet()->toggleViewAction()->isEnabled());
 }
 
 TEST_F(BackgroundOpenTest, OpeningAnotherFileWhileReadingStopsTheRead) {
