@@ -4,6 +4,7 @@
 
 #include "config/ini_name_index.h"
 #include "config/number_text.h"
+#include "config/real_text.h"
 #include "util/text.h"
 #include "util/text_equal.h"
 
@@ -66,7 +67,7 @@ void IniTextWriter::Int(std::string_view key, std::int32_t value) {
 
 void IniTextWriter::Real(std::string_view key, float value) {
   BeginLine(key);
-  AppendFixed6(buffer_, value);
+  AppendRealText(buffer_, value);
   EndLine();
 }
 
@@ -90,18 +91,24 @@ void IniTextWriter::Text(std::string_view key, std::string_view value) {
   EndLine();
 }
 
-void IniTextWriter::Reals(std::string_view key, double x, double y, double z) {
+void IniTextWriter::Reals(std::string_view key, float x, float y, float z) {
   BeginLine(key);
-  AppendFixed6(buffer_, x);
+  AppendRealText(buffer_, x);
   buffer_ += ',';
-  AppendFixed6(buffer_, y);
+  AppendRealText(buffer_, y);
   buffer_ += ',';
-  AppendFixed6(buffer_, z);
+  AppendRealText(buffer_, z);
   EndLine();
 }
 
 void IniTextWriter::Orientation(std::string_view key, float first, float second, float third) {
-  Reals(key, second * kRadiansToDegrees, first * kRadiansToDegrees, third * kRadiansToDegrees);
+  BeginLine(key);
+  AppendDegreesText(buffer_, second);
+  buffer_ += ',';
+  AppendDegreesText(buffer_, first);
+  buffer_ += ',';
+  AppendDegreesText(buffer_, third);
+  EndLine();
 }
 
 void IniTextWriter::MergeText(std::string_view key, std::string_view value) {

@@ -12,7 +12,8 @@ namespace ordwright {
 // Writes INI text straight from values, byte for byte as a document built
 // with the typed writes (config/ini_values.h) and saved would hold it:
 // "[name]", then "name=value" per key, then an empty line, every line ended
-// with CR LF; integers "%d", reals "%f", booleans TRUE/FALSE, hexadecimal
+// with CR LF; integers "%d", reals "%f" (or the text nearest to it that
+// reads back to the value: config/real_text.h), booleans TRUE/FALSE, hexadecimal
 // "0x%08lx", new texts trimmed. No document is built, and the text goes to
 // `sink` in pieces of about a megabyte as sections are completed, so writing
 // a large file takes little memory.
@@ -37,9 +38,10 @@ class IniTextWriter {
   // The value trimmed; an empty value gives "key=".
   void Text(std::string_view key, std::string_view value);
   // "%f,%f,%f"
-  void Reals(std::string_view key, double x, double y, double z);
+  void Reals(std::string_view key, float x, float y, float z);
   // "%f,%f,%f" of second, first, third (radians) in degrees, as
-  // WriteOrientation writes an orientation.
+  // WriteOrientation writes an orientation, each angle in a text that
+  // reads back to its radians where one does.
   void Orientation(std::string_view key, float first, float second, float third);
   // As the text write of a document: when the section already has a key of
   // that name (without regard to case; an empty name never matches), that

@@ -15,11 +15,13 @@
 #include <vector>
 
 #include "config/ini_text_writer.h"
+#include "config/real_text.h"
 #include "files/file_manager_disk_path.h"
 #include "util/atomic_file.h"
 #include "util/path.h"
 #include "weapons/weapon_fields.h"
 #include "weapons/weapon_file_keys.h"
+#include "weapons/weapon_finalize.h"
 #include "weapons/weapon_image_file.h"
 #include "weapons/weapon_list.h"
 #include "weapons/weapon_record.h"
@@ -38,6 +40,7 @@ class SectionWriter {
 
   void Int(std::string_view key, std::int32_t value) { out_.Int(key, value); }
   void Real(std::string_view key, float value) { out_.Real(key, value); }
+  void Number(std::string_view key, const std::string &text) { out_.Text(key, text); }
   void Bool(std::string_view key, bool value) { out_.Bool(key, value); }
   void Hex(std::string_view key, std::uint32_t value) { out_.Hex(key, value); }
   void Text(std::string_view key, std::string_view value) { out_.Text(key, value); }
@@ -53,15 +56,27 @@ class SectionWriter {
 
 // The multiplier a Retarded weapon is read with; `fallback` when it cannot
 // be recovered (no drag area to divide by), which is also what a missing key
-// reads as.
-float DragAreaMultiplier(const WeaponHeader &header, float fallback) {
-  if ((header.weapon_flags & weapon_flags::kRetarded) == 0) return 1.0f;
+// reads as. The text is one that reads back to the effective drag area held.
+std::string DragAreaMultiplier(const WeaponHeader &header, float fallback) {
+  std::string text;
+  if ((header.weapon_flags & weapon_flags::kRetarded) == 0) {
+    AppendRealText(text, 1.0f);
+    return text;
+  }
   // With no drag area the quotient is undefined; the default keeps the
   // weapon retarded as it was read.
-  if (header.drag_area == 0.0f) return fallback;
   const float multiplier =
-      static_cast<float>(static_cast<double>(header.effective_drag_area) / static_cast<double>(header.drag_area));
-  return std::isfinite(multiplier) ? multiplier : fallback;
+      header.drag_area == 0.0f
+          ? fallback
+          : static_cast<float>(static_cast<double>(header.effective_drag_area) / static_cast<double>(header.drag_area));
+  if (!std::isfinite(multiplier) || header.drag_area == 0.0f) {
+    AppendRealText(text, std::isfinite(multiplier) ? multiplier : fallback);
+    return text;
+  }
+  AppendRealText(text, multiplier, [&header](float read) {
+    return RetardedDragArea(header.drag_area, read) == header.effective_drag_area;
+  });
+  return text;
 }
 
 // The file's number for the record's release animation: one more than the
@@ -101,9 +116,10 @@ std::int32_t IntegerToWrite(const WeaponField &field, const std::byte *member, c
     case FieldForm::kShort:
       return out.Int(key, LoadMember<std::int16_t>(member));
     case FieldForm::kReal:
-      return out.Real(key, field.options.rule == FieldRule::kDragAreaMultiplier
-                               ? DragAreaMultiplier(record.header(), field.options.fallback)
-                               : LoadMember<float>(member));
+      if (field.options.rule == FieldRule::kDragAreaMultiplier) {
+        return out.Number(key, DragAreaMultiplier(record.header(), field.options.fallback));
+      }
+      return out.Real(key, LoadMember<float>(member));
     case FieldForm::kBoolean:
       return out.Bool(key, field.size == sizeof(std::int16_t) ? LoadMember<std::int16_t>(member) != 0
                                                               : LoadMember<std::int32_t>(member) != 0);
