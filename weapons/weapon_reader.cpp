@@ -203,6 +203,8 @@ bool ReadWeaponDataFile(std::string_view path, WeaponList &list, WeaponReadRepor
   try {
     WeaponFileSource source(path);
     out = source.Report();
+    // The file's layout is the list's when the list is the file's alone.
+    if (count_before == 0) list.layout() = source.Layout();
     for (std::unique_ptr<WeaponRecord> &record : source.ReadAll()) {
       if (record == nullptr) continue;
       list.Add(std::move(record));

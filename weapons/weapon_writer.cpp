@@ -19,6 +19,8 @@
 #include "files/file_manager_disk_path.h"
 #include "util/atomic_file.h"
 #include "util/path.h"
+#include "util/text.h"
+#include "util/text_equal.h"
 #include "weapons/weapon_fields.h"
 #include "weapons/weapon_file_keys.h"
 #include "weapons/weapon_finalize.h"
@@ -33,25 +35,47 @@ namespace {
 // memory however many weapons there are.
 constexpr std::size_t kWeaponImagePieceSize = std::size_t{1} << 20;
 
-// Typed writes of the keys of one weapon section.
+// Typed writes of the keys of one weapon section, each after the comments
+// that stood before that key in the file.
 class SectionWriter {
  public:
-  explicit SectionWriter(IniTextWriter &out) : out_(out) {}
+  SectionWriter(IniTextWriter &out, const WeaponComments &comments)
+      : out_(out), comments_(comments), written_(comments.before_keys.size(), false) {}
 
-  void Int(std::string_view key, std::int32_t value) { out_.Int(key, value); }
-  void Real(std::string_view key, float value) { out_.Real(key, value); }
-  void Number(std::string_view key, const std::string &text) { out_.Text(key, text); }
-  void Bool(std::string_view key, bool value) { out_.Bool(key, value); }
-  void Hex(std::string_view key, std::uint32_t value) { out_.Hex(key, value); }
-  void Text(std::string_view key, std::string_view value) { out_.Text(key, value); }
-  void Triple(std::string_view key, const Vec3 &v) { out_.Reals(key, v.x, v.y, v.z); }
-  void Orientation(std::string_view key, const Vec3 &v) { out_.Orientation(key, v.x, v.y, v.z); }
+  void Int(std::string_view key, std::int32_t value) { Before(key), out_.Int(key, value); }
+  void Real(std::string_view key, float value) { Before(key), out_.Real(key, value); }
+  void Number(std::string_view key, const std::string &text) { Before(key), out_.Text(key, text); }
+  void Bool(std::string_view key, bool value) { Before(key), out_.Bool(key, value); }
+  void Hex(std::string_view key, std::uint32_t value) { Before(key), out_.Hex(key, value); }
+  void Text(std::string_view key, std::string_view value) { Before(key), out_.Text(key, value); }
+  void Triple(std::string_view key, const Vec3 &v) { Before(key), out_.Reals(key, v.x, v.y, v.z); }
+  void Orientation(std::string_view key, const Vec3 &v) { Before(key), out_.Orientation(key, v.x, v.y, v.z); }
   // A kept key; should its name be one written above, that key takes its
   // value in place.
-  void Kept(const KeptKey &key) { out_.MergeText(key.name.c_str(), key.value.c_str()); }
+  void Kept(const KeptKey &key) { Before(TrimView(key.name)), out_.MergeText(key.name.c_str(), key.value.c_str()); }
+
+  // Comments whose key was not written, then those at the section's end:
+  // nothing the file held beside the weapon is dropped.
+  void End() {
+    for (std::size_t i = 0; i < written_.size(); ++i) {
+      if (!written_[i]) out_.Comments(comments_.before_keys[i].value);
+    }
+    out_.Comments(comments_.at_end);
+  }
 
  private:
+  void Before(std::string_view key) {
+    for (std::size_t i = 0; i < written_.size(); ++i) {
+      if (written_[i] || !TextEqual(comments_.before_keys[i].name, key)) continue;
+      out_.Comments(comments_.before_keys[i].value);
+      written_[i] = true;
+    }
+  }
+
   IniTextWriter &out_;
+  const WeaponComments &comments_;
+  // Which of the blocks before keys are written.
+  std::vector<bool> written_;
 };
 
 // The multiplier a Retarded weapon is read with; `fallback` when it cannot
@@ -221,6 +245,7 @@ void WriteWeapon(SectionWriter &out, WeaponRecord &record) {
       break;
   }
   for (const KeptKey &key : record.kept_keys()) out.Kept(key);
+  out.End();
 }
 
 // `path` with `extension`, as the file to write: an existing file that
@@ -241,13 +266,15 @@ namespace {
 void WriteSection(IniTextWriter &ini, std::int32_t number, WeaponRecord &record) {
   char section[32];
   std::snprintf(section, sizeof section, kWeaponSectionPattern, number);
-  ini.BeginSection(section);
-  SectionWriter out(ini);
+  ini.BeginSection(section, record.comments().before_header);
+  SectionWriter out(ini, record.comments());
   WriteWeapon(out, record);
 }
 
+std::string_view LineEnd(const WeaponFileLayout &layout) { return layout.lf_line_ends ? "\n" : "\r\n"; }
+
 Status WriteBothFiles(WeaponFileWriter &writer, std::string_view path, WeaponList &list) {
-  if (Status opened = writer.Open(path, list.Count()); !opened) return opened;
+  if (Status opened = writer.Open(path, list.Count(), list.layout()); !opened) return opened;
   for (list.Rewind(); list.Current() != nullptr; list.Next()) {
     if (Status added = writer.Add(*list.Current()); !added) return added;
   }
@@ -257,16 +284,21 @@ Status WriteBothFiles(WeaponFileWriter &writer, std::string_view path, WeaponLis
 }  // namespace
 
 bool WriteWeaponText(WeaponList &list, const std::function<bool(std::string_view)> &sink) {
-  IniTextWriter ini(sink);
+  IniTextWriter ini(sink, LineEnd(list.layout()));
+  ini.Comments(list.layout().opening_comments);
   std::int32_t number = 1;
   for (list.Rewind(); list.Current() != nullptr; list.Next()) WriteSection(ini, number++, *list.Current());
   return ini.Finish();
 }
 
 WeaponFileWriter::WeaponFileWriter() = default;
-WeaponFileWriter::~WeaponFileWriter() = default;
 
 Status WeaponFileWriter::Open(std::string_view path, std::int32_t count) {
+  return Open(path, count, WeaponFileLayout());
+}
+WeaponFileWriter::~WeaponFileWriter() = default;
+
+Status WeaponFileWriter::Open(std::string_view path, std::int32_t count, const WeaponFileLayout &layout) {
   count_ = count;
   // The image before the text, as their commit goes the other way round;
   // so a folder that cannot be written is reported with the image file's
@@ -282,7 +314,8 @@ Status WeaponFileWriter::Open(std::string_view path, std::int32_t count) {
       return false;
     }
     return true;
-  });
+  }, LineEnd(layout));
+  ini_->Comments(layout.opening_comments);
   return status_;
 }
 
