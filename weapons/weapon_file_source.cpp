@@ -90,7 +90,9 @@ WeaponFileSource::WeaponFileSource(std::string_view path) : outline_(std::make_u
     report_.error = document_->NotLoaded() ? document_->LoadError() : 0;
     report_.blank = document_->LoadedOnlyBlanks();
     count_ = document_->CountNumberedSections(kWeaponSectionPattern);
-    for (const std::string &file : document_->LoadedFiles()) {
+    const std::vector<std::string> &loaded = document_->LoadedFiles();
+    if (!loaded.empty()) report_.included.assign(loaded.begin() + 1, loaded.end());
+    for (const std::string &file : loaded) {
       comment_outlines_.push_back(std::make_unique<IniOutline>(file));
     }
     if (!comment_outlines_.empty()) layout_ = LayoutOf(*comment_outlines_.front());

@@ -308,3 +308,42 @@ TEST_F(BatchModeTest, NameFoundWithoutRegardToCaseIsTheFileWritten) {
 
 }  // namespace
 }  // namespace ordwright
+
+namespace ordwright {
+namespace {
+
+TEST_F(BatchModeTest, AddAndDeleteKeepTheCommentsOfTheWeaponsThatStay) {
+  WriteFileBytes("base.ini",
+                 "; pack notes\n[WeaponData001]\nTypeName=A\n; note on A\nMass=1\n"
+                 "; before B\n[WeaponData002]\nTypeName=B\n; note on B\nMass=2\n");
+  WriteFileBytes("extra.ini", "; list notes\n[WeaponData001]\n; note on C\nTypeName=C\n");
+  WriteFileBytes("gone.ini", "[WeaponData001]\nTypeName=B\n");
+  ASSERT_EQ(Run("base -a:extra -o:added"), 0);
+  ASSERT_EQ(Run("base -d:gone -o:deleted"), 0);
+  const std::string added = ReadFileBytes("added.ini");
+  EXPECT_EQ(added.rfind("; pack notes\n[WeaponData001]\nTypeName=A\n", 0), 0u) << added;
+  EXPECT_NE(added.find("; note on A\nMass=1.000000\n"), std::string::npos) << added;
+  EXPECT_NE(added.find("; before B\n[WeaponData002]\nTypeName=B\n"), std::string::npos) << added;
+  EXPECT_NE(added.find("[WeaponData003]\nTypeName=C\n"), std::string::npos) << added;
+  EXPECT_EQ(added.find("; list notes"), std::string::npos) << added;
+  EXPECT_EQ(added.find("; note on C"), std::string::npos) << added;
+
+  const std::string deleted = ReadFileBytes("deleted.ini");
+  EXPECT_NE(deleted.find("; note on A\nMass=1.000000\n"), std::string::npos) << deleted;
+  EXPECT_EQ(deleted.find("B"), std::string::npos) << deleted;
+}
+
+TEST_F(BatchModeTest, IncludedFilesAreNamedAndWrittenIn) {
+  WriteFileBytes("part.ini", "[WeaponData002]\nTypeName=P\n");
+  WriteFileBytes("base.ini", "#include part.ini\n[WeaponData001]\nTypeName=A\n");
+  WriteFileBytes("list.ini", "[WeaponData001]\nTypeName=N\n");
+  EXPECT_EQ(Run("base -a:list -o:out"), 0);
+  EXPECT_NE(out_.find("WARNING! base.ini pulls in "), std::string::npos) << out_;
+  EXPECT_NE(out_.find("part.ini with #include; the output holds their weapons, without the #include lines.\n"),
+            std::string::npos)
+      << out_;
+  EXPECT_EQ(NamesIn("out.ini"), "A,P,N");
+}
+
+}  // namespace
+}  // namespace ordwright
