@@ -16,12 +16,17 @@ IniSectionComments ScanSectionComments(std::string_view text) {
   int blanks = 0;
   bool keys_ended = false;
   bool first = true;
+  bool after_blank = false;
+  bool set_apart = false;
   while (lines.Next(line)) {
     const bool header = first && line.kind == IniLineKind::kHeader;
     first = false;
+    const bool blank_before = after_blank;
+    after_blank = line.kind == IniLineKind::kBlank;
     if (header) continue;
     switch (line.kind) {
       case IniLineKind::kComment:
+        if (pending.empty()) set_apart = blank_before;
         pending.append(static_cast<std::size_t>(blanks), '\n');
         blanks = 0;
         pending += line.text;
@@ -45,6 +50,7 @@ IniSectionComments ScanSectionComments(std::string_view text) {
   }
   comments.trailing = std::move(pending);
   comments.blank_lines_after = blanks;
+  comments.trailing_set_apart = set_apart;
   return comments;
 }
 

@@ -24,6 +24,9 @@ struct IniSectionComments {
   // are counted in `blank_lines_after`.
   std::string trailing;
   int blank_lines_after = 0;
+  // True when a blank line stands between the trailing block and the line
+  // of data above it: the block belongs to what follows, not to the keys.
+  bool trailing_set_apart = false;
 };
 
 // The comments of one section's text: its header line (if the text starts

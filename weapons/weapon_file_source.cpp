@@ -40,8 +40,9 @@ std::string WeaponNameOf(std::string_view text) {
 }
 
 // The comments of `section` of `outline`. A block that no key followed
-// stands before the next header and goes with that section; the last
-// section keeps it at its end.
+// stays at the end of the section when it follows the keys directly (or
+// is the file's last); set apart from them by a blank line, it stands
+// before the next header and goes with that section.
 WeaponComments CommentsIn(const IniOutline &outline, const IniOutline::Section &section) {
   WeaponComments comments;
   const std::span<const IniOutline::Section> sections = outline.Sections();
@@ -50,10 +51,10 @@ WeaponComments CommentsIn(const IniOutline &outline, const IniOutline::Section &
   for (IniCommentBlock &block : own.before_keys) {
     comments.before_keys.push_back(KeptKey{std::move(block.key), std::move(block.lines)});
   }
-  if (position + 1 == sections.size()) comments.at_end = std::move(own.trailing);
+  if (position + 1 == sections.size() || !own.trailing_set_apart) comments.at_end = std::move(own.trailing);
   if (position > 0) {
     IniSectionComments previous = ScanSectionComments(outline.Text(sections[position - 1]));
-    comments.before_header = std::move(previous.trailing);
+    if (previous.trailing_set_apart) comments.before_header = std::move(previous.trailing);
     // Blank lines between the block and the header stay.
     if (!comments.before_header.empty()) {
       comments.before_header.append(static_cast<std::size_t>(previous.blank_lines_after), '\n');

@@ -315,7 +315,7 @@ namespace {
 TEST_F(BatchModeTest, AddAndDeleteKeepTheCommentsOfTheWeaponsThatStay) {
   WriteFileBytes("base.ini",
                  "; pack notes\n[WeaponData001]\nTypeName=A\n; note on A\nMass=1\n"
-                 "; before B\n[WeaponData002]\nTypeName=B\n; note on B\nMass=2\n");
+                 "\n; before B\n[WeaponData002]\nTypeName=B\n; note on B\nMass=2\n");
   WriteFileBytes("extra.ini", "; list notes\n[WeaponData001]\n; note on C\nTypeName=C\n");
   WriteFileBytes("gone.ini", "[WeaponData001]\nTypeName=B\n");
   ASSERT_EQ(Run("base -a:extra -o:added"), 0);
