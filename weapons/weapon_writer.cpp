@@ -83,23 +83,20 @@ class SectionWriter {
 // reads as. The text is one that reads back to the effective drag area held.
 std::string DragAreaMultiplier(const WeaponHeader &header, float fallback) {
   std::string text;
-  if ((header.weapon_flags & weapon_flags::kRetarded) == 0) {
-    AppendRealText(text, 1.0f);
-    return text;
-  }
+  const bool retarded = (header.weapon_flags & weapon_flags::kRetarded) != 0;
   // With no drag area the quotient is undefined; the default keeps the
   // weapon retarded as it was read.
   const float multiplier =
-      header.drag_area == 0.0f
-          ? fallback
-          : static_cast<float>(static_cast<double>(header.effective_drag_area) / static_cast<double>(header.drag_area));
-  if (!std::isfinite(multiplier) || header.drag_area == 0.0f) {
-    AppendRealText(text, std::isfinite(multiplier) ? multiplier : fallback);
-    return text;
+      retarded && header.drag_area != 0.0f
+          ? static_cast<float>(static_cast<double>(header.effective_drag_area) / static_cast<double>(header.drag_area))
+          : 1.0f;
+  if (!retarded || header.drag_area == 0.0f || !std::isfinite(multiplier)) {
+    AppendRealText(text, retarded ? fallback : 1.0f);
+  } else {
+    AppendRealText(text, multiplier, [&header](float read) {
+      return RetardedDragArea(header.drag_area, read) == header.effective_drag_area;
+    });
   }
-  AppendRealText(text, multiplier, [&header](float read) {
-    return RetardedDragArea(header.drag_area, read) == header.effective_drag_area;
-  });
   return text;
 }
 

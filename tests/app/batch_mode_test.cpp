@@ -234,6 +234,7 @@ TEST_F(BatchModeTest, FailedSaveNamesTheFileThatFailedAndKeepsTheOldPair) {
   EXPECT_EQ(FolderListing("."), "base.dat,base.ini,extra.ini");
 }
 
+// The data files here end their lines with LF, which the output keeps.
 TEST_F(BatchModeTest, AddKeepsUnknownKeysAndAddsARepeatedNameOnce) {
   WriteFileBytes("base.ini", WeaponFile("A", "WeaponDataType=5\nPaint=grey\n"));
   WriteFileBytes("extra.ini", WeaponFile("N,n", "WeaponDataType=5\nStencil=X1\n"));
@@ -244,8 +245,8 @@ TEST_F(BatchModeTest, AddKeepsUnknownKeysAndAddsARepeatedNameOnce) {
   EXPECT_EQ(status, 1);
   EXPECT_NE(out_.find("002: n... Failed! Already exists!"), std::string::npos);
   const std::string saved = ReadFileBytes("out.ini");
-  EXPECT_NE(saved.find("Asymmetrical=FALSE\r\nPaint=grey\r\n\r\n[WeaponData002]"), std::string::npos) << saved;
-  EXPECT_NE(saved.find("Asymmetrical=FALSE\r\nStencil=X1\r\n\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("Asymmetrical=FALSE\nPaint=grey\n\n[WeaponData002]"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("Asymmetrical=FALSE\nStencil=X1\n\n"), std::string::npos) << saved;
 }
 
 // The list is read as the data file is: from its outline, or as a whole
@@ -275,8 +276,8 @@ TEST_F(BatchModeTest, ListWeaponsAreAddedWholeFromEitherKindOfList) {
         << out_;
     EXPECT_EQ(NamesIn("base.ini"), "A,B,P");
     const std::string saved = ReadFileBytes("base.ini");
-    EXPECT_NE(saved.find("Stencil=B1\r\n\r\n[WeaponData003]"), std::string::npos) << saved;
-    EXPECT_NE(saved.find("Asymmetrical=FALSE\r\nStencil=P3\r\n\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("Stencil=B1\n\n[WeaponData003]"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("Asymmetrical=FALSE\nStencil=P3\n\n"), std::string::npos) << saved;
   }
 }
 
@@ -330,7 +331,9 @@ TEST_F(BatchModeTest, AddAndDeleteKeepTheCommentsOfTheWeaponsThatStay) {
 
   const std::string deleted = ReadFileBytes("deleted.ini");
   EXPECT_NE(deleted.find("; note on A\nMass=1.000000\n"), std::string::npos) << deleted;
-  EXPECT_EQ(deleted.find("B"), std::string::npos) << deleted;
+  EXPECT_EQ(deleted.find("TypeName=B"), std::string::npos) << deleted;
+  EXPECT_EQ(deleted.find("; before B"), std::string::npos) << deleted;
+  EXPECT_EQ(deleted.find("; note on B"), std::string::npos) << deleted;
 }
 
 TEST_F(BatchModeTest, IncludedFilesAreNamedAndWrittenIn) {
