@@ -270,6 +270,16 @@ void WriteSection(IniTextWriter &ini, std::int32_t number, WeaponRecord &record)
 
 std::string_view LineEnd(const WeaponFileLayout &layout) { return layout.lf_line_ends ? "\n" : "\r\n"; }
 
+// The opening comments; the blank lines that parted them from the first
+// section only when a section follows.
+std::string_view OpeningComments(const WeaponFileLayout &layout, std::int32_t count) {
+  std::string_view lines = layout.opening_comments;
+  if (count == 0) {
+    while (lines.size() >= 2 && lines.ends_with("\n\n")) lines.remove_suffix(1);
+  }
+  return lines;
+}
+
 Status WriteBothFiles(WeaponFileWriter &writer, std::string_view path, WeaponList &list) {
   if (Status opened = writer.Open(path, list.Count(), list.layout()); !opened) return opened;
   for (list.Rewind(); list.Current() != nullptr; list.Next()) {
@@ -282,7 +292,7 @@ Status WriteBothFiles(WeaponFileWriter &writer, std::string_view path, WeaponLis
 
 bool WriteWeaponText(WeaponList &list, const std::function<bool(std::string_view)> &sink) {
   IniTextWriter ini(sink, LineEnd(list.layout()));
-  ini.Comments(list.layout().opening_comments);
+  ini.Comments(OpeningComments(list.layout(), list.Count()));
   std::int32_t number = 1;
   for (list.Rewind(); list.Current() != nullptr; list.Next()) WriteSection(ini, number++, *list.Current());
   return ini.Finish();
@@ -312,7 +322,7 @@ Status WeaponFileWriter::Open(std::string_view path, std::int32_t count, const W
     }
     return true;
   }, LineEnd(layout));
-  ini_->Comments(layout.opening_comments);
+  ini_->Comments(OpeningComments(layout, count));
   return status_;
 }
 
