@@ -42,17 +42,17 @@ class SectionWriter {
   SectionWriter(IniTextWriter &out, const WeaponComments &comments)
       : out_(out), comments_(comments), written_(comments.before_keys.size(), false) {}
 
-  void Int(std::string_view key, std::int32_t value) { Before(key), out_.Int(key, value); }
-  void Real(std::string_view key, float value) { Before(key), out_.Real(key, value); }
-  void Number(std::string_view key, const std::string &text) { Before(key), out_.Text(key, text); }
-  void Bool(std::string_view key, bool value) { Before(key), out_.Bool(key, value); }
-  void Hex(std::string_view key, std::uint32_t value) { Before(key), out_.Hex(key, value); }
-  void Text(std::string_view key, std::string_view value) { Before(key), out_.Text(key, value); }
-  void Triple(std::string_view key, const Vec3 &v) { Before(key), out_.Reals(key, v.x, v.y, v.z); }
-  void Orientation(std::string_view key, const Vec3 &v) { Before(key), out_.Orientation(key, v.x, v.y, v.z); }
+  void Int(std::string_view key, std::int32_t value) { Before(key); out_.Int(key, value); }
+  void Real(std::string_view key, float value) { Before(key); out_.Real(key, value); }
+  void Number(std::string_view key, const std::string &text) { Before(key); out_.Text(key, text); }
+  void Bool(std::string_view key, bool value) { Before(key); out_.Bool(key, value); }
+  void Hex(std::string_view key, std::uint32_t value) { Before(key); out_.Hex(key, value); }
+  void Text(std::string_view key, std::string_view value) { Before(key); out_.Text(key, value); }
+  void Triple(std::string_view key, const Vec3 &v) { Before(key); out_.Reals(key, v.x, v.y, v.z); }
+  void Orientation(std::string_view key, const Vec3 &v) { Before(key); out_.Orientation(key, v.x, v.y, v.z); }
   // A kept key; should its name be one written above, that key takes its
   // value in place.
-  void Kept(const KeptKey &key) { Before(TrimView(key.name)), out_.MergeText(key.name.c_str(), key.value.c_str()); }
+  void Kept(const KeptKey &key) { Before(TrimView(key.name)); out_.MergeText(key.name.c_str(), key.value.c_str()); }
 
   // Comments whose key was not written, then those at the section's end:
   // nothing the file held beside the weapon is dropped.
