@@ -75,6 +75,12 @@ std::string ReadBoth(std::string_view data_path, std::string_view input_path, Da
     if (!report.blank && weapons == 0) {
       return "ERROR! " + std::string(data_path) + " holds no weapon data! Nothing was written.\n";
     }
+    if (!report.included.empty()) {
+      std::string files;
+      for (const std::string &file : report.included) files += (files.empty() ? "" : ", ") + file;
+      std::fprintf(out, "WARNING! %s pulls in %s with #include; the output holds their weapons, without the "
+                   "#include lines.\n", std::string(data_path).c_str(), files.c_str());
+    }
   } catch (const std::bad_alloc &) {
     return OutOfMemoryText(data_path);
   }
@@ -117,11 +123,13 @@ Status WriteOutput(WeaponFileWriter &writer, std::string_view output_path, DataF
     std::int32_t count = 0;
     for (const bool kept : keep) count += kept ? 1 : 0;
     for (const bool taken : added) count += taken ? 1 : 0;
-    if (Status opened = writer.Open(output_path, count); !opened) return opened;
+    if (Status opened = writer.Open(output_path, count, data.source.Layout()); !opened) return opened;
     // Glanced at as weapons, so they read as weapons; should one not, the
-    // count falls short and the commit refuses.
-    const auto write = [&writer](WeaponFileSource &source, std::int32_t number) {
+    // count falls short and the commit refuses. Weapons added from the list
+    // come without the list file's comments.
+    const auto write = [&writer, &data](WeaponFileSource &source, std::int32_t number) {
       const std::unique_ptr<WeaponRecord> record = source.Read(number);
+      if (record != nullptr && &source != &data.source) record->comments() = WeaponComments();
       return record != nullptr ? writer.Add(*record) : Status();
     };
     for (std::int32_t number = 1; number <= data.source.Count(); ++number) {

@@ -50,6 +50,9 @@ class IniOutline {
   // True when the file names another file to include.
   [[nodiscard]] bool HasIncludes() const { return has_includes_; }
 
+  // The file's whole text; empty when it did not load.
+  [[nodiscard]] std::string_view WholeText() const { return {text_, text_ != nullptr ? length_ : 0}; }
+
   // Every section header in file order, repeated names included.
   [[nodiscard]] std::span<const Section> Sections() const { return sections_; }
   [[nodiscard]] std::string_view Name(const Section &section) const {

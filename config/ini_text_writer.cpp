@@ -4,13 +4,13 @@
 
 #include "config/ini_name_index.h"
 #include "config/number_text.h"
+#include "config/real_text.h"
 #include "util/text.h"
 #include "util/text_equal.h"
 
 namespace ordwright {
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
 // The text is handed on once this much has gathered at a section's end: few
 // writes, and little memory however large the file.
 constexpr std::size_t kFlushSize = std::size_t{1} << 20;
@@ -19,23 +19,40 @@ constexpr std::uint64_t kTagBits = 0xffffffff00000000ull;
 
 }  // namespace
 
-IniTextWriter::IniTextWriter(std::function<bool(std::string_view)> sink) : sink_(std::move(sink)) {
+IniTextWriter::IniTextWriter(std::function<bool(std::string_view)> sink, std::string_view line_end)
+    : sink_(std::move(sink)), line_end_(line_end) {
   buffer_.reserve(kFlushSize + kFlushSize / 4);
 }
 
-void IniTextWriter::BeginSection(std::string_view name) {
+void IniTextWriter::BeginSection(std::string_view name, std::string_view comments_before) {
   EndSection();
+  AppendLines(comments_before, false);
   buffer_ += '[';
   buffer_ += name;
   buffer_ += ']';
-  buffer_ += kLineEnd;
+  buffer_ += line_end_;
   in_section_ = true;
+}
+
+void IniTextWriter::Comments(std::string_view lines) { AppendLines(lines, in_section_); }
+
+void IniTextWriter::AppendLines(std::string_view lines, bool in_section) {
+  while (!lines.empty()) {
+    const std::size_t end = lines.find('\n');
+    const std::string_view line = lines.substr(0, end);
+    lines.remove_prefix(end == std::string_view::npos ? lines.size() : end + 1);
+    // A line of no name is never found by a merge, and a merge writes it
+    // back as it stands.
+    if (in_section) lines_.push_back(Line{buffer_.size(), 0, buffer_.size(), buffer_.size() + line.size(), 0});
+    buffer_ += line;
+    buffer_ += line_end_;
+  }
 }
 
 void IniTextWriter::EndSection() {
   if (!in_section_) return;
   if (!replaced_values_.empty()) ApplyReplacedValues();
-  buffer_ += kLineEnd;
+  buffer_ += line_end_;
   in_section_ = false;
   lines_.clear();
   slots_.clear();
@@ -55,7 +72,7 @@ void IniTextWriter::BeginLine(std::string_view key) {
 
 void IniTextWriter::EndLine() {
   lines_.back().value_end = buffer_.size();
-  buffer_ += kLineEnd;
+  buffer_ += line_end_;
 }
 
 void IniTextWriter::Int(std::string_view key, std::int32_t value) {
@@ -66,7 +83,7 @@ void IniTextWriter::Int(std::string_view key, std::int32_t value) {
 
 void IniTextWriter::Real(std::string_view key, float value) {
   BeginLine(key);
-  AppendFixed6(buffer_, value);
+  AppendRealText(buffer_, value);
   EndLine();
 }
 
@@ -90,18 +107,24 @@ void IniTextWriter::Text(std::string_view key, std::string_view value) {
   EndLine();
 }
 
-void IniTextWriter::Reals(std::string_view key, double x, double y, double z) {
+void IniTextWriter::Reals(std::string_view key, float x, float y, float z) {
   BeginLine(key);
-  AppendFixed6(buffer_, x);
+  AppendRealText(buffer_, x);
   buffer_ += ',';
-  AppendFixed6(buffer_, y);
+  AppendRealText(buffer_, y);
   buffer_ += ',';
-  AppendFixed6(buffer_, z);
+  AppendRealText(buffer_, z);
   EndLine();
 }
 
 void IniTextWriter::Orientation(std::string_view key, float first, float second, float third) {
-  Reals(key, second * kRadiansToDegrees, first * kRadiansToDegrees, third * kRadiansToDegrees);
+  BeginLine(key);
+  AppendDegreesText(buffer_, second);
+  buffer_ += ',';
+  AppendDegreesText(buffer_, first);
+  buffer_ += ',';
+  AppendDegreesText(buffer_, third);
+  EndLine();
 }
 
 void IniTextWriter::MergeText(std::string_view key, std::string_view value) {
@@ -174,7 +197,7 @@ void IniTextWriter::ApplyReplacedValues() {
     } else {
       merged.append(buffer_, line.value_begin, line.value_end - line.value_begin);
     }
-    merged += kLineEnd;
+    merged += line_end_;
   }
   buffer_.resize(begin);
   buffer_ += merged;

@@ -3,7 +3,9 @@
 // weapons by name and data type. Reading one section at a time must give
 // what a document of the whole file gives (the same bytes with an include
 // of an empty file at the end are read that way), and a glance at a section the
-// name and data type its weapon gets.
+// name and data type its weapon gets. A second save of the saved file
+// changes no byte, and a file whose every section is written keeps every
+// comment line.
 #include <stdlib.h>
 
 #include <cctype>
@@ -14,7 +16,10 @@
 #include <string>
 #include <string_view>
 
+#include "config/ini_line.h"
+#include "config/ini_outline.h"
 #include "fuzz/fuzz_work_folder.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/same_weapons.h"
 #include "weapons/weapon_file_source.h"
 #include "weapons/weapon_image_file.h"
@@ -75,6 +80,26 @@ void CheckSectionAtATime(const std::uint8_t *data, std::size_t size, const Weapo
   }
 }
 
+std::size_t CommentLines(std::string_view text) {
+  IniLineScanner lines(text);
+  IniLine line;
+  std::size_t count = 0;
+  while (lines.Next(line)) count += line.kind == IniLineKind::kComment ? 1 : 0;
+  return count;
+}
+
+// True when a save writes every section of the file: nothing skipped,
+// no repeated section names, no includes.
+bool WritesEverySection(const WeaponReadReport &report) {
+  if (!report.loaded || !report.skipped.empty()) return false;
+  const IniOutline outline("input.ini");
+  if (outline.HasIncludes()) return false;
+  for (const IniOutline::Section &section : outline.Sections()) {
+    if (IniOutline::Repeated(section)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
@@ -104,5 +129,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Check(TrimmedName(*again.RecordAt(i)) == TrimmedName(*list.RecordAt(i)));
     Check(again.RecordAt(i)->kept_keys().size() == list.RecordAt(i)->kept_keys().size());
   }
+
+  const std::string saved = testing::ReadFileBytes("saved.ini");
+  if (WritesEverySection(report)) {
+    Check(CommentLines(saved) == CommentLines(std::string_view(reinterpret_cast<const char *>(data), size)));
+  }
+  Check(WriteWeaponDataFile("saved_again.ini", again).ok());
+  Check(testing::ReadFileBytes("saved_again.ini") == saved);
   return 0;
 }

@@ -17,14 +17,16 @@ namespace ordwright {
 namespace {
 
 // Puts the file's weapons in the list's place; undo puts the list's back.
-// Each swap trades the records and the sections skipped with them.
+// Each swap trades the records, the file's layout and the sections skipped
+// with them.
 class ReloadCommand : public QUndoCommand {
  public:
   ReloadCommand(EditorState &editor, std::vector<std::unique_ptr<WeaponRecord>> records,
-                std::vector<SkippedSection> skipped)
+                WeaponFileLayout layout, std::vector<SkippedSection> skipped)
       : QUndoCommand(QStringLiteral("Reload")),
         editor_(editor),
         records_(std::move(records)),
+        layout_(std::move(layout)),
         skipped_(std::move(skipped)) {}
   void redo() override { Swap(); }
   void undo() override { Swap(); }
@@ -37,6 +39,7 @@ class ReloadCommand : public QUndoCommand {
       while (auto record = list.TakeCurrent()) taken.push_back(std::move(record));
       for (auto &record : records_) list.Add(std::move(record));
       records_ = std::move(taken);
+      std::swap(list.layout(), layout_);
     });
     std::swap(editor_.skipped_sections, skipped_);
     editor_.selection.SelectRow(0);
@@ -44,6 +47,7 @@ class ReloadCommand : public QUndoCommand {
 
   EditorState &editor_;
   std::vector<std::unique_ptr<WeaponRecord>> records_;
+  WeaponFileLayout layout_;
   std::vector<SkippedSection> skipped_;
 };
 
@@ -70,7 +74,8 @@ void Reload(EditorState &editor) {
   std::vector<std::unique_ptr<WeaponRecord>> records;
   loaded.Rewind();
   while (auto record = loaded.TakeCurrent()) records.push_back(std::move(record));
-  auto command = std::make_unique<ReloadCommand>(editor, std::move(records), std::move(report.skipped));
+  auto command = std::make_unique<ReloadCommand>(editor, std::move(records), loaded.layout(),
+                                                 std::move(report.skipped));
   editor.undo_stack.push(command.release());  // the stack owns its commands
   // The list is the file now; undoing the reload leaves that state.
   editor.MarkSaved();

@@ -55,6 +55,24 @@ void ShowReadReport(const EditorState &editor, const std::string &path, const We
   }
 }
 
+// The included files as lines of a message.
+std::string IncludedLines(const std::vector<std::string> &files) {
+  std::string lines;
+  for (const std::string &file : files) lines += "  " + file + "\n";
+  return lines;
+}
+
+// Says which files an opened file pulls in: a save writes what they hold
+// into the file itself.
+void ShowIncludedFiles(const EditorState &editor, const std::string &path, const WeaponReadReport &report) {
+  if (!report.loaded || report.HoldsNoWeaponData() || report.included.empty()) return;
+  (void)ShowDetailedMessage(editor.owner, kWarningOkBox, kProgramTitle,
+                            path + " pulls in these files with #include. Their weapons are shown with its own, "
+                                   "and saving writes them into " + path + " itself, without the #include lines:\n\n" +
+                                IncludedLines(report.included),
+                            {});
+}
+
 // True when both names lead to one file (also through a link or another
 // spelling); for names that do not both exist, when they are equal.
 bool SameFile(const std::string &a, const std::string &b) {
@@ -82,14 +100,22 @@ DialogAnswer ConfirmReplacingOtherSpelling(const EditorState &editor, const std:
 // Save when nothing would be dropped.
 DialogAnswer ConfirmDroppingSections(const EditorState &editor, const std::string &path) {
   const std::vector<SkippedSection> &skipped = editor.skipped_sections;
-  if (skipped.empty() || !SameFile(path, editor.document.path)) return DialogAnswer::Save;
+  const std::vector<std::string> &included = editor.included_files;
+  if ((skipped.empty() && included.empty()) || !SameFile(path, editor.document.path)) return DialogAnswer::Save;
   const MessageList listed = ListInMessage(skipped);
-  const std::string text =
-      "Saving over " + path +
-      (HasIncludeNotLoaded(skipped)
-           ? " drops what these includes and sections hold, which this editor did not read:\n\n"
-           : " drops these sections, which this editor does not read:\n\n") +
-      listed.text + "\nSave anyway, save under another name, or cancel?";
+  std::string text = "Saving over " + path;
+  if (!skipped.empty()) {
+    text += (HasIncludeNotLoaded(skipped)
+                 ? " drops what these includes and sections hold, which this editor did not read:\n\n"
+                 : " drops these sections, which this editor does not read:\n\n") +
+            listed.text;
+  }
+  if (!included.empty()) {
+    text += std::string(skipped.empty() ? "" : "\nIt also") +
+            " writes the weapons of these included files into it, and its #include lines are not kept:\n\n" +
+            IncludedLines(included);
+  }
+  text += "\nSave anyway, save under another name, or cancel?";
   const DialogAnswer answer =
       ShowDetailedMessage(editor.owner, kWarningSaveSaveAsCancelBox, kProgramTitle, text, listed.details);
   return answer == DialogAnswer::Save || answer == DialogAnswer::SaveAs ? answer : DialogAnswer::Cancel;
@@ -121,6 +147,7 @@ bool WriteDocument(EditorState &editor, const std::string &path) {
   if (saved) {
     // The file now holds exactly the document.
     editor.skipped_sections.clear();
+    editor.included_files.clear();
     if (!warnings.empty()) {
       CurrentUiServices().MessageBox(editor.owner, kWarningOkBox, std::string(kProgramTitle),
                                      "Saved " + path + ", but:" + WarningLines(warnings));
@@ -140,10 +167,12 @@ constexpr std::int32_t kWeaponsReadAtOnce = 5000;
 void TakeLoadedList(EditorState &editor, WeaponList &loaded, const WeaponReadReport &read) {
   editor.model.ReplaceList([&loaded](WeaponList &list) {
     list.DeleteAll();
+    list.layout() = loaded.layout();
     loaded.Rewind();
     while (auto record = loaded.TakeCurrent()) list.Add(std::move(record));
   });
   editor.skipped_sections = read.skipped;
+  editor.included_files = read.included;
 }
 
 // Reads the file at `path` aside first: a file that is refused leaves the
@@ -242,11 +271,14 @@ void OpenChosenFile(EditorState &editor, const std::string &file, const std::str
         [&editor, file, title] { FinishBackgroundOpen(editor, file, title); });
     editor.model.ShowPreview(std::move(glanced->rows));
     ShowReadReport(editor, file, glanced->report);
+    ShowIncludedFiles(editor, file, glanced->report);
     editor.opening->Watch();
     return;
   }
   ShowReadReport(editor, file, report);
-  if (loaded) BecomeDocument(editor, file, title);
+  if (!loaded) return;
+  ShowIncludedFiles(editor, file, report);
+  BecomeDocument(editor, file, title);
 }
 
 }  // namespace
@@ -266,6 +298,7 @@ void NewDocument(EditorState &editor) {
   editor.model.Clear();
   editor.document.named = false;
   editor.skipped_sections.clear();
+  editor.included_files.clear();
   editor.StartHistory();
   WatchDocumentFiles(editor);
 }

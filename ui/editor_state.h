@@ -72,6 +72,9 @@ class EditorState {
   // Sections of the file at document.path that were not read: a save over
   // that file drops them, so it asks first.
   std::vector<SkippedSection> skipped_sections;
+  // The files the file at document.path pulls in with "#include": a save
+  // over it writes their weapons into it, so it asks first.
+  std::vector<std::string> included_files;
   SavePrompt prompt;
   // Every change to the weapon list, as undoable steps. Its clean state is
   // the saved state: leaving it sets the modified flag, coming back clears it.

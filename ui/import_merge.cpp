@@ -94,6 +94,8 @@ int MergeWeaponDataFile(EditorState &editor, std::string_view path) {
       continue;
     }
     names.Add(name, position++);
+    // Weapons taken from another file come without that file's comments.
+    record->comments() = WeaponComments();
     added.push_back(std::move(record));
   }
   const int count = static_cast<int>(added.size());

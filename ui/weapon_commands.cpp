@@ -78,6 +78,8 @@ void CopyWeaponCommand(EditorState &editor) {
   if (source == nullptr) return;
   auto copy = std::make_unique<WeaponRecord>(*source);
   SetText(copy->header().TypeName, CopyName(TextOf(source->header().TypeName)));
+  // The comments stay with the weapon they were written beside.
+  copy->comments() = WeaponComments();
   Append(editor, QStringLiteral("Copy Weapon"), std::move(copy));
 }
 

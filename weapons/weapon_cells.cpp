@@ -204,9 +204,11 @@ std::vector<WeaponColumn> WeaponColumns(WeaponDataType type) {
 }
 
 WrittenKeys::WrittenKeys(const WeaponRecord &record) {
-  // A copy, as writing marks a camera store; without kept keys, which are no cells.
+  // A copy, as writing marks a camera store; without kept keys and comments,
+  // which are no cells.
   WeaponRecord copy(record);
   copy.kept_keys().clear();
+  copy.comments() = {};
   IniTextWriter ini([this](std::string_view piece) {
     text_.append(piece);
     return true;
@@ -326,6 +328,7 @@ WeaponEdit EditWeapon(const WeaponRecord &record, const WrittenKeys &before, std
     return result;
   }
   edited->kept_keys() = record.kept_keys();
+  edited->comments() = record.comments();
 
   // Every edit must read back as given: a key the weapon does not read, or a
   // value a save would write otherwise, is refused rather than lost.

@@ -8,6 +8,7 @@
 #include <thread>
 #include <utility>
 
+#include "config/ini_comments.h"
 #include "config/ini_file.h"
 #include "config/ini_outline.h"
 #include "config/ini_values.h"
@@ -39,6 +40,47 @@ std::string WeaponNameOf(std::string_view text) {
   return name;
 }
 
+// The comments of `section` of `outline`. A block that no key followed
+// stays at the end of the section when it follows the keys directly (or
+// is the file's last); set apart from them by a blank line, it stands
+// before the next header and goes with that section.
+WeaponComments CommentsIn(const IniOutline &outline, const IniOutline::Section &section) {
+  WeaponComments comments;
+  const std::span<const IniOutline::Section> sections = outline.Sections();
+  const auto position = static_cast<std::size_t>(&section - sections.data());
+  IniSectionComments own = ScanSectionComments(outline.Text(section));
+  for (IniCommentBlock &block : own.before_keys) {
+    comments.before_keys.push_back(KeptKey{std::move(block.key), std::move(block.lines)});
+  }
+  if (position + 1 == sections.size() || !own.trailing_set_apart) comments.at_end = std::move(own.trailing);
+  if (position > 0) {
+    IniSectionComments previous = ScanSectionComments(outline.Text(sections[position - 1]));
+    if (previous.trailing_set_apart) comments.before_header = std::move(previous.trailing);
+    // Blank lines between the block and the header stay.
+    if (!comments.before_header.empty()) {
+      comments.before_header.append(static_cast<std::size_t>(previous.blank_lines_after), '\n');
+    }
+  }
+  return comments;
+}
+
+// The line ends of `outline`'s file and its comments before the first
+// section (those after a stray key line too), blank lines before the header
+// kept.
+WeaponFileLayout LayoutOf(const IniOutline &outline) {
+  WeaponFileLayout layout;
+  const std::string_view text = outline.WholeText();
+  layout.lf_line_ends = EveryLineEndIsLf(text);
+  const std::span<const IniOutline::Section> sections = outline.Sections();
+  IniSectionComments opening = ScanSectionComments(text.substr(0, sections.empty() ? text.size() : sections.front().begin));
+  for (const IniCommentBlock &block : opening.before_keys) layout.opening_comments += block.lines;
+  layout.opening_comments += opening.trailing;
+  if (!layout.opening_comments.empty() && !sections.empty()) {
+    layout.opening_comments.append(static_cast<std::size_t>(opening.blank_lines_after), '\n');
+  }
+  return layout;
+}
+
 }  // namespace
 
 bool WeaponGlance::IsWeapon() const { return IsDataTypeCode(type); }
@@ -50,7 +92,14 @@ WeaponFileSource::WeaponFileSource(std::string_view path) : outline_(std::make_u
     report_.error = document_->NotLoaded() ? document_->LoadError() : 0;
     report_.blank = document_->LoadedOnlyBlanks();
     count_ = document_->CountNumberedSections(kWeaponSectionPattern);
+    const std::vector<std::string> &loaded = document_->LoadedFiles();
+    if (!loaded.empty()) report_.included.assign(loaded.begin() + 1, loaded.end());
+    for (const std::string &file : loaded) {
+      comment_outlines_.push_back(std::make_unique<IniOutline>(file));
+    }
+    if (!comment_outlines_.empty()) layout_ = LayoutOf(*comment_outlines_.front());
   } else {
+    layout_ = LayoutOf(*outline_);
     report_.error = outline_->LoadError();
     report_.blank = outline_->LoadedOnlyBlanks();
     // The weapon sections are found once; reading them later goes straight
@@ -115,6 +164,7 @@ std::unique_ptr<WeaponRecord> WeaponFileSource::ReadWith(std::int32_t number, In
   IniSection *section = number >= 1 && number <= count_ ? Section(number, part) : nullptr;
   if (section == nullptr) return nullptr;
   std::unique_ptr<WeaponRecord> record = ReadWeapon(*section);
+  if (record != nullptr) record->comments() = CommentsOf(number);
   types_[static_cast<std::size_t>(number)] =
       record != nullptr ? ToCode(record->data_type()) : ReadInt(*section, "WeaponDataType", 0);
   return record;
@@ -168,6 +218,16 @@ std::vector<std::unique_ptr<WeaponRecord>> WeaponFileSource::ReadAll(WeaponReadP
   if (second.joinable()) second.join();
   if (second_failure) std::rethrow_exception(second_failure);
   return records;
+}
+
+WeaponComments WeaponFileSource::CommentsOf(std::int32_t number) const {
+  if (outline_ != nullptr) return CommentsIn(*outline_, Numbered(number));
+  // The first section of the name, in load order, is the one the document holds.
+  const std::string name = WeaponSectionName(number);
+  for (const std::unique_ptr<IniOutline> &outline : comment_outlines_) {
+    if (const IniOutline::Section *section = outline->FindSection(name)) return CommentsIn(*outline, *section);
+  }
+  return {};
 }
 
 WeaponGlance WeaponFileSource::Glance(std::int32_t number) {

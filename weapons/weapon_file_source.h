@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "config/ini_outline.h"
+#include "weapons/weapon_list.h"
 #include "weapons/weapon_read_report.h"
 
 namespace ordwright {
@@ -78,7 +79,14 @@ class WeaponFileSource {
   // in Report().skipped.
   const std::vector<SkippedSection> &Skipped();
 
+  // What the file holds beside its weapons: its line ends and the comments
+  // before its first section. Each weapon read carries its own comments.
+  [[nodiscard]] const WeaponFileLayout &Layout() const { return layout_; }
+
  private:
+  // The comments of weapon section `number`.
+  [[nodiscard]] WeaponComments CommentsOf(std::int32_t number) const;
+
   // The section of weapon `number`, as a document holding it: `part` in
   // an outline, else the whole document.
   IniSection *Section(std::int32_t number, IniFile &part);
@@ -101,6 +109,10 @@ class WeaponFileSource {
   // Data type codes of the weapon sections as far as they are known, so
   // that listing the skipped sections does not look at a section twice.
   std::vector<std::optional<std::int32_t>> types_;
+  WeaponFileLayout layout_;
+  // A file with includes: the outline of every file loaded, in load order,
+  // where the comments of its sections are found.
+  std::vector<std::unique_ptr<IniOutline>> comment_outlines_;
 };
 
 }  // namespace ordwright

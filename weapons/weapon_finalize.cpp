@@ -82,6 +82,10 @@ MissileRole MissileRoleFor(std::int16_t guidance) {
 
 }  // namespace
 
+float RetardedDragArea(float drag_area, float multiplier) {
+  return static_cast<float>(Extended{drag_area} * Extended{multiplier});
+}
+
 void DeriveAerodynamics(WeaponHeader &header) {
   const std::uint32_t flags = header.weapon_flags;
   const bool streamlined = (flags & weapon_flags::kStreamlined) != 0;
@@ -96,7 +100,7 @@ void DeriveAerodynamics(WeaponHeader &header) {
   const float multiplier = header.effective_drag_area;
   header.effective_drag_area = header.drag_area;
   if (retarded) {
-    header.effective_drag_area = static_cast<float>(Extended{header.drag_area} * Extended{multiplier});
+    header.effective_drag_area = RetardedDragArea(header.drag_area, multiplier);
   } else if (!fin && !spin) {
     header.effective_drag_area = static_cast<float>(Extended{header.drag_area} * kUnstabilizedFactor);
   }

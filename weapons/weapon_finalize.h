@@ -29,6 +29,8 @@ void FinalizeWeaponsRack(WeaponsRackData &rack);
 // and the multiplier held in the effective drag area into the drag area, the
 // effective drag area, the three area terms and the spin marker.
 void DeriveAerodynamics(WeaponHeader &header);
+// The effective drag area of a Retarded weapon, as the derivation makes it.
+[[nodiscard]] float RetardedDragArea(float drag_area, float multiplier);
 
 // (m x 8400) ^ 0.25 in double precision, rounded to single, where m is
 // `Explosives`, divided by `ClusterBomblets` (rounded to single) for a cluster

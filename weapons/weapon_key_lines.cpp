@@ -14,9 +14,11 @@ namespace ordwright {
 
 std::vector<KeyLine> WeaponKeyLines(const WeaponRecord &record) {
   // A save marks camera stores in the record it writes; the caller's record
-  // stays as it is.
+  // stays as it is. Comments are no keys.
+  auto copy = std::make_unique<WeaponRecord>(record);
+  copy->comments() = {};
   WeaponList one;
-  one.Add(std::make_unique<WeaponRecord>(record));
+  one.Add(std::move(copy));
   std::string text;
   (void)WriteWeaponText(one, [&text](std::string_view piece) {
     text.append(piece);

@@ -27,6 +27,7 @@ void WeaponList::DeleteAll() {
     list_.RemoveCurrent();
   }
   list_.Clear();  // an empty list ends with cursor index -1 whatever happened before
+  layout_ = WeaponFileLayout();
   Changed();
 }
 

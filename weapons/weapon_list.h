@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,14 @@ struct CursorListKeys<WeaponRecord> {
 // current record and its 0-based index, -1 for none) that iteration, seek and
 // find move. Names compare without regard to case; uniqueness is the
 // caller's business.
+// What a weapon data file holds beside its weapons, kept for its save.
+struct WeaponFileLayout {
+  // Every line of the file read ended with LF alone: the save does too.
+  bool lf_line_ends = false;
+  // The comment lines before the first section, each ended with '\n'.
+  std::string opening_comments;
+};
+
 class WeaponList {
  public:
   WeaponList() = default;
@@ -45,8 +54,14 @@ class WeaponList {
   // Returns false (and does nothing) without a cursor.
   bool DeleteCurrent();
 
-  // Frees every record; afterwards the list is empty with cursor index -1.
+  // Frees every record and forgets the layout; afterwards the list is
+  // empty with cursor index -1.
   void DeleteAll();
+
+  // The layout of the file the list was read from (ReadWeaponDataFile into
+  // an empty list); a save writes it.
+  [[nodiscard]] WeaponFileLayout &layout() { return layout_; }
+  [[nodiscard]] const WeaponFileLayout &layout() const { return layout_; }
 
   // Removes the cursor's record from the list and hands it to the caller; the
   // cursor moves as for DeleteCurrent. Returns nullptr without a cursor.
@@ -87,6 +102,7 @@ class WeaponList {
   void Changed() { index_valid_ = false; }
 
   CursorList<WeaponRecord> list_;
+  WeaponFileLayout layout_;
   // Row index over the list, rebuilt on demand after a change.
   mutable std::vector<WeaponRecord *> index_;
   mutable bool index_valid_ = false;

@@ -202,6 +202,7 @@ class Merge {
       (void)Choose(WholeConflict(mine, "its merged keys give no WeaponDataType of 0 to 6"));
       return Copy(mine);
     }
+    record->comments() = mine.comments();
     return record;
   }
 

@@ -72,6 +72,7 @@ class Patch {
         result_.conflicts.push_back(std::move(conflict));
         continue;
       }
+      changed->comments() = list_[i]->comments();  // the file's own words stay with its weapon
       list_[i] = std::move(changed);
     }
     if (!result_.conflicts.empty()) return std::move(result_);

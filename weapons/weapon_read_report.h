@@ -45,6 +45,9 @@ struct WeaponReadReport {
   // Every include that did not load, then every section that was not read
   // as a weapon, each in file order.
   std::vector<SkippedSection> skipped;
+  // The files "#include" lines pulled in, in load order: their weapons are
+  // read as the file's own, and a save writes them into the file itself.
+  std::vector<std::string> included;
 
   // Loaded, not blank, and not one weapon in it: a text file, a settings
   // file, a file whose weapon sections are all skipped.

@@ -217,6 +217,8 @@ bool ReadWeaponsOf(WeaponFileSource &source, std::string_view path, WeaponList &
   };
   try {
     out = source.Report();
+    // The file's layout is the list's when the list is the file's alone.
+    if (count_before == 0) list.layout() = source.Layout();
     for (std::unique_ptr<WeaponRecord> &record : source.ReadAll(progress)) {
       if (record == nullptr) continue;
       list.Add(std::move(record));

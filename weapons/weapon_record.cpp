@@ -69,7 +69,8 @@ WeaponRecord::WeaponRecord(CreateKey, WeaponDataType type)
 WeaponRecord::WeaponRecord(const WeaponRecord &other)
     : data_type_(other.data_type_),
       storage_(std::make_unique_for_overwrite<std::byte[]>(static_cast<std::size_t>(other.length()))),
-      kept_keys_(other.kept_keys_) {
+      kept_keys_(other.kept_keys_),
+      comments_(other.comments_) {
   std::memcpy(storage_.get(), other.storage_.get(), static_cast<std::size_t>(length()));
 }
 
@@ -81,6 +82,7 @@ WeaponRecord &WeaponRecord::operator=(const WeaponRecord &other) {
   data_type_ = other.data_type_;
   std::memcpy(storage_.get(), other.storage_.get(), static_cast<std::size_t>(length()));
   kept_keys_ = other.kept_keys_;
+  comments_ = other.comments_;
   return *this;
 }
 

@@ -263,6 +263,17 @@ struct KeptKey {
   std::string value;
 };
 
+// The comment lines of a weapon's section, each ended with '\n', by their
+// place: before the header, before a key line (`name` the key that
+// followed, `value` the lines), and at the end of the section.
+struct WeaponComments {
+  std::string before_header;
+  std::vector<KeptKey> before_keys;
+  std::string at_end;
+
+  [[nodiscard]] bool empty() const { return before_header.empty() && before_keys.empty() && at_end.empty(); }
+};
+
 // One weapon of any data type. The data type is fixed at creation because the
 // record length depends on it. The image is plain bytes (no pointers), held
 // in a block of exactly that length: copying a record copies its image byte
@@ -326,6 +337,11 @@ class WeaponRecord {
   [[nodiscard]] std::vector<KeptKey> &kept_keys() { return kept_keys_; }
   [[nodiscard]] const std::vector<KeptKey> &kept_keys() const { return kept_keys_; }
 
+  // The comments of the weapon's section, written back with it. A copy of
+  // the record keeps them; a copied or imported weapon drops them.
+  [[nodiscard]] WeaponComments &comments() { return comments_; }
+  [[nodiscard]] const WeaponComments &comments() const { return comments_; }
+
  private:
   template <typename T>
   T *Image() {
@@ -341,6 +357,7 @@ class WeaponRecord {
   // length() bytes: a list of many small records takes no more than it needs.
   std::unique_ptr<std::byte[]> storage_;
   std::vector<KeptKey> kept_keys_;
+  WeaponComments comments_;
 };
 
 // ---- Layout checks ------------------------------------------------------------

@@ -15,11 +15,15 @@
 #include <vector>
 
 #include "config/ini_text_writer.h"
+#include "config/real_text.h"
 #include "files/file_manager_disk_path.h"
 #include "util/atomic_file.h"
 #include "util/path.h"
+#include "util/text.h"
+#include "util/text_equal.h"
 #include "weapons/weapon_fields.h"
 #include "weapons/weapon_file_keys.h"
+#include "weapons/weapon_finalize.h"
 #include "weapons/weapon_image_file.h"
 #include "weapons/weapon_list.h"
 #include "weapons/weapon_record.h"
@@ -31,37 +35,69 @@ namespace {
 // memory however many weapons there are.
 constexpr std::size_t kWeaponImagePieceSize = std::size_t{1} << 20;
 
-// Typed writes of the keys of one weapon section.
+// Typed writes of the keys of one weapon section, each after the comments
+// that stood before that key in the file.
 class SectionWriter {
  public:
-  explicit SectionWriter(IniTextWriter &out) : out_(out) {}
+  SectionWriter(IniTextWriter &out, const WeaponComments &comments)
+      : out_(out), comments_(comments), written_(comments.before_keys.size(), false) {}
 
-  void Int(std::string_view key, std::int32_t value) { out_.Int(key, value); }
-  void Real(std::string_view key, float value) { out_.Real(key, value); }
-  void Bool(std::string_view key, bool value) { out_.Bool(key, value); }
-  void Hex(std::string_view key, std::uint32_t value) { out_.Hex(key, value); }
-  void Text(std::string_view key, std::string_view value) { out_.Text(key, value); }
-  void Triple(std::string_view key, const Vec3 &v) { out_.Reals(key, v.x, v.y, v.z); }
-  void Orientation(std::string_view key, const Vec3 &v) { out_.Orientation(key, v.x, v.y, v.z); }
+  void Int(std::string_view key, std::int32_t value) { Before(key); out_.Int(key, value); }
+  void Real(std::string_view key, float value) { Before(key); out_.Real(key, value); }
+  void Number(std::string_view key, const std::string &text) { Before(key); out_.Text(key, text); }
+  void Bool(std::string_view key, bool value) { Before(key); out_.Bool(key, value); }
+  void Hex(std::string_view key, std::uint32_t value) { Before(key); out_.Hex(key, value); }
+  void Text(std::string_view key, std::string_view value) { Before(key); out_.Text(key, value); }
+  void Triple(std::string_view key, const Vec3 &v) { Before(key); out_.Reals(key, v.x, v.y, v.z); }
+  void Orientation(std::string_view key, const Vec3 &v) { Before(key); out_.Orientation(key, v.x, v.y, v.z); }
   // A kept key; should its name be one written above, that key takes its
   // value in place.
-  void Kept(const KeptKey &key) { out_.MergeText(key.name.c_str(), key.value.c_str()); }
+  void Kept(const KeptKey &key) { Before(TrimView(key.name)); out_.MergeText(key.name.c_str(), key.value.c_str()); }
+
+  // Comments whose key was not written, then those at the section's end:
+  // nothing the file held beside the weapon is dropped.
+  void End() {
+    for (std::size_t i = 0; i < written_.size(); ++i) {
+      if (!written_[i]) out_.Comments(comments_.before_keys[i].value);
+    }
+    out_.Comments(comments_.at_end);
+  }
 
  private:
+  void Before(std::string_view key) {
+    for (std::size_t i = 0; i < written_.size(); ++i) {
+      if (written_[i] || !TextEqual(comments_.before_keys[i].name, key)) continue;
+      out_.Comments(comments_.before_keys[i].value);
+      written_[i] = true;
+    }
+  }
+
   IniTextWriter &out_;
+  const WeaponComments &comments_;
+  // Which of the blocks before keys are written.
+  std::vector<bool> written_;
 };
 
 // The multiplier a Retarded weapon is read with; `fallback` when it cannot
 // be recovered (no drag area to divide by), which is also what a missing key
-// reads as.
-float DragAreaMultiplier(const WeaponHeader &header, float fallback) {
-  if ((header.weapon_flags & weapon_flags::kRetarded) == 0) return 1.0f;
+// reads as. The text is one that reads back to the effective drag area held.
+std::string DragAreaMultiplier(const WeaponHeader &header, float fallback) {
+  std::string text;
+  const bool retarded = (header.weapon_flags & weapon_flags::kRetarded) != 0;
   // With no drag area the quotient is undefined; the default keeps the
   // weapon retarded as it was read.
-  if (header.drag_area == 0.0f) return fallback;
   const float multiplier =
-      static_cast<float>(static_cast<double>(header.effective_drag_area) / static_cast<double>(header.drag_area));
-  return std::isfinite(multiplier) ? multiplier : fallback;
+      retarded && header.drag_area != 0.0f
+          ? static_cast<float>(static_cast<double>(header.effective_drag_area) / static_cast<double>(header.drag_area))
+          : 1.0f;
+  if (!retarded || header.drag_area == 0.0f || !std::isfinite(multiplier)) {
+    AppendRealText(text, retarded ? fallback : 1.0f);
+  } else {
+    AppendRealText(text, multiplier, [&header](float read) {
+      return RetardedDragArea(header.drag_area, read) == header.effective_drag_area;
+    });
+  }
+  return text;
 }
 
 // The file's number for the record's release animation: one more than the
@@ -101,9 +137,10 @@ std::int32_t IntegerToWrite(const WeaponField &field, const std::byte *member, c
     case FieldForm::kShort:
       return out.Int(key, LoadMember<std::int16_t>(member));
     case FieldForm::kReal:
-      return out.Real(key, field.options.rule == FieldRule::kDragAreaMultiplier
-                               ? DragAreaMultiplier(record.header(), field.options.fallback)
-                               : LoadMember<float>(member));
+      if (field.options.rule == FieldRule::kDragAreaMultiplier) {
+        return out.Number(key, DragAreaMultiplier(record.header(), field.options.fallback));
+      }
+      return out.Real(key, LoadMember<float>(member));
     case FieldForm::kBoolean:
       return out.Bool(key, field.size == sizeof(std::int16_t) ? LoadMember<std::int16_t>(member) != 0
                                                               : LoadMember<std::int32_t>(member) != 0);
@@ -205,6 +242,7 @@ void WriteWeapon(SectionWriter &out, WeaponRecord &record) {
       break;
   }
   for (const KeptKey &key : record.kept_keys()) out.Kept(key);
+  out.End();
 }
 
 // `path` with `extension`, as the file to write: an existing file that
@@ -223,15 +261,27 @@ std::string WeaponDataFilePath(std::string_view path) { return TargetPath(path, 
 void WriteWeaponSection(IniTextWriter &ini, std::int32_t number, WeaponRecord &record) {
   char section[32];
   std::snprintf(section, sizeof section, kWeaponSectionPattern, number);
-  ini.BeginSection(section);
-  SectionWriter out(ini);
+  ini.BeginSection(section, record.comments().before_header);
+  SectionWriter out(ini, record.comments());
   WriteWeapon(out, record);
 }
 
 namespace {
 
+std::string_view LineEnd(const WeaponFileLayout &layout) { return layout.lf_line_ends ? "\n" : "\r\n"; }
+
+// The opening comments; the blank lines that parted them from the first
+// section only when a section follows.
+std::string_view OpeningComments(const WeaponFileLayout &layout, std::int32_t count) {
+  std::string_view lines = layout.opening_comments;
+  if (count == 0) {
+    while (lines.size() >= 2 && lines.ends_with("\n\n")) lines.remove_suffix(1);
+  }
+  return lines;
+}
+
 Status WriteBothFiles(WeaponFileWriter &writer, std::string_view path, WeaponList &list) {
-  if (Status opened = writer.Open(path, list.Count()); !opened) return opened;
+  if (Status opened = writer.Open(path, list.Count(), list.layout()); !opened) return opened;
   for (list.Rewind(); list.Current() != nullptr; list.Next()) {
     if (Status added = writer.Add(*list.Current()); !added) return added;
   }
@@ -241,16 +291,21 @@ Status WriteBothFiles(WeaponFileWriter &writer, std::string_view path, WeaponLis
 }  // namespace
 
 bool WriteWeaponText(WeaponList &list, const std::function<bool(std::string_view)> &sink) {
-  IniTextWriter ini(sink);
+  IniTextWriter ini(sink, LineEnd(list.layout()));
+  ini.Comments(OpeningComments(list.layout(), list.Count()));
   std::int32_t number = 1;
   for (list.Rewind(); list.Current() != nullptr; list.Next()) WriteWeaponSection(ini, number++, *list.Current());
   return ini.Finish();
 }
 
 WeaponFileWriter::WeaponFileWriter() = default;
-WeaponFileWriter::~WeaponFileWriter() = default;
 
 Status WeaponFileWriter::Open(std::string_view path, std::int32_t count) {
+  return Open(path, count, WeaponFileLayout());
+}
+WeaponFileWriter::~WeaponFileWriter() = default;
+
+Status WeaponFileWriter::Open(std::string_view path, std::int32_t count, const WeaponFileLayout &layout) {
   count_ = count;
   // The image before the text, as their commit goes the other way round;
   // so a folder that cannot be written is reported with the image file's
@@ -266,7 +321,8 @@ Status WeaponFileWriter::Open(std::string_view path, std::int32_t count) {
       return false;
     }
     return true;
-  });
+  }, LineEnd(layout));
+  ini_->Comments(OpeningComments(layout, count));
   return status_;
 }
 

@@ -17,11 +17,16 @@ namespace ordwright {
 class IniTextWriter;
 class WeaponList;
 class WeaponRecord;
+struct WeaponFileLayout;
 
 // Saves `list` as the weapon image file (path with extension "dat") and the
 // weapon data file (path with extension "ini"; an extension that already
 // reads "ini" in another case keeps its spelling, so "W.INI" rewrites
 // "W.INI").
+//
+// The text keeps what the file read held beside the data: the list's
+// layout (line ends, the comments at the top) and each weapon's comments,
+// in their places (WeaponComments).
 //
 // Writing the text marks every camera store (Misc. Store with store type 3
 // to 6) with the camera store bit of its EODisplayFlags; the image file,
@@ -57,7 +62,10 @@ class WeaponFileWriter {
   WeaponFileWriter &operator=(const WeaponFileWriter &) = delete;
 
   // Creates both temporaries for the files of `path`; exactly `count`
-  // weapons are to follow (the image file starts with the count).
+  // weapons are to follow (the image file starts with the count). The text
+  // takes `layout`'s line ends and opening comments (as a new file: CR LF
+  // and none, when not given).
+  Status Open(std::string_view path, std::int32_t count, const WeaponFileLayout &layout);
   Status Open(std::string_view path, std::int32_t count);
   // Writes the next weapon's section and image, marking a camera store as a
   // save does. The first failure sticks.

@@ -234,6 +234,7 @@ TEST_F(BatchModeTest, FailedSaveNamesTheFileThatFailedAndKeepsTheOldPair) {
   EXPECT_EQ(FolderListing("."), "base.dat,base.ini,extra.ini");
 }
 
+// The data files here end their lines with LF, which the output keeps.
 TEST_F(BatchModeTest, AddKeepsUnknownKeysAndAddsARepeatedNameOnce) {
   WriteFileBytes("base.ini", WeaponFile("A", "WeaponDataType=5\nPaint=grey\n"));
   WriteFileBytes("extra.ini", WeaponFile("N,n", "WeaponDataType=5\nStencil=X1\n"));
@@ -244,8 +245,8 @@ TEST_F(BatchModeTest, AddKeepsUnknownKeysAndAddsARepeatedNameOnce) {
   EXPECT_EQ(status, 1);
   EXPECT_NE(out_.find("002: n... Failed! Already exists!"), std::string::npos);
   const std::string saved = ReadFileBytes("out.ini");
-  EXPECT_NE(saved.find("Asymmetrical=FALSE\r\nPaint=grey\r\n\r\n[WeaponData002]"), std::string::npos) << saved;
-  EXPECT_NE(saved.find("Asymmetrical=FALSE\r\nStencil=X1\r\n\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("Asymmetrical=FALSE\nPaint=grey\n\n[WeaponData002]"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("Asymmetrical=FALSE\nStencil=X1\n\n"), std::string::npos) << saved;
 }
 
 // The list is read as the data file is: from its outline, or as a whole
@@ -275,8 +276,8 @@ TEST_F(BatchModeTest, ListWeaponsAreAddedWholeFromEitherKindOfList) {
         << out_;
     EXPECT_EQ(NamesIn("base.ini"), "A,B,P");
     const std::string saved = ReadFileBytes("base.ini");
-    EXPECT_NE(saved.find("Stencil=B1\r\n\r\n[WeaponData003]"), std::string::npos) << saved;
-    EXPECT_NE(saved.find("Asymmetrical=FALSE\r\nStencil=P3\r\n\r\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("Stencil=B1\n\n[WeaponData003]"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("Asymmetrical=FALSE\nStencil=P3\n\n"), std::string::npos) << saved;
   }
 }
 
@@ -304,6 +305,47 @@ TEST_F(BatchModeTest, NameFoundWithoutRegardToCaseIsTheFileWritten) {
   EXPECT_EQ(NamesIn("weapons.ini"), "A,B");
   EXPECT_NE(ReadFileBytes("weapons.dat"), "old image");
   EXPECT_EQ(FolderListing("."), "list.ini,weapons.dat,weapons.ini");
+}
+
+}  // namespace
+}  // namespace ordwright
+
+namespace ordwright {
+namespace {
+
+TEST_F(BatchModeTest, AddAndDeleteKeepTheCommentsOfTheWeaponsThatStay) {
+  WriteFileBytes("base.ini",
+                 "; pack notes\n[WeaponData001]\nTypeName=A\n; note on A\nMass=1\n"
+                 "\n; before B\n[WeaponData002]\nTypeName=B\n; note on B\nMass=2\n");
+  WriteFileBytes("extra.ini", "; list notes\n[WeaponData001]\n; note on C\nTypeName=C\n");
+  WriteFileBytes("gone.ini", "[WeaponData001]\nTypeName=B\n");
+  ASSERT_EQ(Run("base -a:extra -o:added"), 0);
+  ASSERT_EQ(Run("base -d:gone -o:deleted"), 0);
+  const std::string added = ReadFileBytes("added.ini");
+  EXPECT_EQ(added.rfind("; pack notes\n[WeaponData001]\nTypeName=A\n", 0), 0u) << added;
+  EXPECT_NE(added.find("; note on A\nMass=1.000000\n"), std::string::npos) << added;
+  EXPECT_NE(added.find("; before B\n[WeaponData002]\nTypeName=B\n"), std::string::npos) << added;
+  EXPECT_NE(added.find("[WeaponData003]\nTypeName=C\n"), std::string::npos) << added;
+  EXPECT_EQ(added.find("; list notes"), std::string::npos) << added;
+  EXPECT_EQ(added.find("; note on C"), std::string::npos) << added;
+
+  const std::string deleted = ReadFileBytes("deleted.ini");
+  EXPECT_NE(deleted.find("; note on A\nMass=1.000000\n"), std::string::npos) << deleted;
+  EXPECT_EQ(deleted.find("TypeName=B"), std::string::npos) << deleted;
+  EXPECT_EQ(deleted.find("; before B"), std::string::npos) << deleted;
+  EXPECT_EQ(deleted.find("; note on B"), std::string::npos) << deleted;
+}
+
+TEST_F(BatchModeTest, IncludedFilesAreNamedAndWrittenIn) {
+  WriteFileBytes("part.ini", "[WeaponData002]\nTypeName=P\n");
+  WriteFileBytes("base.ini", "#include part.ini\n[WeaponData001]\nTypeName=A\n");
+  WriteFileBytes("list.ini", "[WeaponData001]\nTypeName=N\n");
+  EXPECT_EQ(Run("base -a:list -o:out"), 0);
+  EXPECT_NE(out_.find("WARNING! base.ini pulls in "), std::string::npos) << out_;
+  EXPECT_NE(out_.find("part.ini with #include; the output holds their weapons, without the #include lines.\n"),
+            std::string::npos)
+      << out_;
+  EXPECT_EQ(NamesIn("out.ini"), "A,P,N");
 }
 
 }  // namespace

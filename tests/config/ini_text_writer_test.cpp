@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "config/ini_file.h"
 #include "config/ini_values.h"
+#include "config/number_text.h"
 #include "tests/support/temporary_folder.h"
 
 namespace ordwright {
@@ -20,8 +22,8 @@ void WriteBoth(IniFile &ini, IniTextWriter &out, int section_number) {
   out.BeginSection(section);
   ASSERT_TRUE(WriteInt(ini, section, "Int", -2147483647 - 1));
   out.Int("Int", -2147483647 - 1);
-  ASSERT_TRUE(WriteReal(ini, section, "Real", 1.0f / 3.0f));
-  out.Real("Real", 1.0f / 3.0f);
+  ASSERT_TRUE(WriteReal(ini, section, "Real", 0.1f));
+  out.Real("Real", 0.1f);
   ASSERT_TRUE(WriteReal(ini, section, "Huge", -3.4e38f));
   out.Real("Huge", -3.4e38f);
   ASSERT_TRUE(WriteReal(ini, section, "NotANumber", std::nanf("")));
@@ -70,7 +72,43 @@ TEST(IniTextWriter, WritesWhatADocumentSaves) {
   ASSERT_TRUE(ini.Save());
 
   EXPECT_GT(pieces, 1);
-  EXPECT_EQ(text, folder.Read("document.ini"));
+  EXPECT_TRUE(text == folder.Read("document.ini"));
+}
+
+// Six decimals where they read back to the value held; else the nearest
+// six-decimal text that does; else more decimals.
+TEST(IniTextWriter, RealsAreWrittenInTextsThatReadBack) {
+  const auto radians = [](const char *degrees) {
+    return NarrowToFloat(static_cast<double>(LeadingFloat(degrees)) * kDegreesToRadians);
+  };
+  struct Case {
+    const char *name;
+    std::function<void(IniTextWriter &)> write;
+    const char *expected;
+  };
+  const Case cases[] = {
+      {"six decimals read back", [](IniTextWriter &out) { out.Real("K", 2.5f); }, "K=2.500000"},
+      {"more decimals", [](IniTextWriter &out) { out.Real("K", 1.0f / 3.0f); }, "K=0.33333334"},
+      {"triple", [](IniTextWriter &out) { out.Reals("K", 1e-7f, -0.0f, 250.0f); },
+       "K=0.0000001,-0.000000,250.000000"},
+      // "%f" of these degrees gives -13.520002, which reads back one
+      // float lower, and so on with every save.
+      {"angle that walked", [&](IniTextWriter &out) { out.Orientation("K", radians("-18.979999"), radians("-67.470002"), radians("-13.520001")); },
+       "K=-67.470002,-18.979999,-13.520001"},
+      {"not a number", [](IniTextWriter &out) { out.Real("K", std::nanf("")); }, "K=nan"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text;
+    IniTextWriter out([&](std::string_view piece) {
+      text += piece;
+      return true;
+    });
+    out.BeginSection("S");
+    c.write(out);
+    ASSERT_TRUE(out.Finish());
+    EXPECT_EQ(text, std::string("[S]\r\n") + c.expected + "\r\n\r\n");
+  }
 }
 
 // A section of many keys, merges among them: into the first, the last and

@@ -9,7 +9,9 @@
 #include "tests/ui/editor_test_support.h"
 #include "tests/weapons/weapon_file_test_support.h"
 #include "weapons/weapon_read_report.h"
+#include "weapons/weapon_list.h"
 #include "weapons/weapon_reader.h"
+#include "weapons/weapon_writer.h"
 
 namespace ordwright {
 namespace {
@@ -454,6 +456,76 @@ TEST_F(DocumentCommandsTest, SavedRowOrderIsTheListOrder) {
   WeaponList reread;
   ASSERT_TRUE(ReadWeaponDataFile(folder_.file("order.ini"), reread));
   EXPECT_EQ(ListNames(reread), (std::vector<std::string>{"C", "A", "B"}));
+}
+
+}  // namespace
+}  // namespace ordwright
+
+namespace ordwright {
+namespace {
+
+// A file in the form a save writes, with comments and LF line ends: opened
+// and saved, it keeps every byte.
+TEST_F(DocumentCommandsTest, SaveKeepsCommentsAndLfLineEnds) {
+  const std::string path = folder_.file("commented.ini");
+  WeaponList list;
+  ASSERT_TRUE(ReadWeaponDataFile(SourceDir() + "/tests/weapons/fixtures/one_of_each.ini", list));
+  list.layout().lf_line_ends = true;
+  list.layout().opening_comments = "; Weapon pack 2.1\n\n";
+  list.Seek(1);
+  list.Current()->comments().before_header = "; the missiles\n\n";
+  list.Current()->comments().before_keys.push_back({"Mass", "; raised for the new model\n"});
+  list.Current()->comments().at_end = "; end of the missile\n";
+  ASSERT_TRUE(WriteWeaponDataFile(path, list));
+  const std::string bytes = ReadFileBytes(path);
+  ASSERT_NE(bytes.find("\n; the missiles\n\n[WeaponData002]\n"), std::string::npos) << bytes;
+
+  ui_.file_choices.push_back({path});
+  OpenDocument(editor_);
+  EXPECT_TRUE(ui_.messages.empty());
+  editor_.SetModified();
+  EXPECT_TRUE(SaveDocument(editor_));
+  EXPECT_EQ(ReadFileBytes(path), bytes);
+}
+
+// Includes that loaded are named on open; a save over the file asks first,
+// with Save As the default.
+TEST_F(DocumentCommandsTest, IncludedFilesAreNamedOnOpenAndSaveOverThemAsksFirst) {
+  const std::string path = folder_.file("main.ini");
+  const std::string part = folder_.file("part.ini");
+  WriteFileBytes(part, "[WeaponData002]\r\nTypeName=P\r\nWeaponDataType=5\r\n");
+  const std::string bytes = "#include " + part + "\r\n[WeaponData001]\r\nTypeName=A\r\nWeaponDataType=5\r\n";
+  WriteFileBytes(path, bytes);
+  ui_.file_choices.push_back({path});
+  OpenDocument(editor_);
+  EXPECT_EQ(RowNames(editor_), (std::vector<std::string>{"A", "P"}));
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].text, path + " pulls in these files with #include. Their weapons are shown with its "
+                                         "own, and saving writes them into " + path +
+                                      " itself, without the #include lines:\n\n  " + part + "\n");
+
+  editor_.SetModified();
+  ui_.messages.clear();
+  ui_.answers = {DialogAnswer::Cancel};
+  EXPECT_FALSE(SaveDocument(editor_));
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].type, kWarningSaveSaveAsCancelBox);
+  EXPECT_EQ(DefaultAnswer(ui_.messages[0].type), DialogAnswer::SaveAs);
+  EXPECT_EQ(ui_.messages[0].text, "Saving over " + path +
+                                      " writes the weapons of these included files into it, and its #include "
+                                      "lines are not kept:\n\n  " + part +
+                                      "\n\nSave anyway, save under another name, or cancel?");
+  EXPECT_EQ(ReadFileBytes(path), bytes);
+
+  ui_.answers = {DialogAnswer::Save};
+  EXPECT_TRUE(SaveDocument(editor_));
+  WeaponList reread;
+  ASSERT_TRUE(ReadWeaponDataFile(path, reread));
+  EXPECT_EQ(ListNames(reread), (std::vector<std::string>{"A", "P"}));
+  // The file now holds them itself: the next save asks nothing.
+  ui_.messages.clear();
+  EXPECT_TRUE(SaveDocument(editor_));
+  EXPECT_TRUE(ui_.messages.empty());
 }
 
 }  // namespace

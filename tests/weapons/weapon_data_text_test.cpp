@@ -27,6 +27,7 @@ TEST(WeaponDataText, IsWhatASaveWrites) {
   store->As<MiscStoreData>().StoreType = 6;
   list.Add(std::move(store));
   WeaponList saved_list;
+  saved_list.layout() = list.layout();
   list.ForEach(
       [&saved_list](const WeaponRecord &record) { saved_list.Add(std::make_unique<WeaponRecord>(record)); });
 
@@ -35,7 +36,8 @@ TEST(WeaponDataText, IsWhatASaveWrites) {
   TemporaryFolder folder;
   ASSERT_TRUE(WriteWeaponDataFile(folder / "saved.ini", saved_list));
   EXPECT_EQ(text, ReadFileBytes(folder / "saved.ini"));
-  EXPECT_NE(text.find("EODisplayFlags=268435456\r\n"), std::string::npos);
+  // The example file has LF line ends, which its save keeps.
+  EXPECT_NE(text.find("EODisplayFlags=268435456\n"), std::string::npos);
 }
 
 TEST(WeaponDataText, EmptyListIsAnEmptyText) {

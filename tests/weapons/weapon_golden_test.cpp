@@ -15,6 +15,8 @@
 namespace ordwright {
 namespace {
 
+using testing::CrLf;
+using testing::WriteFileBytes;
 using testing::ReadFileBytes;
 using testing::SourceDir;
 using testing::TemporaryFolder;
@@ -37,8 +39,11 @@ TEST(WeaponGolden, ReadAndWrittenBackByteForByte) {
   TemporaryFolder folder;
   for (const GoldenCase &golden : kGoldenCases) {
     SCOPED_TRACE(golden.input);
+    // The saved files are in CR LF, as a file in CR LF saves.
+    const std::string input = ReadFileBytes(SourceDir() + "/" + golden.input);
+    WriteFileBytes(folder / "in.ini", input.find('\r') == std::string::npos ? CrLf(input) : input);
     WeaponList list;
-    ASSERT_TRUE(ReadWeaponDataFile(SourceDir() + "/" + golden.input, list));
+    ASSERT_TRUE(ReadWeaponDataFile(folder / "in.ini", list));
     ASSERT_TRUE(WriteWeaponDataFile(folder / "out.ini", list));
     const std::string expected = SourceDir() + "/tests/weapons/golden/" + golden.saved;
     EXPECT_TRUE(ReadFileBytes(folder / "out.ini") == ReadFileBytes(expected + ".ini"));

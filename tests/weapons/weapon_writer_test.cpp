@@ -36,7 +36,8 @@ std::string Fixture(std::string_view name) { return SourceDir() + "/tests/weapon
 
 class WeaponWriterTest : public ::testing::Test {
  protected:
-  // Reads `text` as a weapon data file, writes it back, returns the text written.
+  // Reads `text` as a weapon data file, writes it back, returns the text
+  // written.
   std::string RoundTrip(std::string_view text) {
     WriteFileBytes(folder_ / "in.ini", text);
     WeaponList list;
@@ -78,13 +79,14 @@ TEST_F(WeaponWriterTest, WritesAFuelTankInTheDocumentedForm) {
 }
 
 // One weapon of every data type, saved: the text is what was read (in the
-// saved form, with CR LF), the image file matches the fixture byte for byte.
+// saved form, with its LF line ends), the image file matches the fixture
+// byte for byte.
 TEST_F(WeaponWriterTest, WritesTheExactTextAndImageOfEveryDataType) {
   WeaponList list;
   ASSERT_TRUE(ReadWeaponDataFile(Fixture("one_of_each.ini"), list));
   ASSERT_EQ(list.Count(), 7);
   ASSERT_TRUE(WriteWeaponDataFile(folder_ / "saved.ini", list));
-  EXPECT_EQ(ReadFileBytes(folder_ / "saved.ini"), CrLf(ReadFileBytes(Fixture("one_of_each.ini"))));
+  EXPECT_EQ(ReadFileBytes(folder_ / "saved.ini"), ReadFileBytes(Fixture("one_of_each.ini")));
 
   const std::string image = ReadFileBytes(folder_ / "saved.dat");
   EXPECT_EQ(image, ReadFileBytes(Fixture("one_of_each.dat")));
@@ -109,7 +111,8 @@ TEST_F(WeaponWriterTest, WritesTheExactTextAndImageOfEveryDataType) {
 TEST_F(WeaponWriterTest, ExamplesSurviveReadAndWriteUnchanged) {
   const std::string original = ReadFileBytes(SourceDir() + "/examples/weapons.ini");
   ASSERT_FALSE(original.empty());
-  EXPECT_EQ(RoundTrip(original), CrLf(original));
+  EXPECT_EQ(RoundTrip(original), original);
+  EXPECT_EQ(RoundTrip(CrLf(original)), CrLf(original));
 }
 
 TEST_F(WeaponWriterTest, SecondAndLaterSavesAreByteIdentical) {
@@ -196,7 +199,7 @@ TEST_F(WeaponWriterTest, WritesWhatTheRecordHoldsBackAsItWasRead) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string saved = RoundTrip(std::string("[WeaponData001]\n") + c.section);
+    const std::string saved = RoundTrip(CrLf(std::string("[WeaponData001]\n") + c.section));
     EXPECT_NE(saved.find(c.expected), std::string::npos) << saved;
     if (c.not_expected != nullptr) {
       EXPECT_EQ(saved.find(c.not_expected), std::string::npos) << saved;
