@@ -51,8 +51,10 @@ std::optional<std::vector<std::string>> FileWords(const CommandLine &arguments, 
   return names;
 }
 
-int SaveWeapons(WeaponRecords weapons, const std::string &path, std::FILE *out, std::FILE *err) {
+int SaveWeapons(WeaponRecords weapons, const WeaponFileLayout &layout, const std::string &path, std::FILE *out,
+                std::FILE *err) {
   WeaponList list;
+  list.layout() = layout;
   for (std::unique_ptr<WeaponRecord> &weapon : weapons) list.Add(std::move(weapon));
   std::vector<std::string> warnings;
   const Status saved = WriteWeaponDataFile(path, list, &warnings);
@@ -87,7 +89,8 @@ int RunApply(const std::vector<std::string> &files, const std::string &output_pa
   std::vector<WeaponDifference> changes;
   if (Status read = ReadChangeFile(files[0], changes); !read) return Fail(err, read);
   WeaponRecords weapons;
-  if (Status read = ReadWeaponSet(files[1], weapons); !read) return Fail(err, read);
+  WeaponFileLayout layout;
+  if (Status read = ReadWeaponSet(files[1], weapons, &layout); !read) return Fail(err, read);
   ApplyResult result = ApplyDifferences(changes, std::move(weapons));
   for (const std::string &skipped : result.skipped) std::fprintf(out, "Already made: %s\n", skipped.c_str());
   if (!result.conflicts.empty()) {
@@ -101,7 +104,7 @@ int RunApply(const std::vector<std::string> &files, const std::string &output_pa
   }
   std::fprintf(out, "Applied %d change%s, %zu already made.\n", result.applied, result.applied == 1 ? "" : "s",
                result.skipped.size());
-  return SaveWeapons(std::move(result.weapons), output_path, out, err);
+  return SaveWeapons(std::move(result.weapons), layout, output_path, out, err);
 }
 
 int RunMerge(const std::vector<std::string> &files, const std::string &output_path, std::FILE *out,
@@ -109,6 +112,7 @@ int RunMerge(const std::vector<std::string> &files, const std::string &output_pa
   std::vector<WeaponSetFile> sets;
   if (Status read = ReadWeaponSets(files, sets); !read) return Fail(err, read);
   MergeResult result = MergeWeapons(sets[0].weapons(), sets[1].weapons(), sets[2].weapons());
+  const WeaponFileLayout layout = sets[1].layout();  // the output is mine, as written
   sets.clear();  // the merge holds copies
   if (!result.conflicts.empty()) {
     for (const MergeConflict &conflict : result.conflicts) {
@@ -118,7 +122,7 @@ int RunMerge(const std::vector<std::string> &files, const std::string &output_pa
                  result.conflicts.size() == 1 ? "" : "s");
     return kDiffers;
   }
-  return SaveWeapons(std::move(result.weapons), output_path, out, err);
+  return SaveWeapons(std::move(result.weapons), layout, output_path, out, err);
 }
 
 }  // namespace

@@ -21,10 +21,6 @@ struct CursorListKeys<WeaponRecord> {
   static std::string_view Name(const WeaponRecord &record) { return TextOf(record.header().TypeName); }
 };
 
-// Like the cursor list underneath it, the weapon list has a cursor (the
-// current record and its 0-based index, -1 for none) that iteration, seek and
-// find move. Names compare without regard to case; uniqueness is the
-// caller's business.
 // What a weapon data file holds beside its weapons, kept for its save.
 struct WeaponFileLayout {
   // Every line of the file read ended with LF alone: the save does too.
@@ -33,6 +29,10 @@ struct WeaponFileLayout {
   std::string opening_comments;
 };
 
+// Like the cursor list underneath it, the weapon list has a cursor (the
+// current record and its 0-based index, -1 for none) that iteration, seek and
+// find move. Names compare without regard to case; uniqueness is the
+// caller's business.
 class WeaponList {
  public:
   WeaponList() = default;

@@ -161,9 +161,17 @@ class Merge {
   }
 
  private:
-  // The weapon both sides hold, merged key by key.
+  // The weapon both sides hold, merged key by key, with mine's comments: the
+  // output is mine's file.
   std::unique_ptr<WeaponRecord> MergeWeapon(const WeaponRecord &base, const WeaponRecord &mine,
                                             const WeaponRecord &theirs) {
+    std::unique_ptr<WeaponRecord> merged = MergeKeys(base, mine, theirs);
+    merged->comments() = mine.comments();
+    return merged;
+  }
+
+  std::unique_ptr<WeaponRecord> MergeKeys(const WeaponRecord &base, const WeaponRecord &mine,
+                                          const WeaponRecord &theirs) {
     if (SameRecord(mine, base) || SameRecord(mine, theirs)) return Copy(theirs);
     if (SameRecord(theirs, base)) return Copy(mine);
     const std::vector<KeyLine> base_lines = WeaponKeyLines(base);
@@ -202,7 +210,6 @@ class Merge {
       (void)Choose(WholeConflict(mine, "its merged keys give no WeaponDataType of 0 to 6"));
       return Copy(mine);
     }
-    record->comments() = mine.comments();
     return record;
   }
 

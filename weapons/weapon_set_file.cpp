@@ -123,10 +123,13 @@ Status ReadForCompare(std::string_view old_path, std::string_view new_path, Weap
   return {};
 }
 
-Status ReadWeaponSet(std::string_view path, WeaponRecords &weapons) {
+const WeaponFileLayout &WeaponSetFile::layout() const { return source_->Layout(); }
+
+Status ReadWeaponSet(std::string_view path, WeaponRecords &weapons, WeaponFileLayout *layout) {
   WeaponSetFile file;
   Status read = file.Read(path);
   weapons = std::move(file.weapons());
+  if (read && layout != nullptr) *layout = file.layout();
   return read;
 }
 

@@ -9,6 +9,7 @@
 
 #include "util/status.h"
 #include "weapons/weapon_diff.h"
+#include "weapons/weapon_list.h"
 #include "weapons/weapon_order.h"
 
 namespace ordwright {
@@ -38,6 +39,8 @@ class WeaponSetFile {
 
   // The weapons in file order.
   [[nodiscard]] WeaponRecords &weapons() { return weapons_; }
+  // The file's line ends and opening comments, which a save of its weapons keeps.
+  [[nodiscard]] const WeaponFileLayout &layout() const;
 
  private:
   friend Status ReadForCompare(std::string_view, std::string_view, WeaponSetFile &, WeaponSetFile &);
@@ -62,8 +65,9 @@ class WeaponSetFile {
 [[nodiscard]] Status ReadForCompare(std::string_view old_path, std::string_view new_path, WeaponSetFile &old_file,
                                     WeaponSetFile &new_file);
 
-// Reads the file at `path` as WeaponSetFile::Read does, into `weapons`.
-[[nodiscard]] Status ReadWeaponSet(std::string_view path, WeaponRecords &weapons);
+// Reads the file at `path` as WeaponSetFile::Read does, into `weapons`, and
+// its layout into `layout` when given.
+[[nodiscard]] Status ReadWeaponSet(std::string_view path, WeaponRecords &weapons, WeaponFileLayout *layout = nullptr);
 
 // Reads the files at `paths` in order as WeaponSetFile::Read does, each
 // alike to the ones before it, into `sets`. Stops at the first refusal.

@@ -146,6 +146,26 @@ TEST_F(CompareBinary, ApplyKeepsTheOtherChangesOfAThirdFile) {
             "GP250: BaseQuantity 240 -> 999\nGP250: Explosives 87.000000 -> 120.000000\n");
 }
 
+// The output of apply and merge is the target's (mine's) own file: its
+// comments, also those of a weapon that changed, and its LF line ends stay.
+TEST_F(CompareBinary, ApplyAndMergeKeepTheCommentsAndLineEndsOfTheirFile) {
+  Write("new.ini", Edited({{"Explosives=87.000000", "Explosives=120.000000"}}));
+  ASSERT_EQ(RunProgram(folder_, "--diff old new -o:changes").status, 1);
+  const std::string commented =
+      "; Pack notes\n" + Edited({{"Explosives=87.000000", "; raised for the new model\nExplosives=87.000000"}});
+  Write("mine.ini", commented);
+  ASSERT_EQ(RunProgram(folder_, "--apply changes mine -o:applied").status, 0);
+  Write("theirs.ini", Edited({{"BaseQuantity=240", "BaseQuantity=300"}}));
+  ASSERT_EQ(RunProgram(folder_, "--merge old mine theirs -o:merged").status, 0);
+  for (const std::string output : {"applied.ini", "merged.ini"}) {
+    SCOPED_TRACE(output);
+    const std::string text = Read(output);
+    EXPECT_EQ(text.rfind("; Pack notes\n[WeaponData001]\n", 0), 0u);
+    EXPECT_NE(text.find("; raised for the new model\nExplosives="), std::string::npos);
+    EXPECT_EQ(text.find('\r'), std::string::npos);
+  }
+}
+
 TEST_F(CompareBinary, EveryConflictRefusesAndWritesNothing) {
   struct Case {
     const char *name;

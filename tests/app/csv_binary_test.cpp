@@ -84,7 +84,12 @@ void ExpectImportKeepsEverything(const std::string &folder, const std::string &c
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_NE(run.out.find("Changed 0 weapons"), std::string::npos) << run.out;
   const std::string saved = SourceDir() + "/" + fixture.saved;
-  EXPECT_EQ(ReadFileBytes(folder + "/out.ini"), ReadFileBytes(saved + ".ini"));
+  std::string expected = ReadFileBytes(saved + ".ini");
+  // A file whose lines all end with LF alone saves with LF; the golden saves are CR LF.
+  if (ReadFileBytes(SourceDir() + "/" + fixture.source).find('\r') == std::string::npos) {
+    std::erase(expected, '\r');
+  }
+  EXPECT_EQ(ReadFileBytes(folder + "/out.ini"), expected);
   EXPECT_EQ(ReadFileBytes(folder + "/out.dat"), ReadFileBytes(saved + ".dat"));
 }
 

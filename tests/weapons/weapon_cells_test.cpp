@@ -153,12 +153,15 @@ TEST(WeaponCells, SameValueInAnySpellingIsTheSameCell) {
 }
 
 TEST_F(WeaponCellsTest, EditChangesTheKeyAsASaveWouldReadItBack) {
+  // A comment with an '=' in it is no cell.
+  Weapon("GP250").comments().before_header = "; tuned: Mass=241\n";
   const WeaponEdit edit = Edit("GP250", {{"Explosives", "95.7"}, {"Mass", "241"}});
   ASSERT_TRUE(edit.refusal.empty()) << edit.refusal;
   ASSERT_NE(edit.record, nullptr);
   EXPECT_EQ(edit.record->munition()->Explosives, 95.7f);
   EXPECT_EQ(edit.record->header().Mass, 241.0f);
-  // Nothing else of the weapon changes.
+  // Nothing else of the weapon changes, and its comments stay with it.
+  EXPECT_EQ(edit.record->comments().before_header, Weapon("GP250").comments().before_header);
   const WrittenKeys before(Weapon("GP250"));
   const WrittenKeys after(*edit.record);
   ASSERT_EQ(before.entries().size(), after.entries().size());
